@@ -1,0 +1,146 @@
+#include "engine/core/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/View.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+// The action manager ticks before every other per-frame update.
+constexpr int kActionManagerPriority = -1000000;
+
+// Lets the scheduler drive the action manager like any per-frame target.
+class ActionTicker : public Node {
+public:
+    explicit ActionTicker(ActionManager* manager) : _manager(manager) {}
+    void update(float dt) override { _manager->update(dt); }
+
+private:
+    ActionManager* _manager;
+};
+
+ActionTicker* g_actionTicker = nullptr;
+}  // namespace
+
+Director* Director::getInstance() {
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : _scheduler(std::make_unique<Scheduler>()),
+      _actionManager(std::make_unique<ActionManager>()),
+      _eventDispatcher(std::make_unique<EventDispatcher>()) {
+    g_actionTicker = new ActionTicker(_actionManager.get());
+    _scheduler->scheduleUpdate(g_actionTicker, kActionManagerPriority, false);
+}
+
+Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || _runningScene) return;
+    replaceScene(scene);
+    setNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == _nextScene) return;
+    assignRetained(_nextScene, scene);
+}
+
+void Director::setNextScene() {
+    if (!_nextScene) return;
+    Scene* incoming = _nextScene;
+    _nextScene = nullptr;
+    if (_runningScene) {
+        _runningScene->onExitTransitionDidStart();
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+    }
+    _runningScene = incoming;  // takes over the reference held as _nextScene
+    _runningScene->onEnter();
+    _runningScene->onEnterTransitionDidFinish();
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (_notificationNode == node) return;
+    if (_notificationNode) {
+        _notificationNode->onExit();
+        _notificationNode->cleanup();
+    }
+    assignRetained(_notificationNode, node);
+    if (_notificationNode) _notificationNode->onEnter();
+}
+
+void Director::setOpenGLView(View* view) { assignRetained(_view, view); }
+
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(1280.f, 720.f); }
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+
+void Director::startAnimation() {
+    // The time spent stopped must not arrive as one huge first delta.
+    if (!_animating) _skipNextDelta = true;
+    _animating = true;
+}
+
+void Director::mainLoop(float measuredDelta) {
+    if (_animating) {
+        if (_fixedStep) _deltaTime = static_cast<float>(_animationInterval);
+        else _deltaTime = _skipNextDelta ? static_cast<float>(_animationInterval) : measuredDelta;
+        _skipNextDelta = false;
+
+        setNextScene();
+        _scheduler->update(_deltaTime);
+        AudioEngine::update();
+        drawScene();
+        ++_totalFrames;
+        _totalTime += _deltaTime;
+    }
+    AutoreleasePool::getInstance()->clear();
+}
+
+void Director::drawScene() {
+    if (!_renderer) return;
+    Size frame = _view ? _view->getFrameSize() : getWinSize();
+    AffineTransform toPixels = _view ? _view->designToFrame() : AffineTransform{1, 0, 0, -1, 0, frame.height};
+    _renderer->beginFrame(toPixels, frame, _clearColor);
+    DrawState root;
+    if (_runningScene) _runningScene->visit(_renderer, root);
+    if (_notificationNode) _notificationNode->visit(_renderer, root);
+    _renderer->endFrame();
+}
+
+void Director::reset() {
+    if (_runningScene) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+    }
+    safeRelease(_runningScene);
+    safeRelease(_nextScene);
+    setNotificationNode(nullptr);
+    safeRelease(_view);
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
+    _scheduler->scheduleUpdate(g_actionTicker, kActionManagerPriority, false);
+    _eventDispatcher->removeAllEventListeners();
+    AutoreleasePool::getInstance()->clear();
+    _renderer = nullptr;
+    _animationInterval = 1.0 / 60.0;
+    _fixedStep = true;
+    _animating = true;
+    _ending = false;
+    _skipNextDelta = false;
+    _deltaTime = 0.f;
+    _totalFrames = 0;
+    _totalTime = 0.0;
+}
+
+}  // namespace engine

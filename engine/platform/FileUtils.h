@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// File services: the packaged resources (a root plus search paths) and the writable folder.
+// A relative name is looked up under each search path in order, then from the resource root.
+// A missing file reads as empty; nothing here throws.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setDefaultResourceRootPath(const std::string& path);
+    const std::string& getDefaultResourceRootPath() const { return _resourceRoot; }
+
+    // Search paths are relative to the resource root unless absolute; each is kept with a
+    // trailing "/".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // The full path of the first existing match, or "" when nothing matches. An absolute name is
+    // returned as it is when it exists.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // The writable folder, always ending in "/"; created on demand.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Whole-file writes to a path (absolute, or relative to the writable folder). They are
+    // atomic: the bytes go to a temporary file in the same folder, which then replaces the old
+    // file by rename, so a crash leaves either the old or the new content whole.
+    bool writeStringToFile(const std::string& content, const std::string& path) const;
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    bool createDirectory(const std::string& path) const;
+
+private:
+    std::string writablePathFor(const std::string& path) const;
+
+    std::string _resourceRoot;
+    std::vector<std::string> _searchPaths;
+    std::string _writablePath;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+// One corner of a drawn triangle: position in world (design) space, texture coordinates in
+// texels of the bound texture (ignored when untextured), and the premultiplied-free vertex colour
+// that tints the texel and carries the displayed opacity in alpha.
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
+
+// What the scene graph feeds when it draws: textured or solid triangles in world space. A backend
+// maps world space to its pixels with the view transform given at the start of each frame.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // `worldToPixels` maps design coordinates (origin bottom-left, y up) to the backend's pixel
+    // grid; `pixelSize` is that grid's size.
+    virtual void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize,
+                            const Color4B& clearColor) = 0;
+    // Draws triangles: every three indices name one triangle. A null texture draws solid colour.
+    virtual void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<uint16_t>& indices) = 0;
+    virtual void endFrame() = 0;
+};
+
+}  // namespace engine

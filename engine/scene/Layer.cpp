@@ -1,0 +1,65 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+template <typename T>
+T* autoreleasedOrNull(T* node, bool ok) {
+    if (!ok) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+}  // namespace
+
+Layer* Layer::create() {
+    auto* layer = new Layer();
+    return autoreleasedOrNull(layer, layer->init());
+}
+
+bool Layer::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+LayerColor* LayerColor::create() { return create(Color4B(0, 0, 0, 0)); }
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    Size size = Director::getInstance()->getWinSize();
+    return create(color, size.width, size.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* layer = new LayerColor();
+    return autoreleasedOrNull(layer, layer->initWithColor(color, width, height));
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const DrawState& state) {
+    if (state.opacity <= 0.f) return;
+    auto channel = [](float v) { return static_cast<uint8_t>(v * 255.f + 0.5f); };
+    Color4B color(channel(state.tint.r), channel(state.tint.g), channel(state.tint.b), channel(state.opacity));
+    const Size& s = _contentSize;
+    const AffineTransform& t = state.transform;
+    std::vector<Vertex> vertices = {
+        {t.apply(Vec2(0.f, 0.f)), {}, color},
+        {t.apply(Vec2(s.width, 0.f)), {}, color},
+        {t.apply(Vec2(s.width, s.height)), {}, color},
+        {t.apply(Vec2(0.f, s.height)), {}, color},
+    };
+    static const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, vertices, indices);
+}
+
+}  // namespace engine

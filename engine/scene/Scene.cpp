@@ -1,0 +1,25 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    scene->init();
+    scene->autorelease();
+    return scene;
+}
+
+Scene* Scene::createWithPhysics() {
+    Scene* scene = create();
+    scene->_physics = true;
+    return scene;
+}
+
+bool Scene::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/desktop/CommandLine.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+bool parseNumber(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(text.c_str(), &end, 10);
+    return *end == '\0';
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    auto x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    // Flags that take a value, and what to do with it; false means the value is malformed.
+    const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+        {"--frames", [&](const std::string& v) { long n; return parseNumber(v, n) && n >= 0 && (cl.frames = n, true); }},
+        {"--size", [&](const std::string& v) { return parseSize(v, cl.width, cl.height); }},
+        {"--writable", [&](const std::string& v) { cl.writablePath = v; return !v.empty(); }},
+        {"--resources", [&](const std::string& v) { cl.resourcePath = v; return !v.empty(); }},
+        {"--seed", [&](const std::string& v) {
+             long n;
+             return parseNumber(v, n) && n >= 0 && n <= 0xffffffffL && (cl.seed = static_cast<uint32_t>(n), true);
+         }},
+        {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
+        {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
+        {"--server", [&](const std::string& v) { cl.serverUrl = v; return !v.empty(); }},
+        {"--sandbox", [&](const std::string& v) {
+             cl.sandbox.push_back(v);
+             return v.find('=') != std::string::npos;
+         }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (auto it = valued.find(arg); it != valued.end()) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (!it->second(value)) {
+                error = "bad value for " + arg + ": " + value;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown flag: " + arg;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+std::string usageText() {
+    return "usage: blackjack [flags]\n"
+           "  --headless            no window; fixed 1/60 s frames as fast as possible\n"
+           "  --frames N            with --headless: run N frames, then exit\n"
+           "  --size WxH            frame size (default 1280x720)\n"
+           "  --writable DIR        folder for the save file and settings\n"
+           "  --resources DIR       packaged resources folder\n"
+           "  --seed N              seed every random source\n"
+           "  --script FILE         run a scenario, then exit with its status\n"
+           "  --bridge-log FILE     write every bridge message as a JSON line\n"
+           "  --server URL          publisher server base address\n"
+           "  --sandbox KEY=VALUE   sandbox host behaviour\n";
+}
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// The flags of a desktop run. Every flag is optional.
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;  // headless: run this many frames, then exit
+    int width = 1280;
+    int height = 720;
+    std::string writablePath;
+    std::string resourcePath;
+    std::optional<uint32_t> seed;
+    std::string scriptPath;
+    std::string bridgeLogPath;
+    std::string serverUrl;
+    std::vector<std::string> sandbox;  // KEY=VALUE settings of the sandbox host
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nothing and sets `error`.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usageText();
+
+}  // namespace desktop

@@ -1,0 +1,77 @@
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Scene.h"
+
+namespace testing_support {
+
+std::string makeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "blackjack-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : std::string();
+}
+
+void removeFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void EngineFixture::SetUp() {
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    engine::View* view = engine::View::create("test");
+    view->setFrameSize(1280.f, 720.f);
+    view->setDesignResolutionSize(1280.f, 720.f, engine::ResolutionPolicy::NO_BORDER);
+    director->setOpenGLView(view);
+    director->setRenderer(&_renderer);
+    director->setFixedStep(true);
+
+    _writable = makeTempFolder();
+    ASSERT_FALSE(_writable.empty());
+    auto* files = engine::FileUtils::getInstance();
+    _previousResourceRoot = files->getDefaultResourceRootPath();
+    files->setWritablePath(_writable);
+    engine::UserDefault::destroyInstance();
+    engine::seedRandom(12345);
+}
+
+void EngineFixture::TearDown() {
+    engine::Director::getInstance()->reset();
+    engine::UserDefault::destroyInstance();
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({});
+    files->setDefaultResourceRootPath(_previousResourceRoot);
+    removeFolder(_writable);
+}
+
+void EngineFixture::stepFrames(int frames) {
+    auto* director = engine::Director::getInstance();
+    for (int i = 0; i < frames; ++i) director->mainLoop();
+}
+
+void EngineFixture::stepSeconds(double seconds) {
+    double interval = engine::Director::getInstance()->getAnimationInterval();
+    stepFrames(static_cast<int>(std::lround(seconds / interval)));
+}
+
+engine::Scene* EngineFixture::runEmptyScene() {
+    auto* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+        stepFrames(1);
+    } else {
+        director->runWithScene(scene);
+    }
+    return scene;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/NullRenderer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace testing_support {
+
+// A headless engine for one test: a fresh director with fixed 1/60 s frames and a 1280x720
+// design view, a null renderer that counts draws, a temporary writable folder (removed
+// afterwards) and a seeded random source. Time advances only through stepFrames/stepSeconds.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs whole frames; a fraction of a frame rounds to the nearest frame.
+    void stepFrames(int frames);
+    void stepSeconds(double seconds);
+
+    // Makes a scene of the design size the running one, entered at once.
+    engine::Scene* runEmptyScene();
+
+    const std::string& writablePath() const { return _writable; }
+    engine::NullRenderer& renderer() { return _renderer; }
+
+private:
+    std::string _writable;
+    std::string _previousResourceRoot;
+    engine::NullRenderer _renderer;
+};
+
+// A fresh empty folder under the system's temporary folder, ending in "/".
+std::string makeTempFolder();
+void removeFolder(const std::string& path);
+
+}  // namespace testing_support
