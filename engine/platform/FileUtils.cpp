@@ -1,0 +1,170 @@
+#include "engine/platform/FileUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string withTrailingSlash(std::string path) {
+    // An empty path means "the base folder itself"; a slash would turn it into the filesystem root.
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+template <typename Bytes>
+Bytes readWholeFile(const std::string& path) {
+    if (path.empty()) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string defaultWritablePath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // The XDG rules ignore a relative data home.
+    if (dataHome && dataHome[0] == '/') return withTrailingSlash(dataHome) + "blackjack/";
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : ".";
+    }
+    return withTrailingSlash(home) + ".local/share/blackjack/";
+}
+
+void reportFailure(const char* action, const std::string& path, const std::string& reason) {
+    std::fprintf(stderr, "FileUtils: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+}
+
+bool makeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    std::error_code probe;
+    if (fs::is_directory(folder, probe)) return true;
+    reportFailure("create the folder", folder, error.message());
+    return false;
+}
+
+bool writeAll(int fd, const char* bytes, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The bytes go to a temporary file next to the target, reach the disk, and only then replace the
+// target by rename, which is atomic within a folder: a crash at any point leaves either the old
+// or the new content whole, never a mix or a truncated file.
+bool writeAtomically(const char* bytes, size_t size, const std::string& target) {
+    fs::path targetPath(target);
+    std::string temporary =
+        withTrailingSlash(targetPath.parent_path().string()) + "." + targetPath.filename().string() + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        reportFailure("create a temporary file for", target, std::strerror(errno));
+        return false;
+    }
+    // Saved files are as readable as anything else the user keeps in their data folder.
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        std::string reason = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        reportFailure("write", target, reason);
+    }
+    return ok;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    static FileUtils instance;
+    return &instance;
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) { _resourceRoot = withTrailingSlash(path); }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    for (const std::string& path : paths) _searchPaths.push_back(withTrailingSlash(path));
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    for (const std::string& searchPath : _searchPaths) {
+        std::string folder = isAbsolutePath(searchPath) ? searchPath : _resourceRoot + searchPath;
+        std::string candidate = folder + filename;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    std::string candidate = _resourceRoot + filename;
+    return isRegularFile(candidate) ? candidate : "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+
+bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    return readWholeFile<std::string>(fullPathForFilename(filename));
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    return readWholeFile<std::vector<uint8_t>>(fullPathForFilename(filename));
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = _writablePath.empty() ? defaultWritablePath() : _writablePath;
+    makeFolder(path);
+    return path;
+}
+
+// An empty path goes back to the user's data folder. A relative one is fixed against the current
+// folder now, so later changes of the working folder do not move the saves.
+void FileUtils::setWritablePath(const std::string& path) {
+    std::error_code error;
+    _writablePath = path.empty() ? "" : withTrailingSlash(fs::absolute(path, error).string());
+}
+
+std::string FileUtils::writablePathFor(const std::string& path) const {
+    return isAbsolutePath(path) ? path : getWritablePath() + path;
+}
+
+bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
+    return writeAtomically(content.data(), content.size(), writablePathFor(path));
+}
+
+bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
+    return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), writablePathFor(path));
+}
+
+bool FileUtils::removeFile(const std::string& path) const { return ::unlink(writablePathFor(path).c_str()) == 0; }
+
+bool FileUtils::createDirectory(const std::string& path) const { return makeFolder(writablePathFor(path)); }
+
+}  // namespace engine
