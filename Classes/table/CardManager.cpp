@@ -1,0 +1,70 @@
+#include "table/CardManager.h"
+
+#include <cstring>
+#include <random>
+
+#include <tinyxml2.h>
+
+#include "engine/base/Random.h"
+#include "engine/platform/FileUtils.h"
+#include "support/TextConversions.h"
+
+namespace {
+
+// The attribute "image" names the face; every other attribute, whatever its name, is one point
+// value, in the order written, so the first numeric attribute is the long-hand value.
+CardInfo cardFromElement(const tinyxml2::XMLElement& element) {
+    CardInfo card;
+    for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute;
+         attribute = attribute->Next()) {
+        if (std::strcmp(attribute->Name(), "image") == 0) {
+            card.image = attribute->Value();
+        } else {
+            card.values.push_back(strTo<int>(attribute->Value()));
+        }
+    }
+    return card;
+}
+
+}  // namespace
+
+CardManager* CardManager::share() {
+    static CardManager* instance = new CardManager();
+    return instance;
+}
+
+void CardManager::loadData(const std::string& path) {
+    _availableCards.clear();
+    _dealtCards.clear();
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) return;
+    std::string text = files->getStringFromFile(fullPath);
+
+    tinyxml2::XMLDocument document;
+    document.Parse(text.data(), text.size());
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root) return;
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        _availableCards.push_back(cardFromElement(*element));
+    }
+}
+
+CardInfo CardManager::getRandomCard() {
+    if (_availableCards.empty()) return CardInfo();
+    // The table's one generator: the dealer's rule draws from it too, so a seeded run replays
+    // the same cards and the same dealer decisions.
+    std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
+    size_t index = pick(engine::randomEngine());
+    CardInfo card = _availableCards[index];
+    _availableCards.erase(_availableCards.begin() + static_cast<std::ptrdiff_t>(index));
+    _dealtCards.push_back(card);
+    return card;
+}
+
+void CardManager::reset() {
+    _availableCards.insert(_availableCards.end(), _dealtCards.begin(), _dealtCards.end());
+    _dealtCards.clear();
+}

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "support/DigitNameXml.h"
+
+namespace {
+
+std::vector<std::string> childNames(const tinyxml2::XMLElement& parent) {
+    std::vector<std::string> names;
+    for (const tinyxml2::XMLElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+        names.push_back(DigitNameXml::nameOf(*child));
+    }
+    return names;
+}
+
+TEST(DigitNameXmlTest, ElementNamesMayBeginWithADigit) {
+    DigitNameXml document;
+    document.parse("<root><500 icon=\"a.png\"/><25></25><x1/><_under/><__two/><_5/><a:b/></root>");
+    ASSERT_NE(document.root(), nullptr);
+    EXPECT_EQ(childNames(*document.root()),
+              (std::vector<std::string>{"500", "25", "x1", "_under", "__two", "_5", "a:b"}));
+    EXPECT_STREQ(document.root()->FirstChildElement()->Attribute("icon"), "a.png");
+}
+
+TEST(DigitNameXmlTest, OnlyTagNamesAreRewritten) {
+    const std::string text =
+        "<?xml version=\"1.0\"?><!-- <1 is not a tag --><r a=\"x>1\" b='<2'><![CDATA[<3>]]>4 &lt;5</r>";
+    std::string escaped = DigitNameXml::escapeNames(text);
+    EXPECT_EQ(escaped, text);
+
+    DigitNameXml document;
+    document.parse(text);
+    ASSERT_NE(document.root(), nullptr);
+    EXPECT_STREQ(document.root()->Attribute("a"), "x>1");
+    EXPECT_STREQ(document.root()->GetText(), "<3>");
+}
+
+TEST(DigitNameXmlTest, BrokenTextHasNoRoot) {
+    for (const char* text : {"", "plain text", "<root><1>", "<-bad/>"}) {
+        DigitNameXml document;
+        document.parse(text);
+        EXPECT_EQ(document.root(), nullptr) << text;
+    }
+}
+
+}  // namespace
