@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+// One casino of the catalogue, as the file gives it. Numbers stay text and are converted where
+// they are used; `name` is the casino id that the profile's per-casino counters end with.
+class CasinoData : public engine::Ref {
+public:
+    static CasinoData* create();
+
+    std::string name;
+    std::string title;
+    std::string badge_icon;
+    std::string bg;
+    std::string min_stack;
+    std::string min_bet;
+    std::string max_bet;
+    std::string card_decks;
+    std::string card_icon;
+    std::string sabot_bot;
+    std::string sabot_top;
+    // Chip value to the chip's sprite-frame name, lowest value first.
+    std::map<int, std::string> chips;
+
+private:
+    CasinoData() = default;
+};

@@ -1,0 +1,62 @@
+#include "lobby/CasinoManager.h"
+
+#include <tinyxml2.h>
+
+#include "engine/platform/FileUtils.h"
+#include "support/DigitNameXml.h"
+#include "support/TextConversions.h"
+
+namespace {
+
+std::string attributeText(const tinyxml2::XMLElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
+    CasinoData* casino = CasinoData::create();
+    casino->name = DigitNameXml::nameOf(element);
+    casino->title = attributeText(element, "title");
+    casino->badge_icon = attributeText(element, "badge_icon");
+    casino->bg = attributeText(element, "bg");
+    casino->min_stack = attributeText(element, "min_stack");
+    casino->min_bet = attributeText(element, "min_bet");
+    casino->max_bet = attributeText(element, "max_bet");
+    casino->card_decks = attributeText(element, "card_decks");
+    casino->card_icon = attributeText(element, "card_icon");
+    casino->sabot_bot = attributeText(element, "sabot_bot");
+    casino->sabot_top = attributeText(element, "sabot_top");
+    // A chip element is named after its value; the later of two equal values wins.
+    for (const tinyxml2::XMLElement* chip = element.FirstChildElement(); chip; chip = chip->NextSiblingElement()) {
+        casino->chips[strTo<int>(DigitNameXml::nameOf(*chip))] = attributeText(*chip, "icon");
+    }
+    return casino;
+}
+
+}  // namespace
+
+CasinoManager* CasinoManager::share() {
+    static CasinoManager* instance = new CasinoManager();
+    return instance;
+}
+
+CasinoManager::~CasinoManager() {
+    for (CasinoData* casino : _data) casino->release();
+}
+
+void CasinoManager::loadData(const std::string& path) {
+    if (!_data.empty()) return;
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) return;
+
+    DigitNameXml document;
+    document.parse(files->getStringFromFile(fullPath));
+    const tinyxml2::XMLElement* root = document.root();
+    if (!root) return;
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        _data.push_back(casinoFromElement(*element));
+    }
+}

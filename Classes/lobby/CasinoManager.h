@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "lobby/CasinoData.h"
+
+// The casinos of the lobby, in file order, loaded once for the process.
+class CasinoManager : public engine::Ref {
+public:
+    static CasinoManager* share();
+
+    // Fills the catalogue from an XML file; does nothing once it holds a casino.
+    void loadData(const std::string& path);
+    virtual std::vector<CasinoData*> getData() const { return _data; }
+    // The index must lie within the catalogue.
+    virtual CasinoData* getDataAtIndex(size_t index) const { return _data.at(index); }
+
+protected:
+    // The game uses the one catalogue of share(); tests build their own to load other files.
+    CasinoManager() = default;
+    ~CasinoManager() override;
+
+private:
+    std::vector<CasinoData*> _data;
+};

@@ -1,0 +1,39 @@
+#include "shop/DataCoin.h"
+
+#include <tinyxml2.h>
+
+#include "engine/platform/FileUtils.h"
+
+DataCoin* DataCoin::share() {
+    static DataCoin* instance = new DataCoin();
+    return instance;
+}
+
+void DataCoin::load(const std::string& path) {
+    _packs.clear();
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(path);
+    if (fullPath.empty()) return;
+    std::string text = files->getStringFromFile(fullPath);
+
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    document.Parse(text.data(), text.size());
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (!root) return;
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
+         element = element->NextSiblingElement()) {
+        // A later pack of the same id replaces the earlier one whole; attributes are not merged.
+        Pack& pack = _packs[element->Name()];
+        pack.clear();
+        for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
+             attribute = attribute->Next()) {
+            pack[attribute->Name()] = attribute->Value();
+        }
+    }
+}
+
+DataCoin::Pack DataCoin::getDataByPackId(const std::string& packId) const {
+    auto found = _packs.find(packId);
+    return found == _packs.end() ? Pack() : found->second;
+}
