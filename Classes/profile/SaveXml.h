@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+// Named text values kept in one XML file in the writable folder: the save file. There is no
+// cache: every read parses the whole file and every write rewrites it whole, so nothing waits to
+// be flushed. Keys must be valid XML element names; a missing key (nullptr) reads the default and
+// writes nothing.
+class SaveXml : public engine::Ref {
+public:
+    // Creates the save file on first use; nullptr when it neither exists nor can be created.
+    static SaveXml* getInstance();
+    // Also forgets the file's path, so the next instance follows the current writable folder.
+    static void destroyInstance();
+    // Replaces the instance; a derived store can change how values are written.
+    static void setDelegate(SaveXml* other);
+
+    static const std::string& getXMLFilePath();
+    static bool isXMLFileExist();
+    static void initXMLFilePath();
+    // A new save file holding only the empty root; whether the write succeeded.
+    static bool createXMLFile();
+
+    virtual bool getBoolForKey(const char* key, bool defaultValue);
+    virtual int getIntegerForKey(const char* key, int defaultValue);
+    virtual float getFloatForKey(const char* key, float defaultValue);
+    virtual double getDoubleForKey(const char* key, double defaultValue);
+    virtual std::string getStringForKey(const char* key, const std::string& defaultValue);
+
+    // Bool goes through setStringForKey and float through setDoubleForKey, so overriding those
+    // two changes every form.
+    virtual void setBoolForKey(const char* key, bool value);
+    virtual void setIntegerForKey(const char* key, int value);
+    virtual void setFloatForKey(const char* key, float value);
+    virtual void setDoubleForKey(const char* key, double value);
+    virtual void setStringForKey(const char* key, const std::string& value);
+
+    // Every write is already on disk.
+    virtual void flush() {}
+    virtual void deleteValueForKey(const char* key);
+
+    bool getBoolForKey(const char* key) { return getBoolForKey(key, false); }
+    int getIntegerForKey(const char* key) { return getIntegerForKey(key, 0); }
+    float getFloatForKey(const char* key) { return getFloatForKey(key, 0.f); }
+    double getDoubleForKey(const char* key) { return getDoubleForKey(key, 0.0); }
+    std::string getStringForKey(const char* key) { return getStringForKey(key, std::string()); }
+
+    // Every entry, key to value text; empty when the file is missing or unreadable.
+    std::map<std::string, std::string> LoadAll();
+
+protected:
+    SaveXml() = default;
+};

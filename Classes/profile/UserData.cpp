@@ -1,0 +1,97 @@
+#include "profile/UserData.h"
+
+#include <map>
+
+#include "profile/SaveXml.h"
+
+namespace {
+
+using TextMap = std::map<std::string, std::string>;
+
+// The working copy that every read and write uses.
+TextMap data;
+// What the save file is known to hold, so that save() writes only what changed.
+TextMap dataSave;
+// The state of the last load or save, which reset() returns to.
+TextMap dataSource;
+
+// The keys are unreadable on purpose; the lengths of the d-runs tell the counters apart, and a
+// per-casino key is the overall key followed by the casino's id.
+const std::string kChips = "dddddddd";
+const std::string kWon = "ddddddddd";
+const std::string kLost = "dddddddddd";
+const std::string kPushed = "ddddddddddd";
+const std::string kWonForAskBuyCoin = "ddddddddddddd";
+const std::string kMenuPageIndex = "setMenuPageIndex";
+
+}  // namespace
+
+UserData* UserData::share() {
+    static UserData* instance = new UserData();
+    return instance;
+}
+
+void UserData::Load() {
+    dataSource.clear();
+    if (SaveXml* store = SaveXml::getInstance()) {
+        for (const auto& [key, value] : store->LoadAll()) {
+            if (!value.empty()) dataSource[key] = value;
+        }
+    }
+    data = dataSource;
+    dataSave = dataSource;
+}
+
+void UserData::save() {
+    SaveXml* store = SaveXml::getInstance();
+    for (const auto& [key, value] : data) {
+        // A new key holding the empty text matches the inserted empty text and is never written.
+        if (dataSave[key] != value && store) store->setStringForKey(key.c_str(), value);
+    }
+    dataSource = data;
+    dataSave = data;
+}
+
+void UserData::reset() { data = dataSource; }
+
+void UserData::clear() {
+    if (SaveXml* store = SaveXml::getInstance()) {
+        for (const auto& entry : data) store->deleteValueForKey(entry.first.c_str());
+    }
+    data.clear();
+    dataSave.clear();
+    dataSource.clear();
+}
+
+void UserData::write_string(const std::string& key, const std::string& value) { data[key] = value; }
+
+std::string UserData::get_string(const std::string& key, const std::string& defaultValue) const {
+    auto found = data.find(key);
+    return found == data.end() ? defaultValue : found->second;
+}
+
+void UserData::setchip(const int& chips) {
+    write<int>(kChips, chips);
+    save();
+}
+
+int UserData::getChip() const { return get<int>(kChips, 0); }
+
+void UserData::setWonGlobal(const int& count) { write<int>(kWon, count); }
+int UserData::getWonGlobal() const { return get<int>(kWon, 0); }
+void UserData::setLostGlobal(const int& count) { write<int>(kLost, count); }
+int UserData::getLostGlobal() const { return get<int>(kLost, 0); }
+void UserData::setPushedGlobal(const int& count) { write<int>(kPushed, count); }
+int UserData::getPushedGlobal() const { return get<int>(kPushed, 0); }
+
+void UserData::setWonWithCity(const std::string& city, const int& count) { write<int>(kWon + city, count); }
+int UserData::getWonWithCity(const std::string& city) const { return get<int>(kWon + city, 0); }
+void UserData::setLostWithCity(const std::string& city, const int& count) { write<int>(kLost + city, count); }
+int UserData::getLostWithCity(const std::string& city) const { return get<int>(kLost + city, 0); }
+void UserData::setPushedWithCity(const std::string& city, const int& count) { write<int>(kPushed + city, count); }
+int UserData::getPushedWithCity(const std::string& city) const { return get<int>(kPushed + city, 0); }
+
+void UserData::setNumWonForAskBuyCoin(const int& count) { write<int>(kWonForAskBuyCoin, count); }
+int UserData::getNumWonForAskBuyCoin() const { return get<int>(kWonForAskBuyCoin, 0); }
+void UserData::setMenuPageIndex(const int& index) { write<int>(kMenuPageIndex, index); }
+int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }

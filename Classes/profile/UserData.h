@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "support/TextConversions.h"
+
+// The player profile: chips, won/lost/pushed counts overall and per casino, the buy-coins offer
+// counter, the last lobby page and the sound settings. Everything lives as text in a working map;
+// save() writes only the entries that changed since the last save, one file rewrite each.
+// setchip() is the one setter that saves at once, so the balance never lags behind on disk.
+class UserData : public engine::Ref {
+public:
+    static UserData* share();
+
+    // Replaces every map with the save file's entries (those with a value).
+    void Load();
+    void save();
+    // Drops every change made since the last load or save.
+    void reset();
+    // Deletes every key of the working map from the save file and forgets everything.
+    void clear();
+
+    void write_string(const std::string& key, const std::string& value);
+    // A read never inserts the key.
+    std::string get_string(const std::string& key, const std::string& defaultValue) const;
+
+    // int as "%d", bool as "yes"/"no", float with two decimals.
+    template <typename T>
+    void write(const std::string& key, const T& value) {
+        write_string(key, toStr<T>(value));
+    }
+    template <typename T>
+    T get(const std::string& key, const T& defaultValue) const {
+        return strTo<T>(get_string(key, toStr<T>(defaultValue)));
+    }
+
+    // Persists the balance, and every change made before it, before returning.
+    virtual void setchip(const int& chips);
+    virtual int getChip() const;
+
+    virtual void setWonGlobal(const int& count);
+    virtual int getWonGlobal() const;
+    virtual void setLostGlobal(const int& count);
+    virtual int getLostGlobal() const;
+    virtual void setPushedGlobal(const int& count);
+    virtual int getPushedGlobal() const;
+
+    // `city` is the casino's id, appended to the overall counter's key.
+    virtual void setWonWithCity(const std::string& city, const int& count);
+    virtual int getWonWithCity(const std::string& city) const;
+    virtual void setLostWithCity(const std::string& city, const int& count);
+    virtual int getLostWithCity(const std::string& city) const;
+    virtual void setPushedWithCity(const std::string& city, const int& count);
+    virtual int getPushedWithCity(const std::string& city) const;
+
+    virtual void setNumWonForAskBuyCoin(const int& count);
+    virtual int getNumWonForAskBuyCoin() const;
+    virtual void setMenuPageIndex(const int& index);
+    virtual int getMenuPageIndex() const;
+
+private:
+    UserData() = default;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "profile/SaveXml.h"
+#include "profile/UserData.h"
+
+// A writable folder of its own for each test, so that every test starts without a save file.
+class TemporaryWritableFolder {
+public:
+    TemporaryWritableFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "blackjack-save-XXXXXX").string();
+        _path = mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+        engine::FileUtils::getInstance()->setWritablePath(_path);
+        SaveXml::destroyInstance();
+    }
+    ~TemporaryWritableFolder() {
+        SaveXml::destroyInstance();
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TemporaryWritableFolder(const TemporaryWritableFolder&) = delete;
+    TemporaryWritableFolder& operator=(const TemporaryWritableFolder&) = delete;
+
+    const std::string& path() const { return _path; }
+    std::string saveFilePath() const { return _path + "com_ko_rel.xml"; }
+
+private:
+    std::string _path;
+};
+
+// Counts the entries the store writes; every one of them is one rewrite of the save file.
+class CountingSaveXml : public SaveXml {
+public:
+    static CountingSaveXml* install() {
+        SaveXml::destroyInstance();
+        SaveXml::getInstance();  // creates the file and fixes its path
+        auto* store = new CountingSaveXml();
+        SaveXml::setDelegate(store);
+        return store;
+    }
+    void setStringForKey(const char* key, const std::string& value) override {
+        ++writes;
+        SaveXml::setStringForKey(key, value);
+    }
+    int writes = 0;
+};
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    std::string readSaveFile() const {
+        return engine::FileUtils::getInstance()->getStringFromFile(_folder.saveFilePath());
+    }
+    void writeSaveFile(const std::string& text) const {
+        engine::FileUtils::getInstance()->writeStringToFile(text, _folder.saveFilePath());
+    }
+
+    TemporaryWritableFolder _folder;
+};

@@ -1,0 +1,186 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "game/profile/SaveFileFixture.h"
+
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+class SaveXmlTest : public SaveFileTest {
+protected:
+    SaveXml* store() { return SaveXml::getInstance(); }
+};
+
+TEST_F(SaveXmlTest, FirstUseCreatesAnEmptyRootWithTheDeclaration) {
+    ASSERT_NE(store(), nullptr);
+    EXPECT_EQ(SaveXml::getXMLFilePath(), _folder.saveFilePath());
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(readSaveFile().c_str()), tinyxml2::XML_SUCCESS);
+    ASSERT_NE(document.FirstChild()->ToDeclaration(), nullptr);
+    EXPECT_STREQ(document.FirstChild()->Value(), R"(xml version="1.0" encoding="UTF-8")");
+    ASSERT_NE(document.RootElement(), nullptr);
+    EXPECT_STREQ(document.RootElement()->Name(), "ko_rel");
+    EXPECT_EQ(document.RootElement()->FirstChild(), nullptr);
+    EXPECT_TRUE(store()->LoadAll().empty());
+}
+
+TEST_F(SaveXmlTest, SettingAKeyAgainReplacesItsTextInPlace) {
+    store()->setIntegerForKey("a", 5);
+    store()->setStringForKey("later", "x");
+    store()->setIntegerForKey("a", 7);
+
+    tinyxml2::XMLDocument document;
+    document.Parse(readSaveFile().c_str());
+    const tinyxml2::XMLElement* first = document.RootElement()->FirstChildElement();
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->Name(), "a");
+    EXPECT_STREQ(first->GetText(), "7");
+    EXPECT_STREQ(first->NextSiblingElement()->Name(), "later");
+    EXPECT_EQ(first->NextSiblingElement()->NextSiblingElement(), nullptr);
+    EXPECT_EQ(store()->getIntegerForKey("a", 0), 7);
+}
+
+// Each row stores one text and reads it back through every typed getter.
+struct TypedReadCase {
+    const char* text;
+    bool asBool;
+    int asInteger;
+    double asDouble;
+};
+
+TEST_F(SaveXmlTest, TypedGettersConvertTheStoredText) {
+    const TypedReadCase cases[] = {
+        {"true", true, 0, 0.0},      {"false", false, 0, 0.0},   {"yes", false, 0, 0.0},
+        {"1", false, 1, 1.0},        {"0.500000", false, 0, 0.5}, {"12abc", false, 12, 12.0},
+        {"-3.75", false, -3, -3.75}, {"abc", false, 0, 0.0},
+    };
+    for (const TypedReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        store()->setStringForKey("v", c.text);
+        EXPECT_EQ(store()->getBoolForKey("v", !c.asBool), c.asBool);
+        EXPECT_EQ(store()->getIntegerForKey("v", 9), c.asInteger);
+        EXPECT_DOUBLE_EQ(store()->getDoubleForKey("v", 9.0), c.asDouble);
+        EXPECT_FLOAT_EQ(store()->getFloatForKey("v", 9.f), static_cast<float>(c.asDouble));
+        EXPECT_EQ(store()->getStringForKey("v", "default"), c.text);
+    }
+}
+
+TEST_F(SaveXmlTest, TypedSettersWriteTheirTextForms) {
+    store()->setBoolForKey("b", true);
+    store()->setBoolForKey("f", false);
+    store()->setIntegerForKey("i", -42);
+    store()->setDoubleForKey("d", 0.5);
+    store()->setFloatForKey("g", 0.25f);
+    store()->setStringForKey("s", "<a & \"b\">");
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"b", "true"},
+                                           {"d", "0.500000"},
+                                           {"f", "false"},
+                                           {"g", "0.250000"},
+                                           {"i", "-42"},
+                                           {"s", "<a & \"b\">"}}));
+    EXPECT_TRUE(store()->getBoolForKey("b", false));
+    EXPECT_EQ(store()->getIntegerForKey("d", 9), 0);
+}
+
+TEST_F(SaveXmlTest, MissingKeysReadTheirDefaultsAndLeaveTheFileAlone) {
+    store()->setIntegerForKey("present", 1);
+    std::string before = readSaveFile();
+    EXPECT_EQ(store()->getIntegerForKey("missing", 42), 42);
+    EXPECT_EQ(store()->getStringForKey("missing"), "");
+    EXPECT_FALSE(store()->getBoolForKey("missing"));
+    EXPECT_EQ(store()->getIntegerForKey(nullptr, 3), 3);
+    store()->setIntegerForKey(nullptr, 5);
+    store()->setStringForKey(nullptr, "x");
+    store()->deleteValueForKey(nullptr);
+    store()->deleteValueForKey("missing");
+    EXPECT_EQ(readSaveFile(), before);
+}
+
+TEST_F(SaveXmlTest, AnEmptyValueIsAnEntryWithoutText) {
+    store()->setStringForKey("s", "");
+    EXPECT_EQ(store()->getStringForKey("s", "x"), "x");
+    EXPECT_EQ(store()->getIntegerForKey("s", 4), 4);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"s", ""}}));
+    store()->setStringForKey("s", "filled");
+    EXPECT_EQ(store()->getStringForKey("s", "x"), "filled");
+}
+
+TEST_F(SaveXmlTest, KeysAreCaseSensitive) {
+    store()->setIntegerForKey("Key", 1);
+    store()->setIntegerForKey("key", 2);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"Key", "1"}, {"key", "2"}}));
+}
+
+TEST_F(SaveXmlTest, DeletingRemovesOnlyThatEntry) {
+    store()->setIntegerForKey("a", 1);
+    store()->setIntegerForKey("b", 2);
+    store()->deleteValueForKey("a");
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"b", "2"}}));
+}
+
+TEST_F(SaveXmlTest, LoadAllKeepsTheLaterOfTwoEqualNames) {
+    writeSaveFile("<ko_rel><a>1</a><b>2</b><a>3</a></ko_rel>");
+    ASSERT_NE(store(), nullptr);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"a", "3"}, {"b", "2"}}));
+    // The getters find the first one.
+    EXPECT_EQ(store()->getIntegerForKey("a", 0), 1);
+}
+
+TEST_F(SaveXmlTest, AnUnreadableFileReadsDefaultsAndIsNeverWritten) {
+    for (const char* text : {"", "not xml at all", "<?xml version=\"1.0\"?>", "<ko_rel><a>1</a>"}) {
+        SCOPED_TRACE(text);
+        writeSaveFile(text);
+        ASSERT_NE(store(), nullptr);
+        EXPECT_TRUE(store()->LoadAll().empty());
+        EXPECT_EQ(store()->getIntegerForKey("a", 6), 6);
+        store()->setIntegerForKey("a", 5);
+        store()->deleteValueForKey("a");
+        EXPECT_EQ(readSaveFile(), text);
+    }
+}
+
+TEST_F(SaveXmlTest, ARootOfAnotherNameIsUsedAsItIs) {
+    writeSaveFile("<other><a>1</a></other>");
+    store()->setIntegerForKey("b", 2);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"a", "1"}, {"b", "2"}}));
+}
+
+TEST_F(SaveXmlTest, AFileThatCannotBeCreatedGivesNoStoreUntilItCan) {
+    // A plain file where the writable folder should be makes the save file impossible to create.
+    std::string blocked = _folder.path() + "blocked";
+    std::ofstream(blocked) << "in the way";
+    engine::FileUtils::getInstance()->setWritablePath(blocked);
+    SaveXml::destroyInstance();
+    EXPECT_EQ(SaveXml::getInstance(), nullptr);
+    EXPECT_EQ(SaveXml::getInstance(), nullptr);
+
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    ASSERT_NE(SaveXml::getInstance(), nullptr);
+    EXPECT_TRUE(SaveXml::isXMLFileExist());
+}
+
+// A store that rewrites the text forms; the bool and float setters must follow it.
+class TaggingSaveXml : public SaveXml {
+public:
+    void setStringForKey(const char* key, const std::string& value) override {
+        SaveXml::setStringForKey(key, "s:" + value);
+    }
+    void setDoubleForKey(const char* key, double value) override {
+        SaveXml::setStringForKey(key, "d:" + std::to_string(static_cast<int>(value * 100)));
+    }
+};
+
+TEST_F(SaveXmlTest, BoolAndFloatGoThroughTheOverridableSetters) {
+    ASSERT_NE(store(), nullptr);
+    SaveXml::setDelegate(new TaggingSaveXml());
+    store()->setBoolForKey("b", true);
+    store()->setFloatForKey("f", 0.25f);
+    store()->setIntegerForKey("i", 3);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"b", "s:true"}, {"f", "d:25"}, {"i", "3"}}));
+}
+
+}  // namespace
