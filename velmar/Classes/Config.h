@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The app's deployment settings, read by the publisher library and the game. Each starts from the
+// value compiled in (identifiers are placeholders until a deployment supplies its own) and a run
+// may override it before the game starts: from a settings file of "NAME=VALUE" lines or from the
+// desktop app's flags. Values are never written to a log: reports name the setting only.
+namespace Config {
+
+extern std::string GAME_PACKAGE_NAME;      // the app's store package: its store page, rating, sharing
+extern std::string APPSLINKED_ID;          // the app at the publisher's cross-promotion service
+extern std::string ADS_BANNER_POSITION;
+extern std::string APP_NAME;
+extern std::string MOPUB_BANNER_ID;
+extern std::string MOPUB_INTERSTITIAL_ID;
+extern std::string MOPUB_REWARD_AD_ID;
+extern std::string ADMOB_BANNER_ID;
+extern std::string ADMOB_INTERSTITIAL_ID;
+extern std::string ADMOB_REWARD_AD_ID;
+extern std::string ADMOB_NATIVE_ID;
+extern bool SHOW_LOG;                      // forwards the library's log to the Android side
+
+// Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
+// Returns false, changing nothing, for an unknown name or an unreadable boolean.
+bool applyOverride(const std::string& name, const std::string& value);
+
+// Applies every "NAME=VALUE" line (spaces around either part ignored; blank lines and lines
+// starting with "#" skipped) and returns one problem text per line it could not apply, e.g.
+// "line 3: unknown setting ADMOB_BANER_ID". A file that cannot be read is one problem.
+std::vector<std::string> applyOverridesFromText(const std::string& text);
+std::vector<std::string> applyOverridesFromFile(const std::string& path);
+
+// Puts every setting back to its compiled-in value.
+void restoreDefaults();
+
+}  // namespace Config
