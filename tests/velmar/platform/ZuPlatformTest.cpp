@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/platform/JniHelper.h"
+#include "platform/ZuPlatform.h"
+
+using engine::JniHelper;
+using engine::Value;
+using engine::ValueVector;
+
+namespace {
+
+// One static method of the Android side, offered while the object lives.
+class OfferedMethod {
+public:
+    OfferedMethod(std::string className, std::string name, std::string signature, JniHelper::StaticMethod method)
+        : _className(std::move(className)), _name(std::move(name)), _signature(std::move(signature)) {
+        JniHelper::registerStaticMethod(_className, _name, _signature, std::move(method));
+    }
+    ~OfferedMethod() { JniHelper::unregisterStaticMethod(_className, _name, _signature); }
+
+private:
+    std::string _className, _name, _signature;
+};
+
+struct BooleanQuery {
+    const char* className;
+    const char* method;
+    std::function<bool(ZuPlatform*)> ask;
+};
+
+class ZuPlatformBooleanQuery : public ::testing::TestWithParam<BooleanQuery> {};
+
+TEST_P(ZuPlatformBooleanQuery, AnswersWhatTheAndroidSideSaysAndFalseWithoutIt) {
+    const BooleanQuery& query = GetParam();
+    auto* platform = ZuPlatform::getInstance();
+    EXPECT_FALSE(query.ask(platform));
+    {
+        OfferedMethod offered(query.className, query.method, query.method == std::string("isAppInstalled")
+                                                                 ? "(Ljava/lang/String;)Z"
+                                                                 : "()Z",
+                              [](const ValueVector&) { return Value(true); });
+        EXPECT_TRUE(query.ask(platform));
+    }
+    EXPECT_FALSE(query.ask(platform));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, ZuPlatformBooleanQuery,
+    ::testing::Values(
+        BooleanQuery{"com/velmar/lib/ZuUtils", "isAppInstalled", [](ZuPlatform* p) { return p->isAppInstalled("x"); }},
+        BooleanQuery{"com/velmar/lib/ZuUtils", "isRewardAdReady", [](ZuPlatform* p) { return p->isRewardAdReady(); }},
+        BooleanQuery{"com/velmar/lib/ZuUtils", "isLoggedIn", [](ZuPlatform* p) { return p->isLoggedInFacebook(); }},
+        BooleanQuery{"com/velmar/lib/ZuUtils", "isNetworkAvailable",
+                     [](ZuPlatform* p) { return p->isNetworkAvailable(); }},
+        BooleanQuery{"com/velmar/lib/ZuAdsManager", "isIntersReady",
+                     [](ZuPlatform* p) { return p->isIntersAdReady(); }}),
+    [](const auto& info) { return std::string(info.param.method); });
+
+TEST(ZuPlatformTest, TheInstalledQueryPassesThePackageName) {
+    OfferedMethod offered("com/velmar/lib/ZuUtils", "isAppInstalled", "(Ljava/lang/String;)Z",
+                          [](const ValueVector& arguments) { return Value(arguments.at(0).asString() == "com.a"); });
+    EXPECT_TRUE(ZuPlatform::getInstance()->isAppInstalled("com.a"));
+    EXPECT_FALSE(ZuPlatform::getInstance()->isAppInstalled("com.b"));
+}
+
+TEST(ZuPlatformTest, TheDeviceIdIsEmptyWithoutTheAndroidSide) {
+    EXPECT_EQ(ZuPlatform::getInstance()->getDeviceId(), "");
+    OfferedMethod offered("com/velmar/lib/ZuUtils", "getDeviceId", "()Ljava/lang/String;",
+                          [](const ValueVector&) { return Value("device-42"); });
+    EXPECT_EQ(ZuPlatform::getInstance()->getDeviceId(), "device-42");
+}
+
+TEST(ZuPlatformTest, ANotificationPassesItsTextAndNumbersUnchanged) {
+    ValueVector seen;
+    ZuPlatform::getInstance()->showNotification("ignored", 1, 2);
+    OfferedMethod offered("com/velmar/lib/ZuNotification", "showNotification", "(Ljava/lang/String;II)V",
+                          [&](const ValueVector& arguments) {
+                              seen = arguments;
+                              return Value();
+                          });
+    ZuPlatform::getInstance()->showNotification("Come back!", 3600, -7);
+    EXPECT_EQ(seen, (ValueVector{Value("Come back!"), Value(3600), Value(-7)}));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Direct, synchronous questions to the Android side's own classes, and the store-page openers.
+// A query whose class or method the Android side lacks answers false or empty text.
+class ZuPlatform {
+public:
+    static constexpr const char* UTILS_CLASS = "com/velmar/lib/ZuUtils";
+    static constexpr const char* ADS_CLASS = "com/velmar/lib/ZuAdsManager";
+    static constexpr const char* NOTIFICATION_CLASS = "com/velmar/lib/ZuNotification";
+
+    // Created on first use, never destroyed; creating it seeds the C library's generator.
+    static ZuPlatform* getInstance();
+
+    bool isAppInstalled(const std::string& packageName);
+    bool isRewardAdReady();
+    bool isIntersAdReady();
+    bool isLoggedInFacebook();
+    bool isNetworkAvailable();
+    std::string getDeviceId();
+    // Schedules a local notification; the two numbers are the Android side's, passed unchanged.
+    void showNotification(const std::string& text, int first, int second);
+
+    // Notifications need no registration on this platform and are cancelled by the Android side.
+    void registerNotification() {}
+    void cancelNotification(int) {}
+
+private:
+    ZuPlatform();
+};
