@@ -1,0 +1,19 @@
+#include "analytics/AnalyticsManager.h"
+
+#include "analytics/ZuAnalytics.h"
+
+using engine::Value;
+using engine::ValueMap;
+
+AnalyticsManager* AnalyticsManager::shared() {
+    static AnalyticsManager* instance = new AnalyticsManager();
+    return instance;
+}
+
+void AnalyticsManager::playWorld(const std::string& name) {
+    ZuAnalytics::logEvent("Play World", ValueMap{{"name", Value(name)}}, 0);
+}
+
+void AnalyticsManager::watchX10(const std::string& action) {
+    ZuAnalytics::logEvent("Watch Ad", ValueMap{{"action", Value(action)}}, 0);
+}
