@@ -106,6 +106,13 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
     return result;
 }
 
+namespace {
+// A listener can lose its place during a dispatch: removed, or its node taken off the stage.
+bool stillListening(const EventListener* l) {
+    return !l->isRemoved() && (!l->getSceneGraphNode() || l->getSceneGraphNode()->isRunning());
+}
+}  // namespace
+
 void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touch) {
     if (!_enabled || !touch) return;
     std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE));
@@ -113,7 +120,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
     ++_dispatching;
     EventTouch event(code);
     for (EventListener* l : listeners) {
-        if (l->_removed) continue;
+        if (!stillListening(l)) continue;
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
         event.setCurrentTarget(listener->_node);
         auto& claimed = listener->_claimedTouches;
@@ -152,7 +159,7 @@ void EventDispatcher::dispatchKeyEvent(EventKeyboard::KeyCode code, bool pressed
     ++_dispatching;
     EventKeyboard event(code, pressed);
     for (EventListener* l : listeners) {
-        if (l->_removed) continue;
+        if (!stillListening(l)) continue;
         auto* listener = static_cast<EventListenerKeyboard*>(l);
         event.setCurrentTarget(listener->getSceneGraphNode());
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;

@@ -23,6 +23,7 @@ public:
     // for a fixed-priority listener), and the priority itself.
     Node* getSceneGraphNode() const { return _node; }
     int getFixedPriority() const { return _fixedPriority; }
+    bool isRemoved() const { return _removed; }
 
 protected:
     explicit EventListener(Type type) : _type(type) {}
