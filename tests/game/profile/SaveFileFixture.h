@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,20 +7,18 @@
 #include "engine/platform/FileUtils.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "support/EngineFixture.h"
 
 // A writable folder of its own for each test, so that every test starts without a save file.
 class TemporaryWritableFolder {
 public:
-    TemporaryWritableFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "blackjack-save-XXXXXX").string();
-        _path = mkdtemp(pattern.data()) ? pattern + "/" : std::string();
+    TemporaryWritableFolder() : _path(testing_support::makeTempFolder()) {
         engine::FileUtils::getInstance()->setWritablePath(_path);
         SaveXml::destroyInstance();
     }
     ~TemporaryWritableFolder() {
         SaveXml::destroyInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
+        testing_support::removeFolder(_path);
     }
     TemporaryWritableFolder(const TemporaryWritableFolder&) = delete;
     TemporaryWritableFolder& operator=(const TemporaryWritableFolder&) = delete;
