@@ -1,0 +1,117 @@
+#include "utils/ZuUtils.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+#include <zlib.h>
+
+#include "Config.h"
+#include "bridge/NativeBridge.h"
+#include "platform/ZuPlatform.h"
+#include "utils/Base64.h"
+
+using engine::Value;
+using engine::ValueMap;
+
+namespace {
+
+// zlib hands its output over in pieces of this size.
+constexpr size_t kChunkSize = 32768;
+
+void sendTitled(const char* message, const std::string& title, const std::string& text) {
+    NativeBridge::send(message, Value(ValueMap{{"title", Value(title)}, {"message", Value(text)}}));
+}
+
+}  // namespace
+
+ZuUtils* ZuUtils::getInstance() {
+    static ZuUtils* instance = new ZuUtils();
+    return instance;
+}
+
+ZuUtils::ZuUtils() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+
+void ZuUtils::alert(const std::string& title, const std::string& message) { sendTitled("alert", title, message); }
+
+void ZuUtils::rateAlert(const std::string& title, const std::string& message) {
+    sendTitled("rateAlert", title, message);
+}
+
+void ZuUtils::deleteAllLocalData() { NativeBridge::send("deleteAllLocalData"); }
+
+void ZuUtils::shareFacebook() {
+    NativeBridge::send("shareFacebook", Value(ValueMap{{"url", Value("https://apps.apple.com/app/id" + Config::GAME_PACKAGE_NAME)},
+                                                      {"text", Value("")}}));
+}
+
+void ZuUtils::inviteFacebook(ReplyRegistry::Handler handler) {
+    NativeBridge::registerReply("ZuFacebook", "facebookSendRequestSuccess", std::move(handler));
+    NativeBridge::send("facebookSendRequest",
+                       Value(ValueMap{{"title", Value("You're Invited")},
+                                      {"message", Value("CLICK HERE to play " + Config::APP_NAME + " with me!")},
+                                      {"data", Value("invite")},
+                                      {"to", Value("")}}));
+}
+
+bool ZuUtils::isNetworkAvailable() { return ZuPlatform::getInstance()->isNetworkAvailable(); }
+
+std::string ZuUtils::getDeviceId() { return ZuPlatform::getInstance()->getDeviceId(); }
+
+std::string ZuUtils::compress(const std::string& text) {
+    return base64_compress_string(zLib_compress_string(text, Z_BEST_COMPRESSION));
+}
+
+std::string ZuUtils::deCompress(const std::string& text) {
+    return zLib_decompress_string(base64_decompress_string(text));
+}
+
+std::string ZuUtils::zLib_compress_string(const std::string& text, int level) {
+    z_stream stream{};
+    if (deflateInit(&stream, level) != Z_OK) throw std::runtime_error("deflateInit failed while compressing.");
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+
+    std::string compressed;
+    char buffer[kChunkSize];
+    int result;
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        result = deflate(&stream, Z_FINISH);
+        compressed.append(buffer, sizeof buffer - stream.avail_out);
+    } while (result == Z_OK);
+
+    std::string reason = stream.msg ? stream.msg : "";
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("Exception during zlib compression: (" + std::to_string(result) + ") " + reason);
+    return compressed;
+}
+
+std::string ZuUtils::zLib_decompress_string(const std::string& bytes) {
+    if (bytes.empty()) return "";
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return "";
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+
+    std::string inflated;
+    char buffer[kChunkSize];
+    int result;
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        result = inflate(&stream, Z_NO_FLUSH);
+        inflated.append(buffer, sizeof buffer - stream.avail_out);
+    } while (result == Z_OK);
+
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? inflated : "";
+}
+
+std::string ZuUtils::base64_compress_string(const std::string& bytes) {
+    return base64_encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
+}
+
+std::string ZuUtils::base64_decompress_string(const std::string& text) { return base64_decode(text); }

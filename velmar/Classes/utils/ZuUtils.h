@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "bridge/ReplyRegistry.h"
+
+// The library's small services: alerts and the rate prompt, sharing, the Facebook invite, wiping
+// the Android side's local data, the platform queries the game asks through it, and the text
+// compression that keeps the stored remote configuration small.
+class ZuUtils {
+public:
+    // Created on first use, never destroyed; creating it seeds the C library's generator.
+    static ZuUtils* getInstance();
+
+    void alert(const std::string& title, const std::string& message);
+    void rateAlert(const std::string& title, const std::string& message);
+    void deleteAllLocalData();
+    void shareFacebook();
+    // `handler` gets the Android side's reply unchanged.
+    void inviteFacebook(ReplyRegistry::Handler handler);
+
+    bool isNetworkAvailable();
+    std::string getDeviceId();
+    // The Android side knows the device's id itself.
+    void setMyDeviceId(const std::string&) {}
+
+    // Text compression: zlib at level 9, then standard base64. Only a failure of zlib itself
+    // (out of memory, a level zlib does not know) throws, as std::runtime_error.
+    static std::string compress(const std::string& text);
+    // Empty text for anything that is not a whole compressed text.
+    static std::string deCompress(const std::string& text);
+
+    static std::string zLib_compress_string(const std::string& text, int level);
+    static std::string zLib_decompress_string(const std::string& bytes);
+    static std::string base64_compress_string(const std::string& bytes);
+    static std::string base64_decompress_string(const std::string& text);
+
+private:
+    ZuUtils();
+};
