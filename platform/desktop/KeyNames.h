@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace desktop {
+
+// The engine key a desktop key stands for: Escape and the Android back key are both "back", so
+// the game has one way to hear that the player wants to leave a screen. KEY_NONE for keys the
+// game has no use for.
+engine::EventKeyboard::KeyCode keyCodeFromSdl(SDL_Keycode key);
+
+// The engine key named in a scenario: back, menu, enter, space, tab, backspace, left, right, up,
+// down, a single letter or digit. Nothing for an unknown name.
+std::optional<engine::EventKeyboard::KeyCode> keyCodeFromName(const std::string& name);
+
+}  // namespace desktop
