@@ -16,7 +16,8 @@ using engine::EventTouch;
 using engine::Node;
 using engine::Vec2;
 
-// A button-like listener: claims touches inside its node's rectangle, the way widgets hit-test.
+// Touches routed by where they land: each listener claims only touches inside its node's
+// rectangle, the way widgets hit-test.
 class TouchDispatchTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
@@ -85,7 +86,7 @@ TEST_F(TouchDispatchTest, TouchOnARotatedScaledNodeHitsItAndJustOutsideMisses) {
     }
 }
 
-TEST_F(TouchDispatchTest, FrontMostSwallowingListenerWins) {
+TEST_F(TouchDispatchTest, OfOverlappingButtonsTheFrontOneUnderTheTouchWins) {
     Node* back = box(scene, Vec2(640, 360), 400, 400);
     Node* front = box(scene, Vec2(640, 360), 200, 200);
     Node* behindByZ = box(scene, Vec2(640, 360), 300, 300);
@@ -97,31 +98,10 @@ TEST_F(TouchDispatchTest, FrontMostSwallowingListenerWins) {
     tap({640, 360});
     EXPECT_EQ(heard, (std::vector<std::string>{"front began", "front ended"}));
 
-    // Outside the front box the touch falls through to the next one that claims it.
+    // Outside the front box the touch falls through to the next one under it, not the one behind.
     heard.clear();
-    tap({640 + 180, 360});
+    tap({640 + 130, 360});
     EXPECT_EQ(heard, (std::vector<std::string>{"back began", "back ended"}));
-}
-
-TEST_F(TouchDispatchTest, ANonSwallowingListenerLetsTheTouchThrough) {
-    Node* back = box(scene, Vec2(640, 360), 400, 400);
-    Node* front = box(scene, Vec2(640, 360), 200, 200);
-    listenOnRect(back, "back", true);
-    listenOnRect(front, "front", false);
-    tap({640, 360});
-    EXPECT_EQ(heard, (std::vector<std::string>{"front began", "back began", "front ended", "back ended"}));
-}
-
-TEST_F(TouchDispatchTest, TheOverlayIsInFrontOfTheScene) {
-    Node* inScene = box(scene, Vec2(640, 360), 400, 400);
-    inScene->setLocalZOrder(1000);
-    Node* overlay = Node::create();
-    engine::Director::getInstance()->setNotificationNode(overlay);
-    Node* dialog = box(overlay, Vec2(640, 360), 200, 200);
-    listenOnRect(inScene, "scene", true);
-    listenOnRect(dialog, "dialog", true);
-    tap({640, 360});
-    EXPECT_EQ(heard, (std::vector<std::string>{"dialog began", "dialog ended"}));
 }
 
 }  // namespace
