@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/platform/JniHelper.h"
+
 namespace engine {
 
 namespace {
@@ -13,5 +15,9 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return g_application; }
+
+bool Application::openURL(const std::string& url) {
+    return JniHelper::callStaticBooleanMethod(ANDROID_HELPER_CLASS, "openURL", url);
+}
 
 }  // namespace engine
