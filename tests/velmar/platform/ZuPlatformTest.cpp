@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "Config.h"
+#include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/ZuPlatform.h"
 
@@ -82,6 +84,19 @@ TEST(ZuPlatformTest, ANotificationPassesItsTextAndNumbersUnchanged) {
                           });
     ZuPlatform::getInstance()->showNotification("Come back!", 3600, -7);
     EXPECT_EQ(seen, (ValueVector{Value("Come back!"), Value(3600), Value(-7)}));
+}
+
+TEST(ZuPlatformTest, StorePagesOpenAsMarketLinks) {
+    std::vector<std::string> opened;
+    OfferedMethod offered(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
+                          [&](const ValueVector& arguments) {
+                              opened.push_back(arguments.at(0).asString());
+                              return Value(true);
+                          });
+    ZuPlatform::getInstance()->rate();
+    ZuPlatform::getInstance()->openOtherApp("com.example.solitaire");
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=" + Config::GAME_PACKAGE_NAME,
+                                                "market://details?id=com.example.solitaire"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "Config.h"
+#include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 
 using engine::JniHelper;
@@ -30,4 +32,10 @@ std::string ZuPlatform::getDeviceId() { return JniHelper::callStaticStringMethod
 
 void ZuPlatform::showNotification(const std::string& text, int first, int second) {
     JniHelper::callStaticVoidMethod(NOTIFICATION_CLASS, "showNotification", text, first, second);
+}
+
+void ZuPlatform::rate() { openOtherApp(Config::GAME_PACKAGE_NAME); }
+
+void ZuPlatform::openOtherApp(const std::string& packageName) {
+    engine::Application::openURL("market://details?id=" + packageName);
 }

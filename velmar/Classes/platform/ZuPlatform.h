@@ -22,6 +22,10 @@ public:
     // Schedules a local notification; the two numbers are the Android side's, passed unchanged.
     void showNotification(const std::string& text, int first, int second);
 
+    // The Play Store's page of this game (Config::GAME_PACKAGE_NAME) or of another app.
+    void rate();
+    void openOtherApp(const std::string& packageName);
+
     // Notifications need no registration on this platform and are cancelled by the Android side.
     void registerNotification() {}
     void cancelNotification(int) {}
