@@ -7,9 +7,11 @@
 
 // One casino of the catalogue, as the file gives it. Numbers stay text and are converted where
 // they are used; `name` is the casino id that the profile's per-casino counters end with.
+// The game creates records only in the catalogue, which keeps one reference to each for the
+// process; tests may build their own.
 class CasinoData : public engine::Ref {
 public:
-    static CasinoData* create();
+    CasinoData() = default;
 
     std::string name;
     std::string title;
@@ -24,7 +26,4 @@ public:
     std::string sabot_top;
     // Chip value to the chip's sprite-frame name, lowest value first.
     std::map<int, std::string> chips;
-
-private:
-    CasinoData() = default;
 };

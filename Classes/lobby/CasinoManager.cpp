@@ -1,5 +1,7 @@
 #include "lobby/CasinoManager.h"
 
+#include <algorithm>
+
 #include <tinyxml2.h>
 
 #include "engine/platform/FileUtils.h"
@@ -14,7 +16,7 @@ std::string attributeText(const tinyxml2::XMLElement& element, const char* name)
 }
 
 CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
-    CasinoData* casino = CasinoData::create();
+    auto* casino = new CasinoData();
     casino->name = DigitNameXml::nameOf(element);
     casino->title = attributeText(element, "title");
     casino->badge_icon = attributeText(element, "badge_icon");
@@ -42,6 +44,12 @@ CasinoManager* CasinoManager::share() {
 
 CasinoManager::~CasinoManager() {
     for (CasinoData* casino : _data) casino->release();
+}
+
+CasinoData* CasinoManager::getDataAtIndex(int index) const {
+    if (_data.empty()) return nullptr;
+    int last = static_cast<int>(_data.size()) - 1;
+    return _data[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
 void CasinoManager::loadData(const std::string& path) {

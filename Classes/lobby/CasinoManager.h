@@ -14,8 +14,9 @@ public:
     // Fills the catalogue from an XML file; does nothing once it holds a casino.
     void loadData(const std::string& path);
     virtual std::vector<CasinoData*> getData() const { return _data; }
-    // The index must lie within the catalogue.
-    virtual CasinoData* getDataAtIndex(size_t index) const { return _data.at(index); }
+    // An index outside the catalogue (a remembered page of a longer catalogue, say) is clamped
+    // to its ends; nullptr only when the catalogue is empty.
+    virtual CasinoData* getDataAtIndex(int index) const;
 
 protected:
     // The game uses the one catalogue of share(); tests build their own to load other files.

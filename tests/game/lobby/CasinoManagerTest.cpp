@@ -67,6 +67,15 @@ TEST_F(CasinoManagerTest, ASecondLoadKeepsTheFirstCatalogue) {
     EXPECT_EQ(_catalogue->getDataAtIndex(0), first);
 }
 
+TEST_F(CasinoManagerTest, IndicesOutsideTheCatalogueAreClamped) {
+    EXPECT_EQ(_catalogue->getDataAtIndex(0), nullptr);
+    _catalogue->loadData(gameTestData("menu_data.xml"));
+    EXPECT_EQ(_catalogue->getDataAtIndex(-1)->name, "paris");
+    EXPECT_EQ(_catalogue->getDataAtIndex(3)->name, "_vegas");
+    EXPECT_EQ(_catalogue->getDataAtIndex(4)->name, "_vegas");
+    EXPECT_EQ(_catalogue->getDataAtIndex(1000)->name, "_vegas");
+}
+
 TEST_F(CasinoManagerTest, UnreadableFilesLeaveTheCatalogueEmpty) {
     for (const char* file : {"missing.xml", "empty.xml", "not_xml.txt", "no_root.xml"}) {
         SCOPED_TRACE(file);
