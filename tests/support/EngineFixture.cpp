@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
@@ -33,6 +36,9 @@ void EngineFixture::SetUp() {
     director->setOpenGLView(view);
     director->setRenderer(&_renderer);
     director->setFixedStep(true);
+    auto audio = std::make_unique<engine::RecordingAudioBackend>();
+    _audio = audio.get();
+    engine::AudioEngine::setBackend(std::move(audio));
 
     _writable = makeTempFolder();
     ASSERT_FALSE(_writable.empty());
@@ -45,6 +51,8 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     engine::Director::getInstance()->reset();
+    engine::AudioEngine::end();
+    _audio = nullptr;
     engine::UserDefault::destroyInstance();
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({});

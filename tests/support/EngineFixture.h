@@ -7,14 +7,16 @@
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
+class RecordingAudioBackend;
 class Scene;
 }
 
 namespace testing_support {
 
 // A headless engine for one test: a fresh director with fixed 1/60 s frames and a 1280x720
-// design view, a null renderer that counts draws, a temporary writable folder (removed
-// afterwards) and a seeded random source. Time advances only through stepFrames/stepSeconds.
+// design view, a null renderer that counts draws, an audio backend that records what played, a
+// temporary writable folder (removed afterwards) and a seeded random source. Time advances only
+// through stepFrames/stepSeconds.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -29,11 +31,13 @@ protected:
 
     const std::string& writablePath() const { return _writable; }
     engine::NullRenderer& renderer() { return _renderer; }
+    engine::RecordingAudioBackend& audio() { return *_audio; }
 
 private:
     std::string _writable;
     std::string _previousResourceRoot;
     engine::NullRenderer _renderer;
+    engine::RecordingAudioBackend* _audio = nullptr;  // owned by the audio engine
 };
 
 // A fresh empty folder under the system's temporary folder, ending in "/".
