@@ -42,4 +42,10 @@ struct Color4F {
     static const Color4F WHITE, BLACK, RED, GREEN, BLUE, YELLOW;
 };
 
+// Each channel clamped to 0..1 and rounded to the nearest of 0..255.
+inline Color4B toColor4B(const Color4F& c) {
+    auto channel = [](float v) { return static_cast<uint8_t>((v <= 0.f ? 0.f : v >= 1.f ? 1.f : v) * 255.f + 0.5f); };
+    return Color4B(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
 }  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/platform/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+}  // namespace
+
+Image* Image::create() {
+    auto* image = new Image();
+    image->autorelease();
+    return image;
+}
+
+bool Image::initWithImageData(const uint8_t* data, size_t length) {
+    if (!data || length == 0) return false;
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
+    SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (!decoded) return false;
+    // One layout for every source format: byte order R, G, B, A whatever the machine.
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    const int rowBytes = rgba->w * 4;
+    std::vector<uint8_t> pixels(static_cast<size_t>(rowBytes) * rgba->h);
+    SDL_LockSurface(rgba.get());
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(pixels.data() + static_cast<size_t>(row) * rowBytes,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch, rowBytes);
+    SDL_UnlockSurface(rgba.get());
+    return initWithRawData(std::move(pixels), rgba->w, rgba->h);
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (!initWithImageData(bytes.data(), bytes.size())) {
+        std::fprintf(stderr, "Image: cannot decode %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithRawData(std::vector<uint8_t> rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return false;
+    _rgba = std::move(rgba);
+    _width = width;
+    _height = height;
+    return true;
+}
+
+bool Image::hasTransparency() const {
+    for (size_t i = 3; i < _rgba.size(); i += 4)
+        if (_rgba[i] != 255) return true;
+    return false;
+}
+
+Image::Pixel Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};
+    const uint8_t* p = _rgba.data() + (static_cast<size_t>(y) * _width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
+    if (isEmpty()) return false;
+    // The surface borrows our rows; SDL_image only reads them.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_rgba.data()), _width, _height,
+                                                          32, _width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return false;
+    SurfacePtr opaque;
+    if (!keepAlpha) {
+        opaque.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+        if (!opaque) return false;
+    }
+    if (IMG_SavePNG(opaque ? opaque.get() : surface.get(), path.c_str()) != 0) {
+        std::fprintf(stderr, "Image: cannot save %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Image;
+
+// Draws the scene graph's triangles through an SDL renderer with SDL_RenderGeometry. Consecutive
+// draws of the same texture go to SDL as one batch. Textures get a device copy on first use,
+// refreshed when their pixels change and dropped when they are destroyed. The concrete targets
+// are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer).
+class SdlRenderer : public Renderer, public Texture2D::Observer {
+public:
+    ~SdlRenderer() override;
+
+    void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) override;
+    void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<uint16_t>& indices) override;
+    void endFrame() override;
+
+    // The target's size in pixels (for a high-DPI window, more than its size in points). A frame
+    // drawn for another pixel size is stretched over the whole target.
+    Size getOutputSize() const;
+
+    // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
+    // window's frame is readable between endFrame and its present.
+    Image* captureFrame() const;
+    // captureFrame written as a PNG to a full path.
+    bool saveFrame(const std::string& path) const;
+
+    // Batches handed to SDL during the last complete frame: what batching saved is visible here.
+    long getLastFrameBatchCount() const { return _lastFrameBatches; }
+
+    SDL_Renderer* getSdlRenderer() const { return _renderer; }
+
+protected:
+    // Takes ownership of `renderer`.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Subclasses destroy the renderer (and with it every device texture) before its target.
+    void destroyRenderer();
+
+private:
+    struct DeviceTexture {
+        SDL_Texture* texture = nullptr;
+        unsigned int version = 0;
+    };
+
+    void textureDestroyed(const Texture2D* texture) override;
+    SDL_Texture* deviceTextureFor(Texture2D* texture);
+    void flush();
+
+    SDL_Renderer* _renderer;
+    std::unordered_map<const Texture2D*, DeviceTexture> _deviceTextures;
+    AffineTransform _worldToTarget;
+    Texture2D* _batchTexture = nullptr;
+    std::vector<SDL_Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
+    long _frameBatches = 0;
+    long _lastFrameBatches = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+// The picture a file holds now, or null.
+Image* decodeFile(const std::string& fullPath) {
+    Image* image = Image::create();
+    return image->initWithImageFile(fullPath) ? image : nullptr;
+}
+}  // namespace
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache* cache = new TextureCache();
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& path) const {
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    return full.empty() ? path : full;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string key = keyFor(path);
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
+    Image* image = decodeFile(key);
+    Texture2D* texture = image ? Texture2D::createWithImage(image) : nullptr;
+    if (!texture) return nullptr;
+    texture->setFilePath(key);
+    texture->retain();
+    _textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (!texture) return nullptr;
+    texture->retain();
+    _textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = _textures.find(key);
+    if (it == _textures.end()) it = _textures.find(keyFor(key));
+    return it == _textures.end() ? nullptr : it->second;
+}
+
+bool TextureCache::reloadTexture(const std::string& path) {
+    std::string key = keyFor(path);
+    Texture2D* texture = getTextureForKey(key);
+    if (!texture) return addImage(path) != nullptr;
+    Image* image = decodeFile(key);
+    return image && texture->initWithImage(image);
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = _textures.begin(); it != _textures.end(); ++it) {
+        if (it->second == texture) {
+            _textures.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = _textures.find(key);
+    if (it == _textures.end()) it = _textures.find(keyFor(key));
+    if (it == _textures.end()) return;
+    Texture2D* texture = it->second;
+    _textures.erase(it);
+    texture->release();
+}
+
+void TextureCache::removeAllTextures() {
+    auto textures = std::move(_textures);
+    _textures.clear();
+    for (auto& entry : textures) entry.second->release();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/scene/SpriteFrame.h"
+
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rect) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
+    return texture ? createWithTexture(texture, rect) : nullptr;
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+    return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize) {
+    if (!texture) return nullptr;
+    auto* frame = new SpriteFrame();
+    frame->setTexture(texture);
+    frame->_rect = rect;
+    frame->_rotated = rotated;
+    frame->_offset = offset;
+    frame->_originalSize = originalSize;
+    frame->autorelease();
+    return frame;
+}
+
+SpriteFrame::~SpriteFrame() { safeRelease(_texture); }
+
+void SpriteFrame::setTexture(Texture2D* texture) { assignRetained(_texture, texture); }
+
+Rect SpriteFrame::getTrimmedRectInOriginal() const {
+    const Size& trimmed = _rect.size;
+    return Rect((_originalSize.width - trimmed.width) / 2.f + _offset.x,
+                (_originalSize.height - trimmed.height) / 2.f + _offset.y, trimmed.width, trimmed.height);
+}
+
+SpriteFrame* SpriteFrame::clone() const {
+    return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);
+}
+
+}  // namespace engine
