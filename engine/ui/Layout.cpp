@@ -1,0 +1,66 @@
+#include "engine/ui/Layout.h"
+
+#include <cmath>
+
+#include "engine/ui/ClippingRenderer.h"
+
+namespace engine::ui {
+
+Layout* Layout::create() {
+    auto* layout = new Layout();
+    if (!layout->init()) {
+        delete layout;
+        return nullptr;
+    }
+    layout->autorelease();
+    return layout;
+}
+
+bool Layout::init() {
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return true;
+}
+
+void Layout::visit(Renderer* renderer, const DrawState& parentState) {
+    if (!_clippingEnabled || !renderer) {
+        Widget::visit(renderer, parentState);
+        return;
+    }
+    Rect frame = childState(parentState).transform.apply(Rect(0.f, 0.f, _contentSize.width, _contentSize.height));
+    ClippingRenderer clipped(renderer, frame);
+    Widget::visit(&clipped, parentState);
+}
+
+void Layout::draw(Renderer* renderer, const DrawState& state) {
+    if (_colorType != BackGroundColorType::SOLID) return;
+    float opacity = state.opacity * (_backGroundOpacity / 255.f);
+    if (opacity <= 0.f) return;
+    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.f)); };
+    // The panel's own colour property tints everything in it; the fill colour is the panel's look.
+    Color4B color(channel(state.tint.r * _backGroundColor.r / 255.f), channel(state.tint.g * _backGroundColor.g / 255.f),
+                  channel(state.tint.b * _backGroundColor.b / 255.f), channel(opacity));
+    const Size& s = _contentSize;
+    const AffineTransform& t = state.transform;
+    std::vector<Vertex> vertices = {
+        {t.apply(Vec2(0.f, 0.f)), {}, color},
+        {t.apply(Vec2(s.width, 0.f)), {}, color},
+        {t.apply(Vec2(s.width, s.height)), {}, color},
+        {t.apply(Vec2(0.f, s.height)), {}, color},
+    };
+    static const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, vertices, indices);
+}
+
+Widget* Layout::createCloneInstance() const { return Layout::create(); }
+
+void Layout::copySpecialProperties(const Widget* model) {
+    auto* panel = dynamic_cast<const Layout*>(model);
+    if (!panel) return;
+    _colorType = panel->_colorType;
+    _backGroundColor = panel->_backGroundColor;
+    _backGroundOpacity = panel->_backGroundOpacity;
+    _clippingEnabled = panel->_clippingEnabled;
+}
+
+}  // namespace engine::ui

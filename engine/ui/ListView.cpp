@@ -1,0 +1,98 @@
+#include "engine/ui/ListView.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+ListView* ListView::create() {
+    auto* list = new ListView();
+    if (!list->init()) {
+        delete list;
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+bool ListView::init() {
+    if (!ScrollView::init()) return false;
+    setDirection(Direction::VERTICAL);
+    return true;
+}
+
+void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, _items.size()); }
+
+void ListView::insertCustomItem(Widget* item, size_t index) {
+    if (!item) return;
+    index = std::min(index, _items.size());
+    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), item);
+    getInnerContainer()->addChild(item);
+    refreshView();
+}
+
+void ListView::removeItem(size_t index) {
+    if (index >= _items.size()) return;
+    Widget* item = _items[index];
+    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
+    getInnerContainer()->removeChild(item);
+    refreshView();
+}
+
+void ListView::removeLastItem() {
+    if (!_items.empty()) removeItem(_items.size() - 1);
+}
+
+void ListView::removeAllItems() {
+    _items.clear();
+    getInnerContainer()->removeAllChildren();
+    refreshView();
+}
+
+Widget* ListView::getItem(size_t index) const { return index < _items.size() ? _items[index] : nullptr; }
+
+int ListView::getIndex(const Widget* item) const {
+    auto it = std::find(_items.begin(), _items.end(), item);
+    return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
+}
+
+void ListView::setItemsMargin(float margin) {
+    _itemsMargin = margin;
+    refreshView();
+}
+
+void ListView::refreshView() {
+    float total = 0.f;
+    for (const Widget* item : _items) total += item->getContentSize().height * item->getScaleY();
+    if (_items.size() > 1) total += _itemsMargin * static_cast<float>(_items.size() - 1);
+    setInnerContainerSize(Size(_contentSize.width, total));
+
+    const Size& inner = getInnerContainerSize();
+    float top = inner.height;
+    for (Widget* item : _items) {
+        Size size(item->getContentSize().width * item->getScaleX(), item->getContentSize().height * item->getScaleY());
+        const Vec2& anchor = item->getAnchorPoint();
+        float bottom = top - size.height;
+        item->setPosition(inner.width / 2.f + (anchor.x - 0.5f) * size.width, bottom + anchor.y * size.height);
+        top = bottom - _itemsMargin;
+    }
+}
+
+void ListView::onSizeChanged() {
+    ScrollView::onSizeChanged();
+    refreshView();
+}
+
+Widget* ListView::createCloneInstance() const { return ListView::create(); }
+
+void ListView::copySpecialProperties(const Widget* model) {
+    ScrollView::copySpecialProperties(model);
+    if (auto* list = dynamic_cast<const ListView*>(model)) _itemsMargin = list->_itemsMargin;
+}
+
+void ListView::copyClonedChildren(const Widget* model) {
+    ScrollView::copyClonedChildren(model);
+    if (auto* list = dynamic_cast<const ListView*>(model))
+        for (const Widget* item : list->_items) pushBackCustomItem(item->clone());
+}
+
+}  // namespace engine::ui
