@@ -1,0 +1,98 @@
+#include "engine/network/HttpClient.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <curl/curl.h>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/network/HttpWorker.h"
+
+namespace engine {
+namespace network {
+
+namespace {
+
+constexpr const char* kDeliveryKey = "engine.network.HttpClient.deliver";
+
+HttpClient* g_instance = nullptr;
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    if (!g_instance) {
+        // libcurl's process-wide set-up happens once, before the first worker thread exists.
+        static const bool prepared = [] {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            std::atexit(destroyInstance);
+            return true;
+        }();
+        (void)prepared;
+        g_instance = new HttpClient();
+    }
+    return g_instance;
+}
+
+void HttpClient::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+HttpClient::HttpClient() : _worker(std::make_unique<HttpWorker>()) {}
+
+HttpClient::~HttpClient() {
+    Director::getInstance()->getScheduler()->unschedule(kDeliveryKey, this);
+    // Joining first: after this no transfer is running, so the requests can go.
+    _worker.reset();
+    for (HttpRequest* request : _outstanding) request->release();
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    request->retain();
+    _outstanding.push_back(request);
+
+    auto transfer = std::make_unique<HttpTransfer>();
+    transfer->request = request;
+    transfer->url = request->getUrl();
+    transfer->post = request->getRequestType() == HttpRequest::Type::POST;
+    transfer->body.assign(request->getRequestData(), request->getRequestDataSize());
+    transfer->headers = request->getHeaders();
+    transfer->connectTimeoutSeconds = _connectTimeout;
+    transfer->timeoutSeconds = _readTimeout;
+    _worker->start(std::move(transfer));
+    scheduleDelivery();
+}
+
+void HttpClient::scheduleDelivery() {
+    // Checked on every send: resetting the director drops every timer, this one included.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(kDeliveryKey, this)) return;
+    scheduler->schedule([this](float) { deliverCompletions(); }, this, 0.f, false, kDeliveryKey);
+}
+
+void HttpClient::deliverCompletions() {
+    for (auto& transfer : _worker->takeFinished()) {
+        HttpRequest* request = transfer->request;
+        _outstanding.erase(std::find(_outstanding.begin(), _outstanding.end(), request));
+
+        auto* response = new HttpResponse(request);
+        request->release();  // the response holds it now
+        response->setSucceed(transfer->succeeded);
+        response->setResponseCode(transfer->statusCode);
+        response->setResponseData(std::move(transfer->responseData));
+        response->setResponseHeader(std::move(transfer->responseHeader));
+        response->setErrorBuffer(transfer->errorText);
+        // A copy: the callback may drop the last reference to its own request.
+        ccHttpRequestCallback callback = request->getCallback();
+        if (callback) callback(this, response);
+        response->release();
+    }
+    if (_outstanding.empty()) Director::getInstance()->getScheduler()->unschedule(kDeliveryKey, this);
+}
+
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace network {
+
+class HttpRequest;
+class HttpWorker;
+
+// Asynchronous HTTP and HTTPS over libcurl. Requests run on a worker thread; their completions
+// wait in a queue and are handed to each request's callback on the main thread, during a frame of
+// the director (the client ticks with the director's scheduler while it has requests out), never
+// from the worker. Main thread only, like the rest of the engine.
+class HttpClient {
+public:
+    static HttpClient* getInstance();
+    // Shuts the client down: transfers still running are aborted, and no completion that was not
+    // yet delivered ever will be. Done at exit by itself; the next getInstance starts afresh.
+    static void destroyInstance();
+
+    // Keeps a reference to `request` until its completion has been delivered.
+    void send(HttpRequest* request);
+
+    // Seconds allowed for connecting, and for the whole request; they apply to requests sent after.
+    void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return _connectTimeout; }
+    void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
+    int getTimeoutForRead() const { return _readTimeout; }
+
+private:
+    HttpClient();
+    ~HttpClient();
+
+    void deliverCompletions();
+    void scheduleDelivery();
+
+    std::unique_ptr<HttpWorker> _worker;
+    // Every request sent and not yet answered, each holding the reference taken by send().
+    std::vector<HttpRequest*> _outstanding;
+    int _connectTimeout = 30;
+    int _readTimeout = 60;
+};
+
+}  // namespace network
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/network/HttpWorker.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace network {
+
+namespace {
+
+// How long the worker waits for network activity before looking at its queue again. Both new
+// work and shutdown wake it at once, so this only bounds the wait when nothing happens at all.
+constexpr int kIdlePollMilliseconds = 1000;
+
+// Server answers may lead elsewhere, but never to anything but the web (no file:// reads).
+constexpr const char* kAllowedProtocols = "http,https";
+constexpr long kMaxRedirects = 8;
+
+size_t appendBytes(char* data, size_t size, size_t count, void* target) {
+    auto* bytes = static_cast<std::vector<char>*>(target);
+    bytes->insert(bytes->end(), data, data + size * count);
+    return size * count;
+}
+
+}  // namespace
+
+// A transfer under way, with what libcurl needs to outlive the call that set it up.
+struct HttpWorker::Running {
+    std::unique_ptr<HttpTransfer> transfer;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char error[CURL_ERROR_SIZE] = {};
+
+    ~Running() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+HttpWorker::HttpWorker() : _multi(curl_multi_init()) { _thread = std::thread([this] { run(); }); }
+
+HttpWorker::~HttpWorker() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    curl_multi_wakeup(_multi);
+    _thread.join();
+    curl_multi_cleanup(_multi);
+}
+
+void HttpWorker::start(std::unique_ptr<HttpTransfer> transfer) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queued.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(_multi);
+}
+
+std::vector<std::unique_ptr<HttpTransfer>> HttpWorker::takeFinished() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<std::unique_ptr<HttpTransfer>> finished;
+    finished.swap(_finished);
+    return finished;
+}
+
+void HttpWorker::run() {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_stopping) break;
+        }
+        startQueued();
+        int stillRunning = 0;
+        curl_multi_perform(_multi, &stillRunning);
+        collectDone();
+        curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+    // Aborting: every transfer still running is taken off the connection and dropped unanswered.
+    for (auto& running : _running) curl_multi_remove_handle(_multi, running->easy);
+    _running.clear();
+}
+
+void HttpWorker::startQueued() {
+    std::vector<std::unique_ptr<HttpTransfer>> queued;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        queued.swap(_queued);
+    }
+    for (auto& transfer : queued) {
+        auto running = std::make_unique<Running>();
+        running->transfer = std::move(transfer);
+        HttpTransfer& t = *running->transfer;
+        CURL* easy = curl_easy_init();
+        running->easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, running.get());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->error);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.connectTimeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBytes);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.responseData);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t.responseHeader);
+        for (const std::string& line : t.headers) running->headers = curl_slist_append(running->headers, line.c_str());
+        if (running->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
+        if (t.post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
+        }
+        if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
+            finish(running.get(), CURLE_FAILED_INIT);
+            continue;
+        }
+        _running.push_back(std::move(running));
+    }
+}
+
+void HttpWorker::collectDone() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Running* running = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
+        CURLcode result = message->data.result;
+        curl_multi_remove_handle(_multi, message->easy_handle);
+        finish(running, result);
+        _running.erase(std::find_if(_running.begin(), _running.end(),
+                                    [running](const std::unique_ptr<Running>& r) { return r.get() == running; }));
+    }
+}
+
+void HttpWorker::finish(Running* running, int curlResult) {
+    HttpTransfer& t = *running->transfer;
+    if (curlResult == CURLE_OK) {
+        curl_easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &t.statusCode);
+        t.succeeded = t.statusCode >= 200 && t.statusCode <= 299;
+        if (!t.succeeded) t.errorText = "HTTP status " + std::to_string(t.statusCode);
+    } else {
+        // Whatever half-answer arrived before the failure is not an answer.
+        t.statusCode = -1;
+        t.errorText = running->error[0] ? running->error : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _finished.push_back(std::move(running->transfer));
+}
+
+}  // namespace network
+}  // namespace engine
