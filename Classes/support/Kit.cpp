@@ -1,8 +1,13 @@
 #include "support/Kit.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include <rapidjson/document.h>
 
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -30,4 +35,17 @@ float Kit::getRatio() {
         if (widened >= band.low && widened <= band.high) return band.result;
     }
     return ratio;
+}
+
+void Kit::loadResource(const std::string& path) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+    rapidjson::Document list;
+    list.Parse(text.c_str(), text.size());
+    if (list.HasParseError() || !list.IsObject()) return;
+    for (const auto& member : list.GetObject()) {
+        if (std::strcmp(member.name.GetString(), "plish") != 0 || !member.value.IsArray()) continue;
+        for (const auto& sheet : member.value.GetArray()) {
+            if (sheet.IsString()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.GetString());
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Start-up helpers of the game.
 class Kit {
 public:
@@ -7,4 +9,7 @@ public:
     // 1.777, 1.666, 1.6, 1.5 or 1.333 when it lies in one of their bands, else the ratio itself.
     // The launch picks the tablet resources when this is exactly 1.333f.
     static float getRatio();
+    // Adds every sprite sheet that the list file names in its "plish" array to the sprite-frame
+    // cache, in order. An unreadable list preloads nothing; entries that are not text are skipped.
+    static void loadResource(const std::string& path);
 };
