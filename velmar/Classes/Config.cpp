@@ -17,7 +17,9 @@ std::string ADMOB_BANNER_ID;
 std::string ADMOB_INTERSTITIAL_ID;
 std::string ADMOB_REWARD_AD_ID;
 std::string ADMOB_NATIVE_ID;
+std::string SERVER_URL;
 bool SHOW_LOG;
+std::string SHARE_IMAGE_FOLDER;
 
 namespace {
 
@@ -40,7 +42,9 @@ const Setting kSettings[] = {
     {"ADMOB_INTERSTITIAL_ID", &ADMOB_INTERSTITIAL_ID, nullptr, "ca-app-pub-0000000000000000/1000000002"},
     {"ADMOB_REWARD_AD_ID", &ADMOB_REWARD_AD_ID, nullptr, "ca-app-pub-0000000000000000/1000000003"},
     {"ADMOB_NATIVE_ID", &ADMOB_NATIVE_ID, nullptr, ""},
+    {"SERVER_URL", &SERVER_URL, nullptr, "https://services.zelvan.example/"},
     {"SHOW_LOG", nullptr, &SHOW_LOG, "true"},
+    {"SHARE_IMAGE_FOLDER", &SHARE_IMAGE_FOLDER, nullptr, "/sdcard/"},
 };
 
 bool readFlag(const std::string& text, bool& flag) {

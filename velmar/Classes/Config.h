@@ -20,7 +20,9 @@ extern std::string ADMOB_BANNER_ID;
 extern std::string ADMOB_INTERSTITIAL_ID;
 extern std::string ADMOB_REWARD_AD_ID;
 extern std::string ADMOB_NATIVE_ID;
+extern std::string SERVER_URL;             // the publisher's server: remote configuration, promotion images
 extern bool SHOW_LOG;                      // forwards the library's log to the Android side
+extern std::string SHARE_IMAGE_FOLDER;     // where pictures to share are put for the Android side
 
 // Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
 // Returns false, changing nothing, for an unknown name or an unreadable boolean.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 #include "utils/ZuUtils.h"
 #include "velmar/BridgeFixture.h"
@@ -69,6 +70,18 @@ TEST_F(ZuUtilsMessagesTest, PlatformQueriesAreForwarded) {
                                             [](const engine::ValueVector&) { return Value(true); });
     EXPECT_TRUE(ZuUtils::getInstance()->isNetworkAvailable());
     engine::JniHelper::unregisterStaticMethod("com/velmar/lib/ZuUtils", "isNetworkAvailable", "()Z");
+
+    std::string opened;
+    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
+                                            "(Ljava/lang/String;)Z", [&](const engine::ValueVector& arguments) {
+                                                opened = arguments.at(0).asString();
+                                                return Value(true);
+                                            });
+    Config::GAME_PACKAGE_NAME = "com.example.game";
+    ZuUtils::getInstance()->rateGame();
+    EXPECT_EQ(opened, "market://details?id=com.example.game");
+    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
+                                              "(Ljava/lang/String;)Z");
 }
 
 }  // namespace

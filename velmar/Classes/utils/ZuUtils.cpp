@@ -8,6 +8,8 @@
 
 #include "Config.h"
 #include "bridge/NativeBridge.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
 #include "platform/ZuPlatform.h"
 #include "utils/Base64.h"
 
@@ -40,6 +42,24 @@ void ZuUtils::rateAlert(const std::string& title, const std::string& message) {
 
 void ZuUtils::deleteAllLocalData() { NativeBridge::send("deleteAllLocalData"); }
 
+void ZuUtils::shareImage(const std::string& text, const std::string& imageName) {
+    NativeBridge::send("shareIntend", Value(ValueMap{{"image", Value(sharedPicture(imageName))}, {"text", Value(text)}}));
+}
+
+void ZuUtils::shareTwitter(const std::string& text, const std::string& imageName, const std::string& moreText) {
+    NativeBridge::send("shareTwitter",
+                       Value(ValueMap{{"image", Value(sharedPicture(imageName))}, {"text", Value(text + moreText)}}));
+}
+
+std::string ZuUtils::sharedPicture(const std::string& imageName) {
+    std::string target = Config::SHARE_IMAGE_FOLDER + imageName;
+    if (!engine::FileUtils::getInstance()->isFileExist(target)) {
+        engine::Image* picture = engine::Image::create();
+        if (picture->initWithImageFile(imageName)) picture->saveToFile(target);
+    }
+    return target;
+}
+
 void ZuUtils::shareFacebook() {
     NativeBridge::send("shareFacebook", Value(ValueMap{{"url", Value("https://apps.apple.com/app/id" + Config::GAME_PACKAGE_NAME)},
                                                       {"text", Value("")}}));
@@ -53,6 +73,8 @@ void ZuUtils::inviteFacebook(ReplyRegistry::Handler handler) {
                                       {"data", Value("invite")},
                                       {"to", Value("")}}));
 }
+
+void ZuUtils::rateGame() { ZuPlatform::getInstance()->rate(); }
 
 bool ZuUtils::isNetworkAvailable() { return ZuPlatform::getInstance()->isNetworkAvailable(); }
 

@@ -15,10 +15,16 @@ public:
     void alert(const std::string& title, const std::string& message);
     void rateAlert(const std::string& title, const std::string& message);
     void deleteAllLocalData();
+    // Both share the packaged picture `imageName`, first copied into Config::SHARE_IMAGE_FOLDER
+    // unless it is there already; the message goes out even when the picture cannot be copied.
+    void shareImage(const std::string& text, const std::string& imageName);
+    void shareTwitter(const std::string& text, const std::string& imageName, const std::string& moreText);
     void shareFacebook();
     // `handler` gets the Android side's reply unchanged.
     void inviteFacebook(ReplyRegistry::Handler handler);
 
+    // Opens the game's store page.
+    void rateGame();
     bool isNetworkAvailable();
     std::string getDeviceId();
     // The Android side knows the device's id itself.
@@ -37,4 +43,6 @@ public:
 
 private:
     ZuUtils();
+    // The path of the shared copy of the picture.
+    static std::string sharedPicture(const std::string& imageName);
 };
