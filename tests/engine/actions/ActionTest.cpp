@@ -131,10 +131,12 @@ TEST_F(ActionTest, ShowHideAndRemoveSelf) {
     stepFrames(6);
     EXPECT_TRUE(node->isVisible());
 
+    node->retain();  // keeps the node readable after the scene lets it go
     node->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), nullptr));
     stepFrames(6);
     EXPECT_EQ(node->getParent(), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    node->release();
 }
 
 TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffStage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/View.h"
 
 using namespace engine;
@@ -12,7 +13,16 @@ struct NoBorderCase {
     Vec2 origin;
 };
 
-class NoBorderTest : public ::testing::TestWithParam<NoBorderCase> {};
+// Views are autoreleased; without a director running frames the test drains the pool itself.
+class NoBorderTest : public ::testing::TestWithParam<NoBorderCase> {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance()->clear(); }
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance()->clear(); }
+};
 
 TEST_P(NoBorderTest, VisibleAreaCoversTheFrame) {
     const NoBorderCase& c = GetParam();
@@ -49,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoBorderCase{720, 1280, {405, 720}, {437.5f, 0}},
                       NoBorderCase{768, 1024, {540, 720}, {370, 0}}));
 
-TEST(ViewTest, ShowAllKeepsTheWholeDesignArea) {
+TEST_F(ViewTest, ShowAllKeepsTheWholeDesignArea) {
     View* view = View::create("test");
     view->setFrameSize(1024.f, 768.f);
     view->setDesignResolutionSize(1280.f, 720.f, ResolutionPolicy::SHOW_ALL);

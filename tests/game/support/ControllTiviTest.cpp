@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Touch.h"
 #include "support/ControllTivi.h"
 
@@ -39,6 +40,7 @@ TEST(ControllTiviTest, AGestureEndPointsTheWayOfItsLargerDistanceFromTheCentre) 
         controller.onTouchEnded(touch, &event);
         EXPECT_EQ(controller.chosen, c.chosen);
     }
+    engine::AutoreleasePool::getInstance()->clear();  // the touches; no director drains it here
 }
 
 }  // namespace
