@@ -1,6 +1,9 @@
 // One frame of 1,000 nodes, each running a MoveTo, drawn by the null renderer. The figure to
-// watch is the time per frame against the 16.7 ms budget of 60 fps (reported as "budget_share").
+// watch is the time per frame against the 16.7 ms budget of 60 fps (reported as "budget_pct", the
+// percentage of it one frame takes).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -35,12 +38,13 @@ void BM_FrameOfMovingNodes(benchmark::State& state) {
     }
     director->mainLoop();
 
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) director->mainLoop();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     state.counters["nodes"] = nodes;
-    state.counters["budget_share"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_pct"] =
+        100.0 * elapsed.count() / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
     director->reset();
 }
 
