@@ -88,11 +88,15 @@ TEST_F(CardManagerTest, LoadingAgainReplacesBothPiles) {
     EXPECT_EQ(shoe()->getAvailableCards().size(), kCatalogueSize);
     EXPECT_TRUE(shoe()->getDealtCards().empty());
 
-    shoe()->getRandomCard();
-    shoe()->loadData(gameTestData("missing.xml"));
-    EXPECT_TRUE(shoe()->getAvailableCards().empty());
-    EXPECT_TRUE(shoe()->getDealtCards().empty());
-    EXPECT_TRUE(shoe()->getRandomCard().values.empty());
+    for (const char* file : {"missing.xml", "empty.xml", "not_xml.txt", "no_root.xml"}) {
+        SCOPED_TRACE(file);
+        shoe()->loadData(gameTestData("card_data.xml"));
+        shoe()->getRandomCard();
+        shoe()->loadData(gameTestData(file));
+        EXPECT_TRUE(shoe()->getAvailableCards().empty());
+        EXPECT_TRUE(shoe()->getDealtCards().empty());
+        EXPECT_TRUE(shoe()->getRandomCard().values.empty());
+    }
 }
 
 TEST_F(CardManagerTest, TheSameSeedDealsTheSameCards) {
