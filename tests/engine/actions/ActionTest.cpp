@@ -6,24 +6,13 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/StagedNodeFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ActionTest : public testing_support::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = runEmptyScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using ActionTest = testing_support::StagedNodeFixture;
 
 TEST_F(ActionTest, PressAnimationEndsAtFullScaleWithOneCallback) {
     int calls = 0;

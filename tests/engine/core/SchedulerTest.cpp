@@ -5,24 +5,13 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/StagedNodeFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SchedulerTest : public testing_support::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = runEmptyScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+using SchedulerTest = testing_support::StagedNodeFixture;
 
 TEST_F(SchedulerTest, QuarterSecondTickFiresEveryFifteenFramesWithElapsedTime) {
     std::vector<unsigned long> frames;
