@@ -1,0 +1,94 @@
+#include "engine/scenefile/JsonFields.h"
+
+namespace engine {
+
+namespace {
+
+bool isNumberPair(const rapidjson::Value& v) {
+    return v.IsArray() && v.Size() == 2 && v[0].IsNumber() && v[1].IsNumber();
+}
+
+bool isByte(const rapidjson::Value& v) { return v.IsInt() && v.GetInt() >= 0 && v.GetInt() <= 255; }
+
+}  // namespace
+
+const rapidjson::Value* JsonFields::find(const char* key) const {
+    auto found = _object.FindMember(key);
+    return found == _object.MemberEnd() ? nullptr : &found->value;
+}
+
+bool JsonFields::has(const char* key) const { return find(key) != nullptr; }
+
+template <typename Check>
+const rapidjson::Value* JsonFields::member(const char* key, Check shapeOk) {
+    const rapidjson::Value* value = find(key);
+    if (value && !shapeOk(*value)) {
+        _ok = false;
+        return nullptr;
+    }
+    return value;
+}
+
+bool JsonFields::get(const char* key, bool& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsBool(); });
+    if (v) out = v->GetBool();
+    return v;
+}
+
+bool JsonFields::get(const char* key, int& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsInt(); });
+    if (v) out = v->GetInt();
+    return v;
+}
+
+bool JsonFields::get(const char* key, float& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsNumber(); });
+    if (v) out = v->GetFloat();
+    return v;
+}
+
+bool JsonFields::get(const char* key, std::string& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsString(); });
+    if (v) out.assign(v->GetString(), v->GetStringLength());
+    return v;
+}
+
+bool JsonFields::get(const char* key, Vec2& out) {
+    const auto* v = member(key, isNumberPair);
+    if (v) out = Vec2((*v)[0].GetFloat(), (*v)[1].GetFloat());
+    return v;
+}
+
+bool JsonFields::get(const char* key, Size& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) {
+        return isNumberPair(m) && m[0].GetFloat() >= 0.f && m[1].GetFloat() >= 0.f;
+    });
+    if (v) out = Size((*v)[0].GetFloat(), (*v)[1].GetFloat());
+    return v;
+}
+
+bool JsonFields::get(const char* key, Color3B& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) {
+        return m.IsArray() && m.Size() == 3 && isByte(m[0]) && isByte(m[1]) && isByte(m[2]);
+    });
+    if (v)
+        out = Color3B(static_cast<uint8_t>((*v)[0].GetInt()), static_cast<uint8_t>((*v)[1].GetInt()),
+                      static_cast<uint8_t>((*v)[2].GetInt()));
+    return v;
+}
+
+bool JsonFields::getByte(const char* key, uint8_t& out) {
+    const auto* v = member(key, isByte);
+    if (v) out = static_cast<uint8_t>(v->GetInt());
+    return v;
+}
+
+const rapidjson::Value* JsonFields::getArray(const char* key) {
+    return member(key, [](const rapidjson::Value& m) { return m.IsArray(); });
+}
+
+const rapidjson::Value* JsonFields::getObject(const char* key) {
+    return member(key, [](const rapidjson::Value& m) { return m.IsObject(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// What a track of a timeline animates on its node.
+enum class TimelineProperty { POSITION, SCALE, ROTATION, OPACITY, VISIBLE, COLOR };
+
+// How the value travels from one key frame to the next: straight, held until the next key frame,
+// or eased (quadratic) at the start, the end or both.
+enum class TimelineEasing { LINEAR, CONSTANT, EASE_IN, EASE_OUT, EASE_IN_OUT };
+
+// The value of one property at one frame. Up to three numbers: x and y for position and scale,
+// degrees for rotation, 0..255 for opacity, 0 or 1 for visibility, red, green and blue for colour.
+struct TimelineKeyFrame {
+    int frame = 0;
+    float value[3] = {0.f, 0.f, 0.f};
+    TimelineEasing easing = TimelineEasing::LINEAR;
+};
+
+// The key frames of one property of one node. The node is named by a path from the tree's root:
+// each "/"-separated name is searched below the node the previous one found ("" is the root).
+// Between key frames the value is interpolated with the easing of the earlier one; before the
+// first key frame and after the last, their values hold. Visibility never interpolates.
+class TimelineTrack {
+public:
+    TimelineTrack(std::string nodePath, TimelineProperty property, std::vector<TimelineKeyFrame> keyFrames);
+
+    const std::string& getNodePath() const { return _nodePath; }
+    TimelineProperty getProperty() const { return _property; }
+    const std::vector<TimelineKeyFrame>& getKeyFrames() const { return _keyFrames; }
+
+    // Sets the property of `node` to its value at `frame` (fractions of a frame interpolate).
+    void apply(Node* node, double frame) const;
+
+private:
+    std::string _nodePath;
+    TimelineProperty _property;
+    std::vector<TimelineKeyFrame> _keyFrames;
+};
+
+}  // namespace engine
