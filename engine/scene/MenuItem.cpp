@@ -1,0 +1,32 @@
+#include "engine/scene/MenuItem.h"
+
+namespace engine {
+
+MenuItem* MenuItem::create(const Callback& callback) {
+    auto* item = new MenuItem();
+    item->initWithCallback(callback);
+    item->autorelease();
+    return item;
+}
+
+bool MenuItem::initWithCallback(const Callback& callback) {
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    _callback = callback;
+    return Node::init();
+}
+
+void MenuItem::activate() {
+    if (!_enabled || !_callback) return;
+    // The callback may take the item off the screen; it lives until the call is over.
+    retain();
+    Callback callback = _callback;
+    callback(this);
+    release();
+}
+
+bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    return Rect(Vec2::ZERO, _contentSize).containsPoint(local);
+}
+
+}  // namespace engine
