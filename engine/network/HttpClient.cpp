@@ -63,6 +63,7 @@ void HttpClient::send(HttpRequest* request) {
     transfer->headers = request->getHeaders();
     transfer->connectTimeoutSeconds = _connectTimeout;
     transfer->timeoutSeconds = _readTimeout;
+    transfer->caFile = _caFile;
     _worker->start(std::move(transfer));
     scheduleDelivery();
 }

@@ -30,6 +30,11 @@ public:
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForRead() const { return _readTimeout; }
 
+    // A PEM file of the certificates that HTTPS servers are checked against, for requests sent
+    // after; empty (the default) uses the system's own store.
+    void setSSLVerification(const std::string& caFile) { _caFile = caFile; }
+    const std::string& getSSLVerification() const { return _caFile; }
+
 private:
     HttpClient();
     ~HttpClient();
@@ -42,6 +47,7 @@ private:
     std::vector<HttpRequest*> _outstanding;
     int _connectTimeout = 30;
     int _readTimeout = 60;
+    std::string _caFile;
 };
 
 }  // namespace network

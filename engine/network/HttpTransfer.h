@@ -21,6 +21,7 @@ struct HttpTransfer {
     std::vector<std::string> headers;
     long connectTimeoutSeconds = 0;
     long timeoutSeconds = 0;
+    std::string caFile;  // empty: the system's certificate store
 
     bool succeeded = false;
     long statusCode = -1;

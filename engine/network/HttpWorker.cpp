@@ -103,6 +103,7 @@ void HttpWorker::startQueued() {
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.connectTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
+        if (!t.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, t.caFile.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.responseData);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);

@@ -1,9 +1,11 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -68,6 +70,16 @@ void EngineFixture::stepFrames(int frames) {
 void EngineFixture::stepSeconds(double seconds) {
     double interval = engine::Director::getInstance()->getAnimationInterval();
     stepFrames(static_cast<int>(std::lround(seconds / interval)));
+}
+
+bool EngineFixture::stepFramesUntil(const std::function<bool()>& done, double wallSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        stepFrames(1);
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 engine::Scene* EngineFixture::runEmptyScene() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/render/NullRenderer.h"
@@ -25,6 +26,9 @@ protected:
     // Runs whole frames; a fraction of a frame rounds to the nearest frame.
     void stepFrames(int frames);
     void stepSeconds(double seconds);
+    // Steps frames, yielding to other threads between them, until `done` answers true; false when
+    // `wallSeconds` of real time pass first. For waiting on a real peer such as a local server.
+    bool stepFramesUntil(const std::function<bool()>& done, double wallSeconds = 10.0);
 
     // Makes a scene of the design size the running one, entered at once.
     engine::Scene* runEmptyScene();
