@@ -12,6 +12,7 @@
 #include "engine/platform/Image.h"
 #include "platform/ZuPlatform.h"
 #include "utils/Base64.h"
+#include "utils/ZuExitDialog.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -79,6 +80,8 @@ void ZuUtils::rateGame() { ZuPlatform::getInstance()->rate(); }
 bool ZuUtils::isNetworkAvailable() { return ZuPlatform::getInstance()->isNetworkAvailable(); }
 
 std::string ZuUtils::getDeviceId() { return ZuPlatform::getInstance()->getDeviceId(); }
+
+void ZuUtils::exitAlert() { ZuExitDialog::toggle(); }
 
 std::string ZuUtils::compress(const std::string& text) {
     return base64_compress_string(zLib_compress_string(text, Z_BEST_COMPRESSION));

@@ -30,6 +30,10 @@ public:
     // The Android side knows the device's id itself.
     void setMyDeviceId(const std::string&) {}
 
+    // Opens the exit dialog in the running scene, or closes it when it is open (the back key's
+    // second press, say).
+    static void exitAlert();
+
     // Text compression: zlib at level 9, then standard base64. Only a failure of zlib itself
     // (out of memory, a level zlib does not know) throws, as std::runtime_error.
     static std::string compress(const std::string& text);

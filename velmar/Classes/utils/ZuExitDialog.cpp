@@ -1,0 +1,137 @@
+#include "utils/ZuExitDialog.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Color4F;
+using engine::Director;
+using engine::Node;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+const char* const kBoardPicture = "velmar/9patch.png";
+const char* const kPictureFrame = "velmar/intersBoard.png";
+const char* const kFont = "velmar/cambria.ttf";
+constexpr float kFontSize = 45.f;
+const Color3B kTitleColour(48, 180, 228);
+const Color3B kInkColour(10, 10, 10);
+const Color4F kRuleGrey(0.8f, 0.8f, 0.8f, 1.f);
+constexpr uint8_t kBackdropOpacity = 150;
+constexpr float kOpenSeconds = 0.1f;
+constexpr float kCloseSeconds = 0.15f;
+constexpr float kFadeSeconds = 0.1f;
+const Size kPlainBoardSize(640.f, 370.f);
+const Size kPictureBoardSize(640.f, 700.f);
+const Size kPictureFrameSize(520.f, 310.f);
+
+void fadeTo(Node* node, uint8_t opacity) { node->runAction(engine::FadeTo::create(kFadeSeconds, opacity)); }
+
+engine::Label* centredText(const std::string& text, const Color3B& colour, const Vec2& position) {
+    auto* label = engine::Label::createWithTTF(text, kFont, kFontSize, Size::ZERO, engine::TextHAlignment::CENTER,
+                                               engine::TextVAlignment::TOP);
+    label->setTextColor(Color4B(colour, 255));
+    label->setPosition(position);
+    return label;
+}
+
+}  // namespace
+
+void ZuExitDialog::setPictureSource(PictureSource source) { pictureSource() = std::move(source); }
+
+ZuExitDialog::PictureSource& ZuExitDialog::pictureSource() {
+    static PictureSource source;
+    return source;
+}
+
+void ZuExitDialog::toggle() {
+    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    Node* backdrop = scene->getChildByTag(BACKDROP_TAG);
+    if (!backdrop) {
+        backdrop = engine::LayerColor::create();
+        scene->addChild(backdrop, BACKDROP_Z_ORDER, BACKDROP_TAG);
+    }
+    backdrop->setColor(Color3B::BLACK);
+    if (Node* board = scene->getChildByTag(BOARD_TAG)) close(board, backdrop);
+    else open(scene, backdrop);
+}
+
+void ZuExitDialog::close(Node* board, Node* backdrop) {
+    board->runAction(engine::Sequence::create(engine::ScaleTo::create(kCloseSeconds, 0.f), engine::RemoveSelf::create()));
+    fadeTo(backdrop, 0);
+}
+
+void ZuExitDialog::open(engine::Scene* scene, Node* backdrop) {
+    // Without its picture there is no dialog to show.
+    auto* board = engine::Scale9Sprite::create(kBoardPicture);
+    if (!board) return;
+    backdrop->setOpacity(0);
+    fadeTo(backdrop, kBackdropOpacity);
+
+    Size window = Director::getInstance()->getWinSize();
+    board->setPosition(window.width / 2, window.height / 2);
+    board->setScale(0.f);
+    board->runAction(engine::ScaleTo::create(kOpenSeconds, 1.f));
+
+    Node* picture = pictureSource() ? pictureSource()(1.f) : nullptr;
+    board->setContentSize(picture ? kPictureBoardSize : kPlainBoardSize);
+    if (picture) addPicture(board, picture);
+    swallowTouches(board);
+    addRules(board);
+    addTexts(board);
+    addButtons(board);
+    scene->addChild(board, BOARD_Z_ORDER, BOARD_TAG);
+}
+
+void ZuExitDialog::addPicture(Node* board, Node* picture) {
+    auto* frame = engine::Scale9Sprite::create(kPictureFrame);
+    if (!frame) return;
+    const Size& boardSize = board->getContentSize();
+    frame->setContentSize(kPictureFrameSize);
+    frame->setPosition(boardSize.width / 2, boardSize.height - 380.f);
+    // The promotion pictures are 650 x 390; the frame shows them at 504 x 294.
+    picture->setScale(static_cast<float>(504.0 / 650.0), static_cast<float>(294.0 / 390.0));
+    picture->setPosition(kPictureFrameSize.width / 2, kPictureFrameSize.height / 2);
+    frame->addChild(picture);
+    board->addChild(frame);
+}
+
+void ZuExitDialog::addRules(Node* board) {
+    const float w = board->getContentSize().width, h = board->getContentSize().height;
+    auto* rules = engine::DrawNode::create();
+    rules->setLineWidth(2.f);
+    rules->drawRect(Vec2(19.f, h - 100.f), Vec2(w - 19.f, h - 101.f),
+                    Color4F(48 / 255.f, 180 / 255.f, 228 / 255.f, 1.f));
+    rules->drawLine(Vec2(19.f, 100.f), Vec2(w - 19.f, 100.f), kRuleGrey);
+    rules->drawLine(Vec2(w / 2, 19.f), Vec2(w / 2, 100.f), kRuleGrey);
+    board->addChild(rules);
+}
+
+void ZuExitDialog::addTexts(Node* board) {
+    const float w = board->getContentSize().width, h = board->getContentSize().height;
+    board->addChild(centredText("Are you sure ?", kTitleColour, Vec2(w / 2, h - 60.f)));
+    board->addChild(centredText("Do you want to quit ?", kInkColour, Vec2(w / 2, h - 150.f)));
+}
+
+void ZuExitDialog::addButtons(Node*) {}
+
+void ZuExitDialog::swallowTouches(Node* board) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchMoved = [](engine::Touch*, engine::Event*) {};
+    listener->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, board);
+}
