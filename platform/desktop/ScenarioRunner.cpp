@@ -1,0 +1,216 @@
+#include "platform/desktop/ScenarioRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/LabelProtocol.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "platform/desktop/NodeDump.h"
+#include "platform/desktop/NodeFinder.h"
+
+namespace desktop {
+
+namespace {
+
+using Kind = ScenarioStep::Kind;
+using engine::EventTouch;
+using engine::Vec2;
+
+// A single-touch game hears every contact as the same finger.
+constexpr int kTouchId = 0;
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, ScreenshotWriter writeScreenshot)
+    : _steps(std::move(steps)), _writeScreenshot(std::move(writeScreenshot)) {}
+
+ScenarioRunner::~ScenarioRunner() { engine::safeRelease(_touch); }
+
+bool ScenarioRunner::beforeFrame() {
+    while (!_finished) {
+        if (_current) {
+            if (!proceed(*_current)) return true;
+            _current = nullptr;
+            continue;
+        }
+        if (_next >= _steps.size()) {
+            finish();
+            break;
+        }
+        const ScenarioStep& step = _steps[_next++];
+        _frame = 0;
+        _frames = 0;
+        if (!start(step) && !_finished) {
+            _current = &step;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScenarioRunner::runEnded(const std::string& reason) {
+    if (_finished) return;
+    if (_current) fail(*_current, reason + " while this step was under way");
+    else if (_next < _steps.size()) fail(_steps[_next], reason + " before this step");
+    else finish();
+}
+
+bool ScenarioRunner::start(const ScenarioStep& step) {
+    const bool touching = step.kind == Kind::TAP || step.kind == Kind::PRESS || step.kind == Kind::TOUCH ||
+                          step.kind == Kind::SWIPE;
+    if (touching && _touch) {
+        fail(step, "a touch is already down (press without release)");
+        return true;
+    }
+    Vec2 where;
+    switch (step.kind) {
+        case Kind::WAIT:
+            _frames = framesFor(step.seconds);
+            return _frames == 0;
+        case Kind::TAP:
+            if (locate(step, where)) {
+                touchDown(where);
+                touchUp(where);
+            }
+            return true;
+        case Kind::PRESS:
+            if (locate(step, where)) touchDown(where);
+            return true;
+        case Kind::RELEASE:
+            if (!_touch) fail(step, "nothing is pressed");
+            else if (locate(step, where)) touchUp(where);
+            return true;
+        case Kind::TOUCH:
+            touchDown(step.from);
+            touchUp(step.from);
+            return true;
+        case Kind::SWIPE:
+            touchDown(step.from);
+            _frames = std::max(1, framesFor(step.seconds));
+            return false;
+        case Kind::KEY:
+            dispatcher()->dispatchKeyEvent(step.key, true);
+            dispatcher()->dispatchKeyEvent(step.key, false);
+            return true;
+        case Kind::UNTIL:
+            if (findVisibleNode(step.path)) return true;
+            _frames = framesFor(step.seconds);
+            if (_frames == 0) fail(step, quoted(joinPath(step.path)) + " is not shown");
+            return false;
+        case Kind::EXPECT_TEXT: {
+            engine::Node* node = findVisibleNode(step.path);
+            auto* label = dynamic_cast<engine::LabelProtocol*>(node);
+            const std::string name = quoted(joinPath(step.path));
+            if (!node) fail(step, "no visible node " + name);
+            else if (!label) fail(step, name + " is a " + node->getTypeName() + ", which shows no text");
+            else if (label->getString() != step.text)
+                fail(step, name + " shows " + quoted(label->getString()) + ", not " + quoted(step.text));
+            return true;
+        }
+        case Kind::SCREENSHOT:
+            if (!_writeScreenshot || !_writeScreenshot(absolute(step.text)))
+                fail(step, "cannot write the screenshot " + step.text);
+            return true;
+        case Kind::DUMP:
+            writeFile(step, dumpNodeTree(engine::Director::getInstance()->getRunningScene()));
+            return true;
+        case Kind::QUIT:
+            finish();
+            return true;
+    }
+    return true;
+}
+
+bool ScenarioRunner::proceed(const ScenarioStep& step) {
+    ++_frame;
+    switch (step.kind) {
+        case Kind::SWIPE: {
+            if (_frame >= _frames) {
+                touchUp(step.to);
+                return true;
+            }
+            const float t = static_cast<float>(_frame) / static_cast<float>(_frames);
+            touchMove(step.from + (step.to - step.from) * t);
+            return false;
+        }
+        case Kind::UNTIL:
+            if (findVisibleNode(step.path)) return true;
+            if (_frame < _frames) return false;
+            fail(step, quoted(joinPath(step.path)) + " was not shown within " + std::to_string(_frames) + " frames");
+            return true;
+        default:
+            return _frame >= _frames;
+    }
+}
+
+void ScenarioRunner::fail(const ScenarioStep& step, const std::string& reason) {
+    _failure = "line " + std::to_string(step.line) + ": " + reason;
+    finish();
+}
+
+void ScenarioRunner::finish() {
+    // A finger left down by the scenario must not stay pressed in the game.
+    if (_touch) {
+        engine::Touch* touch = _touch;
+        _touch = nullptr;
+        dispatcher()->dispatchTouchEvent(EventTouch::EventCode::CANCELLED, touch);
+        touch->release();
+    }
+    _current = nullptr;
+    _finished = true;
+}
+
+bool ScenarioRunner::locate(const ScenarioStep& step, Vec2& where) {
+    engine::Node* node = findVisibleNode(step.path);
+    if (!node) {
+        fail(step, "no visible node " + quoted(joinPath(step.path)));
+        return false;
+    }
+    where = centreInWorld(node);
+    return true;
+}
+
+void ScenarioRunner::touchDown(const Vec2& where) {
+    _touch = engine::Touch::create(kTouchId, where);
+    _touch->retain();
+    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::BEGAN, _touch);
+}
+
+void ScenarioRunner::touchMove(const Vec2& where) {
+    if (where == _touch->getLocation()) return;
+    _touch->moveTo(where);
+    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::MOVED, _touch);
+}
+
+void ScenarioRunner::touchUp(const Vec2& where) {
+    touchMove(where);
+    // Cleared first, so a listener that reacts by starting another touch finds none down.
+    engine::Touch* touch = _touch;
+    _touch = nullptr;
+    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::ENDED, touch);
+    touch->release();
+}
+
+int ScenarioRunner::framesFor(double seconds) const {
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    return static_cast<int>(std::lround(seconds / interval));
+}
+
+void ScenarioRunner::writeFile(const ScenarioStep& step, const std::string& contents) {
+    if (!engine::FileUtils::getInstance()->writeStringToFile(contents, absolute(step.text)))
+        fail(step, "cannot write " + step.text);
+}
+
+}  // namespace desktop
