@@ -34,6 +34,13 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::create() {
         PlatformLog::write(PlatformLog::Level::Info, kLogTag, std::string("no audio device, running silent: ") + SDL_GetError());
         return nullptr;
     }
+    // With no device at all, opening the default one only makes the system's sound library print
+    // errors of its own; an unknown count (-1) is worth the try.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        PlatformLog::write(PlatformLog::Level::Info, kLogTag, "no audio device, running silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         PlatformLog::write(PlatformLog::Level::Info, kLogTag, std::string("no audio device, running silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
