@@ -4,13 +4,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/SdlWindowRenderer.h"
+#include "platform/desktop/DemoApplication.h"
+#include "platform/desktop/DeploymentSettings.h"
+#include "platform/desktop/InputMapper.h"
+#include "platform/desktop/ScenarioRunner.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
 #define BLACKJACK_SOURCE_RESOURCES "Resources"
@@ -20,9 +28,19 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Blackjack";
+constexpr float kDesignWidth = 1280.f;
+constexpr float kDesignHeight = 720.f;
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
 }
+}  // namespace
 
 DesktopHost::DesktopHost(const CommandLine& commandLine) : _commandLine(commandLine) {}
+
+DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::configureEngine() {
     auto* files = engine::FileUtils::getInstance();
@@ -30,73 +48,133 @@ void DesktopHost::configureEngine() {
                                                                         : _commandLine.resourcePath);
     if (!_commandLine.writablePath.empty()) files->setWritablePath(_commandLine.writablePath);
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
+    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
 
     auto* director = engine::Director::getInstance();
     engine::View* view = engine::View::create(kWindowTitle);
     view->setFrameSize(static_cast<float>(_commandLine.width), static_cast<float>(_commandLine.height));
-    view->setDesignResolutionSize(1280.f, 720.f, engine::ResolutionPolicy::NO_BORDER);
+    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
     director->setOpenGLView(view);
-    director->runWithScene(engine::Scene::create());
+
+    // A headless run must not make noise, but still exercises the mixer; an explicit choice of
+    // driver in the environment wins.
+    if (_commandLine.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (auto mixer = engine::SdlMixerAudioBackend::create()) engine::AudioEngine::setBackend(std::move(mixer));
+}
+
+bool DesktopHost::loadScenario() {
+    if (_commandLine.scriptPath.empty()) return true;
+    std::ifstream in(_commandLine.scriptPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "blackjack: cannot read the scenario %s\n", _commandLine.scriptPath.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ScenarioParseResult parsed = parseScenario(text.str());
+    for (const std::string& error : parsed.errors) std::fprintf(stderr, "%s\n", error.c_str());
+    _steps = std::move(parsed.steps);
+    return parsed.errors.empty();
+}
+
+bool DesktopHost::launch(engine::SdlRenderer& renderer) {
+    auto* director = engine::Director::getInstance();
+    director->setRenderer(&renderer);
+    // A scenario's time is counted in whole frames, in a window as much as headless.
+    director->setFixedStep(_commandLine.headless || !_commandLine.scriptPath.empty());
+    if (!_commandLine.scriptPath.empty()) {
+        _scenario = std::make_unique<ScenarioRunner>(std::move(_steps), [&renderer](const std::string& path) {
+            engine::Director::getInstance()->drawScene();
+            return renderer.saveFrame(path);
+        });
+    }
+    _application = std::make_unique<DemoApplication>();
+    if (_application->applicationDidFinishLaunching()) return true;
+    std::fprintf(stderr, "blackjack: the game did not start\n");
+    return false;
 }
 
 int DesktopHost::run() {
-    configureEngine();
-    if (_commandLine.headless) return runHeadless();
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!display || !*display) && (!wayland || !*wayland)) {
+    if (!loadScenario()) return 1;
+    if (!_commandLine.headless && !hasDisplay()) {
         std::printf("No display found. To run without a window:\n"
                     "  ./blackjack --headless --frames 600\n"
                     "or start one with: xvfb-run ./blackjack\n");
-        return 0;
+        return _commandLine.scriptPath.empty() ? 0 : 1;
     }
-    return runWindow();
+    configureEngine();
+    return _commandLine.headless ? runHeadless() : runWindow();
+}
+
+bool DesktopHost::frame(float measuredDelta) {
+    if (_scenario && !_scenario->beforeFrame()) return false;
+    auto* director = engine::Director::getInstance();
+    director->mainLoop(measuredDelta);
+    if (!director->isEnding()) return true;
+    if (_scenario) _scenario->runEnded("the game ended");
+    return false;
 }
 
 int DesktopHost::runHeadless() {
-    auto* director = engine::Director::getInstance();
-    engine::NullRenderer renderer;
-    director->setRenderer(&renderer);
-    director->setFixedStep(true);
-    for (long frame = 0; !director->isEnding() && (!_commandLine.frames || frame < *_commandLine.frames); ++frame)
-        director->mainLoop();
-    director->setRenderer(nullptr);
-    return 0;
+    auto renderer = engine::OffscreenRenderer::create(_commandLine.width, _commandLine.height);
+    if (!renderer) {
+        std::fprintf(stderr, "blackjack: cannot draw offscreen: %s\n", SDL_GetError());
+        return finish() + 1;
+    }
+    if (!launch(*renderer)) return finish() + 1;
+    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
+        if (!frame(0.f)) break;
+    if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
+    return finish();
 }
 
 int DesktopHost::runWindow() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    engine::SdlWindowRenderer::Options options;
+    options.title = kWindowTitle;
+    options.width = _commandLine.width;
+    options.height = _commandLine.height;
+    auto window = engine::SdlWindowRenderer::create(options);
+    if (!window) {
         std::fprintf(stderr, "blackjack: cannot open a window: %s\n", SDL_GetError());
-        return 1;
+        return finish() + 1;
     }
-    SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          _commandLine.width, _commandLine.height, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* sdlRenderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (!sdlRenderer) {
-        std::fprintf(stderr, "blackjack: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
+    // The view is sized in drawable pixels, which a high-DPI screen has more of than points.
+    InputMapper input;
+    input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
+    const engine::Size points = window->getWindowSize();
+    input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
+    if (!launch(*window)) return finish() + 1;
+
     auto* director = engine::Director::getInstance();
-    director->setFixedStep(false);
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!director->isEnding()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (event.type == SDL_QUIT) director->end();
-        Uint64 now = SDL_GetPerformanceCounter();
-        float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-        last = now;
-        director->mainLoop(delta);
-        SDL_SetRenderDrawColor(sdlRenderer, 16, 90, 48, 255);
-        SDL_RenderClear(sdlRenderer);
-        SDL_RenderPresent(sdlRenderer);
-        SDL_Delay(static_cast<Uint32>(director->getAnimationInterval() * 1000.0));
+    while (true) {
+        for (SDL_Event event; SDL_PollEvent(&event);) input.handleEvent(event);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
+        last = start;
+        window->present();
+        // Vsync paces most displays; this keeps to the frame interval where it does not.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticksPerSecond);
+        const double left = director->getAnimationInterval() - spent;
+        if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    return finish();
+}
+
+int DesktopHost::finish() {
+    int status = 0;
+    if (_scenario && _scenario->hasFailed()) {
+        std::fprintf(stderr, "%s\n", _scenario->getFailure().c_str());
+        status = 1;
+    }
+    // The scene and its textures go before the renderer that holds their device copies.
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    _scenario.reset();
+    _application.reset();
+    engine::AudioEngine::end();
+    return status;
 }
 
 }  // namespace desktop

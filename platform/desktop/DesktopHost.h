@@ -1,22 +1,46 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/ScenarioParser.h"
+
+namespace engine {
+class Application;
+class SdlRenderer;
+}
 
 namespace desktop {
 
-// Wires a desktop run together: folders, seed, view, render backend, and the frame loop.
+class ScenarioRunner;
+
+// Wires a desktop run together: folders, seed, deployment settings, view, audio, the render
+// backend (a window, or offscreen with --headless), the application, a scenario when one is
+// given, and the frame loop.
 class DesktopHost {
 public:
     explicit DesktopHost(const CommandLine& commandLine);
-    // Runs until the game ends (or the frame budget of a headless run is spent); the exit status.
+    ~DesktopHost();
+    // Runs until the game ends, the scenario is over or a headless run's frames are spent; the
+    // exit status (non-zero when the run could not start or its scenario failed).
     int run();
 
 private:
     void configureEngine();
+    bool loadScenario();
+    bool launch(engine::SdlRenderer& renderer);
     int runHeadless();
     int runWindow();
+    // The scenario's steps that are due, then one frame; false when the run is over.
+    bool frame(float measuredDelta);
+    int finish();
 
     CommandLine _commandLine;
+    std::unique_ptr<engine::Application> _application;
+    std::vector<ScenarioStep> _steps;
+    std::unique_ptr<ScenarioRunner> _scenario;
 };
 
 }  // namespace desktop
