@@ -96,13 +96,15 @@ Widget* Widget::getWidgetParent() const {
     return nullptr;
 }
 
-void Widget::interceptTouchEvent(TouchEventType type, Widget* /*sender*/, Touch* touch) {
-    propagateTouchEvent(type, touch);
+// The widget that was pressed stays the sender all the way up, so a scrolling view can cancel
+// that press and not the panel it sits in.
+void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    propagateTouchEvent(type, sender, touch);
 }
 
-void Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {
+void Widget::propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
     if (!_propagateTouchEvents) return;
-    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(type, this, touch);
+    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(type, sender, touch);
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
@@ -112,7 +114,7 @@ bool Widget::onTouchBegan(Touch* touch, Event* /*event*/) {
     setHighlighted(true);
     // A handler may remove this widget from the screen; keep it alive until the phase is over.
     retain();
-    propagateTouchEvent(TouchEventType::BEGAN, touch);
+    propagateTouchEvent(TouchEventType::BEGAN, this, touch);
     fireTouchEvent(TouchEventType::BEGAN, false);
     release();
     return true;
@@ -122,7 +124,7 @@ void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
     _touchMovePosition = touch->getLocation();
     setHighlighted(!_pressCancelled && hitTest(_touchMovePosition));
     retain();
-    propagateTouchEvent(TouchEventType::MOVED, touch);
+    propagateTouchEvent(TouchEventType::MOVED, this, touch);
     fireTouchEvent(TouchEventType::MOVED, false);
     release();
 }
@@ -130,7 +132,7 @@ void Widget::onTouchMoved(Touch* touch, Event* /*event*/) {
 void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
     _touchEndPosition = touch->getLocation();
     retain();
-    propagateTouchEvent(TouchEventType::ENDED, touch);
+    propagateTouchEvent(TouchEventType::ENDED, this, touch);
     bool inside = _highlighted && !_pressCancelled;
     setHighlighted(false);
     if (inside) fireTouchEvent(TouchEventType::ENDED, true);
@@ -141,7 +143,7 @@ void Widget::onTouchEnded(Touch* touch, Event* /*event*/) {
 void Widget::onTouchCancelled(Touch* touch, Event* /*event*/) {
     _touchEndPosition = touch->getLocation();
     retain();
-    propagateTouchEvent(TouchEventType::CANCELED, touch);
+    propagateTouchEvent(TouchEventType::CANCELED, this, touch);
     setHighlighted(false);
     fireTouchEvent(TouchEventType::CANCELED, false);
     release();

@@ -24,6 +24,12 @@ public:
     // Where an image comes from: a file of its own, or a frame of a loaded sprite sheet.
     enum class TextureResType { LOCAL, PLIST };
 
+    // An image as a widget was given it, so that it can be asked for and copied.
+    struct ResourceData {
+        TextureResType type = TextureResType::LOCAL;
+        std::string file;
+    };
+
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
 
@@ -105,7 +111,7 @@ protected:
     // Adopts the content's natural size when the widget follows its content.
     void adaptSizeToContent();
 
-    void propagateTouchEvent(TouchEventType type, Touch* touch);
+    void propagateTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
     bool _ignoreSize = false;
     // The size asked for with setContentSize, kept while the widget follows its content.
