@@ -32,7 +32,22 @@ void Layout::visit(Renderer* renderer, const DrawState& parentState) {
     Widget::visit(&clipped, parentState);
 }
 
+void Layout::setBackGroundImage(const std::string& file, TextureResType type) {
+    _backGroundImage.load(file, type);
+    _backGroundImage.layout(_contentSize, true, 1.f);
+}
+
+void Layout::onSizeChanged() {
+    Widget::onSizeChanged();
+    _backGroundImage.layout(_contentSize, true, 1.f);
+}
+
 void Layout::draw(Renderer* renderer, const DrawState& state) {
+    drawBackGroundColor(renderer, state);
+    _backGroundImage.draw(renderer, state);
+}
+
+void Layout::drawBackGroundColor(Renderer* renderer, const DrawState& state) {
     if (_colorType != BackGroundColorType::SOLID) return;
     float opacity = state.opacity * (_backGroundOpacity / 255.f);
     if (opacity <= 0.f) return;
@@ -61,6 +76,8 @@ void Layout::copySpecialProperties(const Widget* model) {
     _backGroundColor = panel->_backGroundColor;
     _backGroundOpacity = panel->_backGroundOpacity;
     _clippingEnabled = panel->_clippingEnabled;
+    _backGroundImage.copyFrom(panel->_backGroundImage);
+    _backGroundImage.layout(_contentSize, true, 1.f);
 }
 
 }  // namespace engine::ui
