@@ -1,0 +1,65 @@
+#include "support/Factory.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/scenefile/ActionTimeline.h"
+#include "engine/scenefile/CSLoader.h"
+
+std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
+std::map<std::string, std::vector<engine::Node*>> Factory::_totalNodes;
+
+Factory* Factory::share() {
+    static Factory* instance = [] {
+        auto* factory = new Factory();
+        factory->clear();
+        return factory;
+    }();
+    return instance;
+}
+
+engine::Node* Factory::getNodeCSB(const std::string& file) {
+    auto stored = _totalNodes.find(file);
+    if (stored != _totalNodes.end() && !stored->second.empty()) {
+        engine::Node* node = stored->second.front();
+        stored->second.erase(stored->second.begin());
+        node->setVisible(true);
+        // The store's reference goes to the caller's frame, as for a freshly built tree.
+        node->autorelease();
+        return node;
+    }
+
+    std::vector<uint8_t> bytes = getDataCSB(file);
+    engine::Node* root = engine::CSLoader::createNode(bytes);
+    if (!root) return nullptr;
+    // A file whose animations cannot be read is not a usable scene file: screens play them.
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(bytes);
+    if (!timeline) return nullptr;
+    root->runAction(timeline);
+    root->setUserObject(timeline);
+    return root;
+}
+
+void Factory::addToStore(const std::string& file, engine::Node* node) {
+    if (!node) return;
+    node->setVisible(false);
+    node->retain();
+    _totalNodes[file].push_back(node);
+}
+
+std::vector<uint8_t> Factory::getDataCSB(const std::string& file) {
+    if (_dataCSB.find(file) == _dataCSB.end()) addDataCSB(file);
+    return _dataCSB[file];
+}
+
+bool Factory::addDataCSB(const std::string& file) {
+    std::vector<uint8_t> bytes = engine::FileUtils::getInstance()->getDataFromFile(file);
+    if (bytes.empty()) return false;
+    _dataCSB[file] = std::move(bytes);
+    return true;
+}
+
+void Factory::clear() {
+    for (auto& entry : _totalNodes)
+        for (engine::Node* node : entry.second) node->release();
+    _totalNodes.clear();
+}

@@ -1,0 +1,101 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenefile/ActionTimeline.h"
+#include "game/support/GameTestData.h"
+#include "support/EngineFixture.h"
+#include "support/Factory.h"
+
+namespace {
+
+using engine::ActionTimeline;
+using engine::Node;
+
+const char* const TRANSCENE = "cos/transcene.csb";
+
+// The packaged resources are a copy of the fixture scenes in the test's own folder, so a test
+// can take a file away after its first read.
+class FactoryTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::filesystem::copy(gameTestData("scenes"), writablePath(), std::filesystem::copy_options::recursive);
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(writablePath());
+        Factory::_dataCSB.clear();
+        Factory::share()->clear();
+        scene = runEmptyScene();
+    }
+    void TearDown() override {
+        Factory::share()->clear();
+        EngineFixture::TearDown();
+    }
+
+    static ActionTimeline* timelineOf(Node* root) { return dynamic_cast<ActionTimeline*>(root->getUserObject()); }
+
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(FactoryTest, EachRequestBuildsItsOwnTreeWithARunningTimelineFromOneRead) {
+    Node* first = Factory::share()->getNodeCSB(TRANSCENE);
+    ASSERT_NE(first, nullptr);
+    std::filesystem::remove(writablePath() + TRANSCENE);
+    Node* second = Factory::share()->getNodeCSB(TRANSCENE);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+
+    ActionTimeline* firstTimeline = timelineOf(first);
+    ActionTimeline* secondTimeline = timelineOf(second);
+    ASSERT_TRUE(firstTimeline && secondTimeline);
+    EXPECT_NE(firstTimeline, secondTimeline);
+    EXPECT_EQ(firstTimeline->getAnimationInfo("fadeIn").endIndex, 30);
+    // Started on its own root: playing moves that tree only.
+    EXPECT_EQ(firstTimeline->getTarget(), first);
+    EXPECT_EQ(secondTimeline->getTarget(), second);
+    scene->addChild(first);
+    scene->addChild(second);
+    firstTimeline->play("fadeIn", false);
+    stepFrames(30);
+    EXPECT_EQ(first->getChildByName("cover")->getOpacity(), 255);
+    EXPECT_EQ(second->getChildByName("cover")->getOpacity(), 0);
+
+    EXPECT_EQ(Factory::share()->getDataCSB(TRANSCENE), Factory::_dataCSB[TRANSCENE]);
+    EXPECT_FALSE(Factory::_dataCSB[TRANSCENE].empty());
+}
+
+TEST_F(FactoryTest, AMissingFileGivesNoTreeNowOrLater) {
+    EXPECT_EQ(Factory::share()->getNodeCSB("cos/nothing.csb"), nullptr);
+    // Even once it appears: the failed read is remembered for the process.
+    std::filesystem::copy_file(writablePath() + TRANSCENE, writablePath() + "cos/nothing.csb");
+    EXPECT_EQ(Factory::share()->getNodeCSB("cos/nothing.csb"), nullptr);
+    EXPECT_TRUE(Factory::share()->getDataCSB("cos/nothing.csb").empty());
+    EXPECT_FALSE(Factory::share()->addDataCSB("cos/missing_too.csb"));
+}
+
+TEST_F(FactoryTest, AFileThatIsNotASceneFileGivesNoTree) {
+    engine::FileUtils::getInstance()->writeStringToFile("{\"version\": 1, \"root\": {\"type\": \"Node\"}, "
+                                                        "\"timeline\": {\"animations\": 3}}",
+                                                        writablePath() + "cos/broken.csb");
+    EXPECT_EQ(Factory::share()->getNodeCSB("cos/broken.csb"), nullptr);
+}
+
+TEST_F(FactoryTest, AStoredTreeComesBackVisibleAndLeavesTheStore) {
+    Node* stored = Factory::share()->getNodeCSB(TRANSCENE);
+    ASSERT_NE(stored, nullptr);
+    Factory::share()->addToStore(TRANSCENE, stored);
+    EXPECT_FALSE(stored->isVisible());
+    // The store keeps it alive past the end of the frame that made it.
+    stepFrames(1);
+
+    Node* again = Factory::share()->getNodeCSB(TRANSCENE);
+    EXPECT_EQ(again, stored);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_TRUE(Factory::_totalNodes[TRANSCENE].empty());
+    scene->addChild(again);
+    stepFrames(1);
+    EXPECT_NE(Factory::share()->getNodeCSB(TRANSCENE), stored);
+}
+
+}  // namespace
