@@ -40,6 +40,11 @@ ScenarioRunner::~ScenarioRunner() { engine::safeRelease(_touch); }
 
 bool ScenarioRunner::beforeFrame() {
     while (!_finished) {
+        // A step that ended the game (a key that quits, say) leaves the rest nothing to act on.
+        if (engine::Director::getInstance()->isEnding()) {
+            runEnded("the game ended");
+            break;
+        }
         if (_current) {
             if (!proceed(*_current)) return true;
             _current = nullptr;
