@@ -15,7 +15,7 @@ public:
         _vertices += vertices.size();
         _triangles += indices.size() / 3;
     }
-    void endFrame() override {}
+    void endFrame() override { completeCaptures(); }
 
     long frames() const { return _frames; }
     long drawCalls() const { return _drawCalls; }

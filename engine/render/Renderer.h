@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -8,6 +10,7 @@
 
 namespace engine {
 
+class Image;
 class Texture2D;
 
 // One corner of a drawn triangle: position in world (design) space, texture coordinates in
@@ -33,6 +36,23 @@ public:
     virtual void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
                                const std::vector<uint16_t>& indices) = 0;
     virtual void endFrame() = 0;
+
+    // The pixels of the frame drawn last (autoreleased), or null where the backend keeps none.
+    virtual Image* captureFrame() const { return nullptr; }
+    // captureFrame written to a full path as an opaque PNG; false when there is nothing to save.
+    bool saveFrame(const std::string& path) const;
+
+    // Hands the pixels of the next complete frame (null where the backend keeps none) to
+    // `callback`, on the main thread, as that frame ends: what a screenshot of "now" shows.
+    using CaptureCallback = std::function<void(Image* frame)>;
+    void captureNextFrame(const CaptureCallback& callback) { _captures.push_back(callback); }
+
+protected:
+    // Backends call this at the end of endFrame, once the frame's pixels are complete.
+    void completeCaptures();
+
+private:
+    std::vector<CaptureCallback> _captures;
 };
 
 }  // namespace engine

@@ -84,6 +84,7 @@ void SdlRenderer::endFrame() {
     flush();
     _batchTexture = nullptr;
     _lastFrameBatches = _frameBatches;
+    completeCaptures();
 }
 
 SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
@@ -135,11 +136,6 @@ Image* SdlRenderer::captureFrame() const {
     }
     Image* image = Image::create();
     return image->initWithRawData(std::move(pixels), width, height) ? image : nullptr;
-}
-
-bool SdlRenderer::saveFrame(const std::string& path) const {
-    Image* image = captureFrame();
-    return image && image->saveToFile(path);
 }
 
 }  // namespace engine

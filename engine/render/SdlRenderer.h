@@ -32,9 +32,7 @@ public:
 
     // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
     // window's frame is readable between endFrame and its present.
-    Image* captureFrame() const;
-    // captureFrame written as a PNG to a full path.
-    bool saveFrame(const std::string& path) const;
+    Image* captureFrame() const override;
 
     // Batches handed to SDL during the last complete frame: what batching saved is visible here.
     long getLastFrameBatchCount() const { return _lastFrameBatches; }
