@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 #include "utils/ZuExitDialog.h"
 #include "utils/ZuUtils.h"
@@ -136,6 +137,32 @@ TEST_F(ExitDialogTest, TouchesUnderTheOpenDialogAreSwallowed) {
     stepSeconds(0.2);
     tap(Vec2(10.f, 10.f));
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ExitDialogTest, NoClosesTheDialogAndYesEndsTheApp) {
+    ZuUtils::exitAlert();
+    stepSeconds(0.2);
+    std::vector<std::string> titles;
+    for (auto* button : childrenOf<engine::ui::Button>(board())) {
+        titles.push_back(button->getTitleText());
+        EXPECT_EQ(button->getTitleFontSize(), 45.f);
+        EXPECT_EQ(button->getTitleColor(), engine::Color3B(10, 10, 10));
+        EXPECT_TRUE(button->isPressedActionEnabled());
+    }
+    EXPECT_THAT(titles, testing::ElementsAre("No", "Yes"));
+
+    // The board spans (320, 175) to (960, 545): "No" sits at (160, 60) on it, "Yes" at (480, 60).
+    tap(Vec2(480.f, 235.f));
+    stepSeconds(0.2);
+    EXPECT_EQ(board(), nullptr);
+    EXPECT_EQ(backdrop()->getOpacity(), 0);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnding());
+
+    ZuUtils::exitAlert();
+    stepSeconds(0.2);
+    tap(Vec2(800.f, 235.f));
+    EXPECT_TRUE(engine::Director::getInstance()->isEnding());
+    EXPECT_NE(board(), nullptr);
 }
 
 TEST_F(ExitDialogTest, APromotionPictureSitsInAFrameOnATallerBoard) {

@@ -1,5 +1,8 @@
 #include "utils/ZuExitDialog.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -44,6 +48,20 @@ engine::Label* centredText(const std::string& text, const Color3B& colour, const
     label->setTextColor(Color4B(colour, 255));
     label->setPosition(position);
     return label;
+}
+
+engine::ui::Button* titledButton(const std::string& title, const Vec2& position, const std::function<void()>& action) {
+    auto* button = engine::ui::Button::create();
+    button->setTitleText(title);
+    button->setTitleFontName(kFont);
+    button->setTitleFontSize(kFontSize);
+    button->setTitleColor(kInkColour);
+    button->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    button->setPosition(position);
+    button->setZoomScale(0.2f);
+    button->setPressedActionEnabled(true);
+    button->addClickEventListener([action](engine::Ref*) { action(); });
+    return button;
 }
 
 }  // namespace
@@ -125,7 +143,11 @@ void ZuExitDialog::addTexts(Node* board) {
     board->addChild(centredText("Do you want to quit ?", kInkColour, Vec2(w / 2, h - 150.f)));
 }
 
-void ZuExitDialog::addButtons(Node*) {}
+void ZuExitDialog::addButtons(Node* board) {
+    const float w = board->getContentSize().width;
+    board->addChild(titledButton("No", Vec2(w / 4, 60.f), &ZuExitDialog::toggle));
+    board->addChild(titledButton("Yes", Vec2(3 * w / 4, 60.f), [] { Director::getInstance()->end(); }));
+}
 
 void ZuExitDialog::swallowTouches(Node* board) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
