@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/desktop/DeploymentSettings.h"
+#include "support/EngineFixture.h"
+#include "velmar/Classes/Config.h"
+
+namespace {
+
+class DeploymentSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources = testing_support::makeTempFolder();
+        writable = testing_support::makeTempFolder();
+        ASSERT_FALSE(resources.empty() || writable.empty());
+    }
+    void TearDown() override {
+        Config::restoreDefaults();
+        testing_support::removeFolder(resources);
+        testing_support::removeFolder(writable);
+    }
+
+    // Applies the settings and returns what was printed about them.
+    std::string apply(const std::string& serverFlag) {
+        testing::internal::CaptureStderr();
+        desktop::applyDeploymentSettings(resources, writable, serverFlag);
+        return testing::internal::GetCapturedStderr();
+    }
+
+    std::string resources, writable;
+};
+
+TEST_F(DeploymentSettingsTest, TheWritableFileOverridesThePackagedOneAndTheFlagOverridesBoth) {
+    std::ofstream(resources + "settings.cfg") << "SERVER_URL=https://packaged.example\nAPP_NAME=Packaged\n";
+    std::ofstream(writable + "settings.cfg") << "# this machine\nSERVER_URL=https://local.example\n"
+                                                "ADMOB_BANER_ID=ca-app-secret-1\nSHOW_LOG=secret-2\n";
+    const std::string printed = apply("");
+    EXPECT_EQ(Config::SERVER_URL, "https://local.example");
+    EXPECT_EQ(Config::APP_NAME, "Packaged");
+    EXPECT_NE(printed.find("settings.cfg: line 3: unknown setting ADMOB_BANER_ID"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("settings.cfg: line 4: SHOW_LOG"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("secret"), std::string::npos) << "a value was printed: " << printed;
+
+    apply("http://127.0.0.1:8080");
+    EXPECT_EQ(Config::SERVER_URL, "http://127.0.0.1:8080");
+}
+
+TEST_F(DeploymentSettingsTest, WithoutFilesNothingChangesAndNothingIsPrinted) {
+    const std::string compiledIn = Config::SERVER_URL;
+    EXPECT_EQ(apply(""), "");
+    EXPECT_EQ(Config::SERVER_URL, compiledIn);
+}
+
+}  // namespace
