@@ -5,9 +5,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/ActionTimeline.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/support/GameTestData.h"
 #include "support/EngineFixture.h"
 #include "support/Factory.h"
+#include "support/SkeletonRendererCache.h"
 
 namespace {
 
@@ -96,6 +99,57 @@ TEST_F(FactoryTest, AStoredTreeComesBackVisibleAndLeavesTheStore) {
     scene->addChild(again);
     stepFrames(1);
     EXPECT_NE(Factory::share()->getNodeCSB(TRANSCENE), stored);
+}
+
+// A cache of its own for each test, over the skeleton fixtures.
+class SkeletonCacheTest : public testing_support::EngineFixture {
+protected:
+    struct Cache : SkeletonRendererCache {};
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) +
+                                                                     "/engine/skeleton/");
+    }
+    Cache cache;
+};
+
+TEST_F(SkeletonCacheTest, TheListFilesPrefixAppliesToNamesListedBeforeIt) {
+    cache.loadAllSkeletonData("skeletons.json");
+    EXPECT_EQ(cache.getPath(), "spine/");
+    EXPECT_EQ(cache.getFullPath("dealer"), "spine/dealer");
+    engine::SkeletonData* data = cache.getSkeletonData("dealer");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->getBones().size(), 3u);
+    // Loaded once: the same data on every request.
+    EXPECT_EQ(cache.getSkeletonData("dealer"), data);
+    EXPECT_EQ(cache.getSkeletonData("nobody"), nullptr);
+    EXPECT_EQ(cache.getSkeletonAnimation("nobody"), nullptr);
+}
+
+TEST_F(SkeletonCacheTest, APushedNodeIsHandedOutAgain) {
+    engine::Scene* scene = runEmptyScene();
+    cache.setPath("spine/");
+    engine::SkeletonAnimation* node = cache.getSkeletonAnimation("dealer");
+    ASSERT_NE(node, nullptr);
+    // Posed before its first frame.
+    EXPECT_TRUE(node->getBoneWorldPosition("hand").fuzzyEquals(engine::Vec2(120, 60), 1e-4f));
+    scene->addChild(node);
+    node->release();
+    node->setVisible(false);
+
+    cache.pushSkeletonAnimation("dealer", node);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_TRUE(node->isVisible());
+    stepFrames(1);
+
+    engine::SkeletonAnimation* again = cache.getSkeletonAnimation("dealer");
+    EXPECT_EQ(again, node);
+    engine::SkeletonAnimation* fresh = cache.getSkeletonAnimation("dealer");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, node);
+    again->release();
+    fresh->release();
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#include "support/SkeletonRendererCache.h"
+
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+
+SkeletonRendererCache* SkeletonRendererCache::share() {
+    static SkeletonRendererCache* instance = new SkeletonRendererCache();
+    return instance;
+}
+
+SkeletonRendererCache::~SkeletonRendererCache() {
+    for (auto& entry : _renderers) entry.second->release();
+    for (auto& entry : _released) entry.second->release();
+}
+
+void SkeletonRendererCache::loadAllSkeletonData(const std::string& listFile) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(listFile);
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return;
+    std::vector<std::string> names;
+    for (const auto& member : document.GetObject()) {
+        if (std::string(member.name.GetString()) == "folder_spine") {
+            if (member.value.IsString()) setPath(member.value.GetString());
+        } else if (member.value.IsArray()) {
+            for (const auto& name : member.value.GetArray())
+                if (name.IsString()) names.push_back(name.GetString());
+        }
+    }
+    for (const std::string& name : names) loadSkeletonData(name, 1.f);
+}
+
+void SkeletonRendererCache::loadSkeletonData(const std::string& name, float /*scale*/) {
+    std::string full = getFullPath(name);
+    if (_renderers.count(full)) return;
+    engine::SkeletonRenderer* renderer = engine::SkeletonRenderer::createWithFile(full + ".json", full + ".atlas", 1.f);
+    if (!renderer) return;
+    renderer->retain();
+    _renderers[full] = renderer;
+}
+
+engine::SkeletonData* SkeletonRendererCache::getSkeletonData(const std::string& name) {
+    loadSkeletonData(name, 1.f);
+    auto found = _renderers.find(getFullPath(name));
+    return found == _renderers.end() ? nullptr : found->second->getSkeletonData();
+}
+
+engine::SkeletonAnimation* SkeletonRendererCache::getSkeletonAnimation(const std::string& name) {
+    auto released = _released.find(getFullPath(name));
+    if (released != _released.end()) {
+        engine::SkeletonAnimation* node = released->second;
+        _released.erase(released);
+        return node;
+    }
+    engine::SkeletonAnimation* node = engine::SkeletonAnimation::createWithData(getSkeletonData(name));
+    if (!node) return nullptr;
+    node->setSlotsToSetupPose();
+    // Posed now, so its first frame already shows the setup pose.
+    node->update(0.f);
+    node->retain();
+    return node;
+}
+
+void SkeletonRendererCache::pushSkeletonAnimation(const std::string& name, engine::SkeletonAnimation* node) {
+    if (!node) return;
+    engine::SkeletonAnimation*& slot = _released[getFullPath(name)];
+    engine::assignRetained(slot, node);
+    node->setVisible(true);
+    node->removeFromParent();
+}
