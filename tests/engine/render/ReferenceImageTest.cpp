@@ -1,113 +1,43 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "OffscreenFixture.h"
 #include "ReferenceImage.h"
-#include "RenderTestData.h"
 #include "engine/core/Director.h"
-#include "engine/core/View.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
+using namespace testing_support;
 
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 120;
-
-const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kYellow(255, 255, 0, 255),
-    kWhite(255, 255, 255, 255);
-
-// Small scenes drawn by the software backend into a 160 x 120 frame (one design unit a pixel)
-// and compared with the committed reference pictures. Textures are made here, texel by texel,
-// with nearest filtering so that every edge is exact.
-class ReferenceImageTest : public testing_support::EngineFixture {
+// Small scenes drawn offscreen and compared with the committed reference pictures.
+class ReferenceImageTest : public testing_support::OffscreenFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        FileUtils::getInstance()->setDefaultResourceRootPath(engineTestData(""));
-        _offscreen = OffscreenRenderer::create(kWidth, kHeight);
-        ASSERT_NE(_offscreen, nullptr) << SDL_GetError();
-        auto* director = Director::getInstance();
-        View* view = View::create("reference");
-        view->setFrameSize(kWidth, kHeight);
-        view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::NO_BORDER);
-        director->setOpenGLView(view);
-        director->setRenderer(_offscreen.get());
-        director->setClearColor(Color4B(40, 40, 40, 255));
-        scene = runEmptyScene();
-    }
-
-    void TearDown() override {
-        EngineFixture::TearDown();
-        TextureCache::getInstance()->removeAllTextures();
-        _offscreen.reset();
-    }
-
-    // A texture of `width` x `height` texels coloured by `texel(x, y)` (y = 0 is the top row).
-    static Texture2D* makeTexture(const std::string& key, int width, int height,
-                                  const std::function<Color4B(int, int)>& texel) {
-        std::vector<uint8_t> rgba;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                Color4B c = texel(x, y);
-                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-            }
-        Image* image = Image::create();
-        image->initWithRawData(std::move(rgba), width, height);
-        Texture2D* texture = TextureCache::getInstance()->addImage(image, key);
-        texture->setAliasTexParameters();
-        return texture;
-    }
-
-    // Red, green, blue and yellow quarters: top-left, top-right, bottom-left, bottom-right.
-    static Texture2D* quarters(const std::string& key, int size) {
-        return makeTexture(key, size, size, [size](int x, int y) {
-            bool right = x >= size / 2, bottom = y >= size / 2;
-            return bottom ? (right ? kYellow : kBlue) : (right ? kGreen : kRed);
-        });
-    }
-
-    Image* frame() {
-        stepFrames(1);
-        Image* picture = _offscreen->captureFrame();
-        EXPECT_NE(picture, nullptr);
-        return picture;
-    }
-
     static void expectMatchesReference(const Image& picture, const std::string& name) {
         auto result = testing_support::compareWithReference(picture, name);
         EXPECT_TRUE(result.matches) << name << ": " << result.message;
     }
 
-    // The pixel under a point of `node`'s own space.
-    static Image::Pixel pixelAt(const Image& picture, const Node* node, const Vec2& local) {
-        Vec2 world = node->convertToWorldSpace(local);
-        return picture.getPixel(static_cast<int>(world.x), kHeight - 1 - static_cast<int>(world.y));
+    // The columns that hold any pixel brighter than the background in a band of rows.
+    static std::pair<int, int> inkColumns(const Image& picture, int fromRow, int toRow) {
+        int first = kWidth, last = -1;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (picture.getPixel(x, y).r > 120) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return {first, last};
     }
-
-    static void expectColor(const Image::Pixel& p, const Color4B& c, int tolerance, const std::string& where) {
-        EXPECT_NEAR(p.r, c.r, tolerance) << where;
-        EXPECT_NEAR(p.g, c.g, tolerance) << where;
-        EXPECT_NEAR(p.b, c.b, tolerance) << where;
-    }
-
-    Scene* scene = nullptr;
-
-private:
-    std::unique_ptr<OffscreenRenderer> _offscreen;
 };
 
 TEST_F(ReferenceImageTest, RotatedScaledSpriteInAScaledParent) {
@@ -127,7 +57,7 @@ TEST_F(ReferenceImageTest, RotatedScaledSpriteInAScaledParent) {
     expectColor(pixelAt(*picture, sprite, Vec2(12.f, 12.f)), kGreen, 0, "top-right quarter");
     expectColor(pixelAt(*picture, sprite, Vec2(4.f, 4.f)), kBlue, 0, "bottom-left quarter");
     expectColor(pixelAt(*picture, sprite, Vec2(12.f, 4.f)), kYellow, 0, "bottom-right quarter");
-    expectColor(pixelAt(*picture, sprite, Vec2(-6.f, 8.f)), Color4B(40, 40, 40, 255), 0, "outside");
+    expectColor(pixelAt(*picture, sprite, Vec2(-6.f, 8.f)), kBackground, 0, "outside");
     expectMatchesReference(*picture, "rotated_scaled_sprite");
 }
 
@@ -212,18 +142,6 @@ TEST_F(ReferenceImageTest, NineSlicePanelKeepsItsCorners) {
     expectMatchesReference(*picture, "nine_slice_panel");
 }
 
-// The columns that hold any pixel brighter than the background in a band of rows.
-std::pair<int, int> inkColumns(const Image& picture, int fromRow, int toRow) {
-    int first = kWidth, last = -1;
-    for (int y = fromRow; y < toRow; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (picture.getPixel(x, y).r > 120) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-    return {first, last};
-}
-
 TEST_F(ReferenceImageTest, LabelsAlignedInTheirBoxes) {
     Label* left = Label::createWithTTF("Deal $1,500", "DejaVuSans.ttf", 16.f);
     left->setAnchorPoint(Vec2(0.f, 1.f));
@@ -270,7 +188,7 @@ TEST_F(ReferenceImageTest, DrawNodeRectanglesAndLines) {
     Image* picture = frame();
     ASSERT_NE(picture, nullptr);
     expectColor(pixelAt(*picture, shapes, Vec2(30.f, 25.f)), Color4B(0, 153, 0, 255), 1, "solid rect");
-    expectColor(pixelAt(*picture, shapes, Vec2(110.f, 30.f)), Color4B(40, 40, 40, 255), 0, "inside the outline");
+    expectColor(pixelAt(*picture, shapes, Vec2(110.f, 30.f)), kBackground, 0, "inside the outline");
     expectColor(pixelAt(*picture, shapes, Vec2(70.f, 30.f)), Color4B(48, 179, 230, 255), 1, "outline");
     auto rowsOfLine = [&](float x, float fromY, float toY) {
         int rows = 0;

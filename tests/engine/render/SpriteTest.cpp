@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OffscreenFixture.h"
+#include "engine/core/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+class SpriteTest : public OffscreenFixture {
+protected:
+    Sprite* shown(Sprite* sprite) {
+        sprite->setPosition(80.f, 60.f);
+        sprite->setScale(8.f);
+        scene->addChild(sprite);
+        return sprite;
+    }
+};
+
+TEST_F(SpriteTest, TextureRectPicksThePartShown) {
+    Texture2D* texture = quarters("quarters", 8);
+    Sprite* sprite = shown(Sprite::createWithTexture(texture, Rect(4.f, 0.f, 4.f, 8.f)));
+    EXPECT_EQ(sprite->getContentSize(), Size(4.f, 8.f));
+    EXPECT_EQ(sprite->getTextureRect(), Rect(4.f, 0.f, 4.f, 8.f));
+    Image* picture = frame();
+    ASSERT_NE(picture, nullptr);
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 6.f)), kGreen, 0, "right column, top");
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 2.f)), kYellow, 0, "right column, bottom");
+
+    sprite->setTextureRect(Rect(0.f, 4.f, 8.f, 4.f));
+    EXPECT_EQ(sprite->getContentSize(), Size(8.f, 4.f));
+    picture = frame();
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 2.f)), kBlue, 0, "bottom row, left");
+    expectColor(pixelAt(*picture, sprite, Vec2(6.f, 2.f)), kYellow, 0, "bottom row, right");
+}
+
+TEST_F(SpriteTest, FlippingMirrorsInsideTheContent) {
+    Sprite* sprite = shown(Sprite::createWithTexture(quarters("quarters", 8)));
+    sprite->setFlippedX(true);
+    Image* picture = frame();
+    ASSERT_NE(picture, nullptr);
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 6.f)), kGreen, 0, "flipped across: top-left");
+    sprite->setFlippedX(false);
+    sprite->setFlippedY(true);
+    picture = frame();
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 6.f)), kBlue, 0, "flipped down: top-left");
+}
+
+TEST_F(SpriteTest, ReplacedPixelsReachTheScreen) {
+    Texture2D* texture = quarters("quarters", 8);
+    Sprite* sprite = shown(Sprite::createWithTexture(texture));
+    Image* picture = frame();
+    expectColor(pixelAt(*picture, sprite, Vec2(2.f, 6.f)), kRed, 0, "before");
+
+    // What a reload does: new pixels of a new size under the same texture.
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) rgba.insert(rgba.end(), {0, 0, 255, 255});
+    Image* blue = Image::create();
+    blue->initWithRawData(std::move(rgba), 4, 4);
+    texture->initWithImage(blue);
+    sprite->setTextureRect(Rect(0.f, 0.f, 4.f, 4.f));
+    picture = frame();
+    expectColor(pixelAt(*picture, sprite, Vec2(1.f, 3.f)), kBlue, 0, "after");
+}
+
+TEST_F(SpriteTest, ConsecutiveDrawsOfOneTextureAreOneBatch) {
+    Texture2D* a = quarters("a", 8);
+    Texture2D* b = quarters("b", 8);
+    for (int i = 0; i < 10; ++i) scene->addChild(Sprite::createWithTexture(a));
+    frame();
+    auto* backend = static_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
+    EXPECT_EQ(backend->getLastFrameBatchCount(), 1);
+
+    for (int i = 0; i < 4; ++i) scene->addChild(Sprite::createWithTexture(i % 2 ? a : b));
+    frame();
+    EXPECT_EQ(backend->getLastFrameBatchCount(), 5) << "draw order decides: a x10, b, a, b, a";
+}
+
+}  // namespace
