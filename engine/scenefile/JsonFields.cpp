@@ -77,6 +77,19 @@ bool JsonFields::get(const char* key, Color3B& out) {
     return v;
 }
 
+bool JsonFields::get(const char* key, Color4B& out) {
+    const auto* v = member(key, [](const rapidjson::Value& m) {
+        if (!m.IsArray() || (m.Size() != 3 && m.Size() != 4)) return false;
+        for (const auto& channel : m.GetArray())
+            if (!isByte(channel)) return false;
+        return true;
+    });
+    if (!v) return false;
+    auto channel = [v](rapidjson::SizeType i) { return static_cast<uint8_t>((*v)[i].GetInt()); };
+    out = Color4B(channel(0), channel(1), channel(2), v->Size() == 4 ? channel(3) : 255);
+    return true;
+}
+
 bool JsonFields::getByte(const char* key, uint8_t& out) {
     const auto* v = member(key, isByte);
     if (v) out = static_cast<uint8_t>(v->GetInt());

@@ -29,6 +29,8 @@ public:
     bool get(const char* key, Size& out);
     // [red, green, blue], each 0..255.
     bool get(const char* key, Color3B& out);
+    // [red, green, blue] or [red, green, blue, alpha], each 0..255; alpha 255 when left out.
+    bool get(const char* key, Color4B& out);
     // An integer 0..255.
     bool getByte(const char* key, uint8_t& out);
     // The array, or null when absent (and malformed when not an array).

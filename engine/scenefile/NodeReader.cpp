@@ -6,14 +6,45 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/JsonFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
 
 using ui::Widget;
+
+// A picture reference: {"frame": NAME} for a frame of a loaded sprite sheet, {"file": PATH} for a
+// picture file. False when absent; marks the object malformed when present but neither.
+bool getImage(JsonFields& f, const char* key, Widget::ResourceData& image) {
+    const rapidjson::Value* object = f.getObject(key);
+    if (!object) return false;
+    JsonFields source(*object);
+    if (source.get("frame", image.file)) image.type = Widget::TextureResType::PLIST;
+    else if (source.get("file", image.file)) image.type = Widget::TextureResType::LOCAL;
+    else source.fail();
+    if (!source.ok()) f.fail();
+    return source.ok();
+}
+
+template <typename Alignment, size_t N>
+bool getAlignment(JsonFields& f, const char* key, const std::pair<const char*, Alignment> (&names)[N],
+                  Alignment& out) {
+    std::string name;
+    if (!f.get(key, name)) return false;
+    for (const auto& entry : names)
+        if (name == entry.first) {
+            out = entry.second;
+            return true;
+        }
+    f.fail();
+    return false;
+}
 
 void readWidgetFields(Widget* widget, JsonFields& f) {
     bool flag = false;
@@ -33,6 +64,8 @@ void readLayoutFields(ui::Layout* layout, JsonFields& f) {
     if (f.getByte("backgroundOpacity", opacity)) layout->setBackGroundColorOpacity(opacity);
     bool clipping = false;
     if (f.get("clipping", clipping)) layout->setClippingEnabled(clipping);
+    Widget::ResourceData image;
+    if (getImage(f, "backgroundImage", image)) layout->setBackGroundImage(image.file, image.type);
 }
 
 Node* buildNode(JsonFields&) { return Node::create(); }
@@ -43,10 +76,11 @@ Node* buildLayerColor(JsonFields&) { return LayerColor::create(); }
 
 // A picture that cannot be found leaves an empty sprite, so the tree keeps its shape and names.
 Node* buildSprite(JsonFields& f) {
-    std::string name;
+    Widget::ResourceData image;
     Sprite* sprite = nullptr;
-    if (f.get("frame", name)) sprite = Sprite::createWithSpriteFrameName(name);
-    else if (f.get("file", name)) sprite = Sprite::create(name);
+    if (getImage(f, "image", image))
+        sprite = image.type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(image.file)
+                                                             : Sprite::create(image.file);
     return sprite ? sprite : Sprite::create();
 }
 
@@ -70,13 +104,74 @@ Node* buildListView(JsonFields& f) {
     return list;
 }
 
+Node* buildPageView(JsonFields& f) {
+    ui::PageView* pages = ui::PageView::create();
+    readLayoutFields(pages, f);
+    float number = 0.f;
+    if (f.get("scrollDuration", number)) pages->setScrollDuration(number);
+    if (f.get("scrollThreshold", number)) pages->setCustomScrollThreshold(number);
+    return pages;
+}
+
+Node* buildImageView(JsonFields& f) {
+    ui::ImageView* view = ui::ImageView::create();
+    readWidgetFields(view, f);
+    Widget::ResourceData image;
+    if (getImage(f, "image", image)) view->loadTexture(image.file, image.type);
+    return view;
+}
+
+Node* buildButton(JsonFields& f) {
+    ui::Button* button = ui::Button::create();
+    readWidgetFields(button, f);
+    Widget::ResourceData image;
+    if (getImage(f, "normal", image)) button->loadTextureNormal(image.file, image.type);
+    if (getImage(f, "pressed", image)) button->loadTexturePressed(image.file, image.type);
+    if (getImage(f, "disabled", image)) button->loadTextureDisabled(image.file, image.type);
+    std::string text;
+    if (f.get("titleFont", text)) button->setTitleFontName(text);
+    float size = 0.f;
+    if (f.get("titleFontSize", size)) button->setTitleFontSize(size);
+    Color3B color;
+    if (f.get("titleColor", color)) button->setTitleColor(color);
+    if (f.get("title", text)) button->setTitleText(text);
+    if (f.get("zoomScale", size)) button->setZoomScale(size);
+    bool pressedAction = false;
+    if (f.get("pressedActionEnabled", pressedAction)) button->setPressedActionEnabled(pressedAction);
+    return button;
+}
+
+Node* buildText(JsonFields& f) {
+    ui::Text* text = ui::Text::create();
+    readWidgetFields(text, f);
+    std::string string;
+    if (f.get("font", string)) text->setFontName(string);
+    float size = 0.f;
+    if (f.get("fontSize", size)) text->setFontSize(size);
+    Color4B color;
+    if (f.get("textColor", color)) text->setTextColor(color);
+    static const std::pair<const char*, TextHAlignment> horizontal[] = {
+        {"left", TextHAlignment::LEFT}, {"center", TextHAlignment::CENTER}, {"right", TextHAlignment::RIGHT}};
+    static const std::pair<const char*, TextVAlignment> vertical[] = {
+        {"top", TextVAlignment::TOP}, {"center", TextVAlignment::CENTER}, {"bottom", TextVAlignment::BOTTOM}};
+    TextHAlignment hAlignment;
+    if (getAlignment(f, "hAlign", horizontal, hAlignment)) text->setTextHorizontalAlignment(hAlignment);
+    TextVAlignment vAlignment;
+    if (getAlignment(f, "vAlign", vertical, vAlignment)) text->setTextVerticalAlignment(vAlignment);
+    Size area;
+    if (f.get("textArea", area)) text->setTextAreaSize(area);
+    if (f.get("text", string)) text->setString(string);
+    return text;
+}
+
 using Builder = Node* (*)(JsonFields&);
 
 const std::unordered_map<std::string, Builder>& builders() {
     static const std::unordered_map<std::string, Builder> table = {
         {"Node", buildNode},     {"Layer", buildLayer},   {"LayerColor", buildLayerColor},
         {"Sprite", buildSprite}, {"Widget", buildWidget}, {"Layout", buildLayout},
-        {"ListView", buildListView},
+        {"ListView", buildListView}, {"PageView", buildPageView}, {"ImageView", buildImageView},
+        {"Button", buildButton}, {"Text", buildText},
     };
     return table;
 }
@@ -103,12 +198,17 @@ void readCommonFields(Node* node, JsonFields& f) {
     if (f.get("color", color)) node->setColor(color);
 }
 
-// The list's entries sit in its scrolled content, so they are added as items, not as children.
+// A list's entries and a page view's pages sit in its scrolled content, so they are added as
+// items, not as children.
 bool addItem(Node* parent, Node* child) {
     auto* item = dynamic_cast<Widget*>(child);
     if (!item) return false;
     if (auto* list = dynamic_cast<ui::ListView*>(parent)) {
         list->pushBackCustomItem(item);
+        return true;
+    }
+    if (auto* pages = dynamic_cast<ui::PageView*>(parent)) {
+        pages->addPage(item);
         return true;
     }
     return false;

@@ -10,7 +10,11 @@
 #include "engine/scenefile/NodePath.h"
 #include "engine/scenefile/NodeReader.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Text.h"
 #include "engine/scenefile/SceneFileTestData.h"
 #include "support/EngineFixture.h"
 
@@ -25,9 +29,9 @@ class CSLoaderTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(sceneFileFolder());
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/");
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::create("chip.png", engine::Rect(0, 0, 4, 3)), "chip_small.png");
+            engine::SpriteFrame::create("scenefile/chip.png", engine::Rect(0, 0, 4, 3)), "chip_small.png");
         root = CSLoader::createNode(sceneFileBytes("every_type.csb"));
         ASSERT_NE(root, nullptr);
     }
@@ -64,7 +68,7 @@ TEST_F(CSLoaderTest, CommonFieldsReachTheNode) {
     EXPECT_EQ(plain->getLocalZOrder(), 5);
     ASSERT_EQ(plain->getChildrenCount(), 1u);
     EXPECT_EQ(plain->getChildren()[0]->getName(), "inner");
-    EXPECT_EQ(root->getChildrenCount(), 9u);
+    EXPECT_EQ(root->getChildrenCount(), 13u);
 }
 
 TEST_F(CSLoaderTest, SpritesShowTheirFileOrFrame) {
@@ -93,7 +97,40 @@ TEST_F(CSLoaderTest, LayersAndWidgetsKeepTheirOwnFields) {
     EXPECT_EQ(panel->getBackGroundColorOpacity(), 200);
     EXPECT_TRUE(panel->isClippingEnabled());
     EXPECT_TRUE(panel->isTouchEnabled());
+    EXPECT_EQ(panel->getBackGroundImageFile().file, "scenefile/chip.png");
+    EXPECT_EQ(panel->getBackGroundImageTextureSize(), Size(8, 6));
     EXPECT_EQ(panel->getContentSize(), Size(200, 100));
+}
+
+TEST_F(CSLoaderTest, ImagesButtonsAndTextsKeepTheirOwnFields) {
+    using engine::ui::Widget;
+    auto* picture = child<engine::ui::ImageView>("picture");
+    EXPECT_EQ(picture->getRenderFile().type, Widget::TextureResType::PLIST);
+    EXPECT_EQ(picture->getRenderFile().file, "chip_small.png");
+    EXPECT_EQ(picture->getContentSize(), Size(4, 3));
+
+    auto* button = child<engine::ui::Button>("deal_btn");
+    EXPECT_EQ(button->getNormalFile().type, Widget::TextureResType::LOCAL);
+    EXPECT_EQ(button->getNormalFile().file, "scenefile/chip.png");
+    EXPECT_EQ(button->getPressedFile().type, Widget::TextureResType::PLIST);
+    EXPECT_EQ(button->getPressedFile().file, "chip_small.png");
+    EXPECT_EQ(button->getDisabledFile().file, "scenefile/missing.png");
+    EXPECT_EQ(button->getTitleText(), "DEAL");
+    EXPECT_EQ(button->getTitleFontName(), "DejaVuSans.ttf");
+    EXPECT_FLOAT_EQ(button->getTitleFontSize(), 24.f);
+    EXPECT_EQ(button->getTitleColor(), engine::Color3B(255, 255, 0));
+    EXPECT_FLOAT_EQ(button->getZoomScale(), 0.2f);
+    EXPECT_TRUE(button->isPressedActionEnabled());
+    EXPECT_EQ(button->getContentSize(), Size(8, 6));
+
+    auto* text = child<engine::ui::Text>("lb_bet");
+    EXPECT_EQ(text->getString(), "1,000");
+    EXPECT_EQ(text->getFontName(), "DejaVuSans.ttf");
+    EXPECT_FLOAT_EQ(text->getFontSize(), 30.f);
+    EXPECT_EQ(text->getTextColor(), engine::Color4B(250, 200, 0, 128));
+    EXPECT_EQ(text->getTextHorizontalAlignment(), engine::TextHAlignment::RIGHT);
+    EXPECT_EQ(text->getTextVerticalAlignment(), engine::TextVAlignment::CENTER);
+    EXPECT_GT(text->getContentSize().width, 0.f);
 }
 
 TEST_F(CSLoaderTest, ListItemsArriveInOrder) {
@@ -103,6 +140,17 @@ TEST_F(CSLoaderTest, ListItemsArriveInOrder) {
     EXPECT_FLOAT_EQ(list->getItemsMargin(), 4.f);
     // The items sit in the list's scrolled content, reachable by path like any child.
     EXPECT_EQ(engine::findNodeByPath(root, "list/row1"), list->getItem(1));
+}
+
+TEST_F(CSLoaderTest, PagesArriveInOrderWithTheirScrollSettings) {
+    auto* pages = child<engine::ui::PageView>("pageview");
+    ASSERT_EQ(pages->getItems().size(), 2u);
+    EXPECT_EQ(pages->getItem(0)->getName(), "page0");
+    EXPECT_EQ(pages->getItem(1)->getName(), "page1");
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0);
+    EXPECT_FLOAT_EQ(pages->getScrollDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(pages->getCustomScrollThreshold(), 80.f);
+    EXPECT_NE(engine::findNodeByPath(root, "pageview/page1/play_btn"), nullptr);
 }
 
 TEST_F(CSLoaderTest, EachReadBuildsANewTree) {
@@ -157,6 +205,11 @@ TEST_F(CSLoaderMalformedTest, MalformedTreesGiveNoTree) {
         {"items on a plain node", R"({"type": "Node", "items": [{"type": "Layout"}]})"},
         {"list item not a widget", R"({"type": "ListView", "items": [{"type": "Node"}]})"},
         {"widget switch not a bool", R"({"type": "Widget", "touchEnabled": "yes"})"},
+        {"picture neither frame nor file", R"({"type": "ImageView", "image": {"path": "a.png"}})"},
+        {"picture as a bare name", R"({"type": "Sprite", "image": "a.png"})"},
+        {"unknown alignment", R"({"type": "Text", "hAlign": "middle"})"},
+        {"text colour of two channels", R"({"type": "Text", "textColor": [1, 2]})"},
+        {"page not a widget", R"({"type": "PageView", "items": [{"type": "Sprite"}]})"},
     };
     for (const Case& c : cases) EXPECT_EQ(CSLoader::createNode(scene(c.root)), nullptr) << c.why;
 }
