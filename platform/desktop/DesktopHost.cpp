@@ -103,7 +103,9 @@ int DesktopHost::run() {
         return _commandLine.scriptPath.empty() ? 0 : 1;
     }
     configureEngine();
-    return _commandLine.headless ? runHeadless() : runWindow();
+    const int status = _commandLine.headless ? runHeadless() : runWindow();
+    SDL_Quit();
+    return status;
 }
 
 bool DesktopHost::frame(float measuredDelta) {

@@ -133,7 +133,10 @@ TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     const std::string headlessShot = writablePath() + "offscreen.png";
     std::rename((writablePath() + "shot.png").c_str(), headlessShot.c_str());
 
-    Outcome window = blackjack("--script '" + kTapPanel + "'", "xvfb-run -a -s '-screen 0 1280x720x24' ");
+    // The window system's own libraries (D-Bus, the GL driver) keep allocations past exit, which
+    // a leak-checking build would count against the run; memory errors are still caught.
+    Outcome window = blackjack("--script '" + kTapPanel + "'",
+                               "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(window.status, 0) << window.errors;
     engine::Image* a = loadImage(headlessShot);
     engine::Image* b = loadImage(writablePath() + "shot.png");
