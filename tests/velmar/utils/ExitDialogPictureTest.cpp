@@ -13,6 +13,7 @@
 #include "support/EngineFixture.h"
 #include "utils/ZuExitDialog.h"
 #include "utils/ZuUtils.h"
+#include "velmar/utils/PromotedApp.h"
 
 using engine::Color4B;
 using engine::Image;
@@ -72,7 +73,7 @@ protected:
         runEmptyScene()->addChild(engine::LayerColor::create(Color4B(22, 110, 62, 255)));
     }
     void TearDown() override {
-        ZuExitDialog::setPictureSource(nullptr);
+        ZuAppsLinked::destroyInstance();
         EngineFixture::TearDown();
     }
 
@@ -91,14 +92,7 @@ protected:
 TEST_F(ExitDialogPictureTest, WithoutAPromotionPicture) { expectDialogMatches("exit_dialog"); }
 
 TEST_F(ExitDialogPictureTest, WithAPromotionPicture) {
-    // A stand-in of the promotion menu's shape: anchored at its origin, its 650 x 390 picture centred there.
-    ZuExitDialog::setPictureSource([](float) {
-        engine::Node* menu = engine::Node::create();
-        auto* picture = engine::LayerColor::create(Color4B(200, 60, 40, 255), 650.f, 390.f);
-        picture->setPosition(-325.f, -195.f);
-        menu->addChild(picture);
-        return menu;
-    });
+    promoteOneApp(writablePath());
     expectDialogMatches("exit_dialog_picture");
 }
 

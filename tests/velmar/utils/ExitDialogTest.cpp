@@ -9,15 +9,18 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 #include "utils/ZuExitDialog.h"
 #include "utils/ZuUtils.h"
+#include "velmar/utils/PromotedApp.h"
 
 using engine::Node;
 using engine::Size;
@@ -34,7 +37,7 @@ protected:
         scene = runEmptyScene();
     }
     void TearDown() override {
-        ZuExitDialog::setPictureSource(nullptr);
+        ZuAppsLinked::destroyInstance();
         EngineFixture::TearDown();
     }
 
@@ -166,34 +169,30 @@ TEST_F(ExitDialogTest, NoClosesTheDialogAndYesEndsTheApp) {
 }
 
 TEST_F(ExitDialogTest, APromotionPictureSitsInAFrameOnATallerBoard) {
-    std::vector<float> askedScales;
-    Node* picture = nullptr;
-    ZuExitDialog::setPictureSource([&](float scale) {
-        askedScales.push_back(scale);
-        picture = Node::create();
-        return picture;
-    });
+    promoteOneApp(writablePath());
     ZuUtils::exitAlert();
     ASSERT_NE(board(), nullptr);
-    EXPECT_THAT(askedScales, testing::ElementsAre(1.f));
     EXPECT_EQ(board()->getContentSize(), Size(640.f, 700.f));
 
     auto frames = childrenOf<engine::Scale9Sprite>(board());
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0]->getContentSize(), Size(520.f, 310.f));
     EXPECT_EQ(frames[0]->getPosition(), Vec2(320.f, 320.f));
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getParent(), frames[0]);
-    EXPECT_EQ(picture->getPosition(), Vec2(260.f, 155.f));
-    EXPECT_EQ(picture->getScaleX(), static_cast<float>(504.0 / 650.0));
-    EXPECT_EQ(picture->getScaleY(), static_cast<float>(294.0 / 390.0));
+    auto pictures = childrenOf<engine::Menu>(frames[0]);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->getPosition(), Vec2(260.f, 155.f));
+    EXPECT_EQ(pictures[0]->getScaleX(), static_cast<float>(504.0 / 650.0));
+    EXPECT_EQ(pictures[0]->getScaleY(), static_cast<float>(294.0 / 390.0));
 
-    // Nothing to promote: the plain board again.
+    // Once the promoted app is installed there is nothing to promote: the plain board again.
     ZuUtils::exitAlert();
     stepSeconds(0.2);
-    ZuExitDialog::setPictureSource([](float) { return nullptr; });
+    engine::JniHelper::registerStaticMethod("com/velmar/lib/ZuUtils", "isAppInstalled", "(Ljava/lang/String;)Z",
+                                            [](const engine::ValueVector&) { return engine::Value(true); });
     ZuUtils::exitAlert();
+    engine::JniHelper::unregisterStaticMethod("com/velmar/lib/ZuUtils", "isAppInstalled", "(Ljava/lang/String;)Z");
     EXPECT_EQ(board()->getContentSize(), Size(640.f, 370.f));
+    EXPECT_TRUE(childrenOf<engine::Scale9Sprite>(board()).empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "appslinked/ZuAppsLinked.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/core/Director.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -66,13 +68,6 @@ engine::ui::Button* titledButton(const std::string& title, const Vec2& position,
 
 }  // namespace
 
-void ZuExitDialog::setPictureSource(PictureSource source) { pictureSource() = std::move(source); }
-
-ZuExitDialog::PictureSource& ZuExitDialog::pictureSource() {
-    static PictureSource source;
-    return source;
-}
-
 void ZuExitDialog::toggle() {
     engine::Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return;
@@ -103,7 +98,7 @@ void ZuExitDialog::open(engine::Scene* scene, Node* backdrop) {
     board->setScale(0.f);
     board->runAction(engine::ScaleTo::create(kOpenSeconds, 1.f));
 
-    Node* picture = pictureSource() ? pictureSource()(1.f) : nullptr;
+    Node* picture = ZuAppsLinked::getInstance()->getMoreInterstitials(1.f);
     board->setContentSize(picture ? kPictureBoardSize : kPlainBoardSize);
     if (picture) addPicture(board, picture);
     swallowTouches(board);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace engine {
 class Node;
 class Scene;
@@ -9,19 +7,15 @@ class Scene;
 
 // The "Are you sure ?" dialog shown before the app quits, drawn in the running scene: a dimming
 // backdrop (kept in the scene once made, faded in and out) and a board holding the title, the
-// question, rule lines, the "No" and "Yes" buttons and, when cross-promotion has one, a promotion
-// picture. While the board is up it takes every touch, so nothing under it can be pressed.
+// question, rule lines, the "No" and "Yes" buttons and, when cross-promotion has an app to
+// promote, its picture. While the board is up it takes every touch, so nothing under it can be
+// pressed.
 class ZuExitDialog {
 public:
     static constexpr int BOARD_TAG = 1239;
     static constexpr int BOARD_Z_ORDER = 100;
     static constexpr int BACKDROP_TAG = 1240;
     static constexpr int BACKDROP_Z_ORDER = 99;
-
-    // Makes a promotion picture at a scale, or returns null when there is nothing to promote.
-    using PictureSource = std::function<engine::Node*(float scale)>;
-    // Cross-promotion hands its picture maker here; without one the dialog has no picture.
-    static void setPictureSource(PictureSource source);
 
     // Opens the dialog in the running scene, or closes it when it is open.
     static void toggle();
@@ -34,5 +28,4 @@ private:
     static void addTexts(engine::Node* board);
     static void addButtons(engine::Node* board);
     static void swallowTouches(engine::Node* board);
-    static PictureSource& pictureSource();
 };
