@@ -3,8 +3,12 @@
 #include <fstream>
 
 #include "Config.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingBridgePeer.h"
 #include "utils/ZuUtils.h"
@@ -58,6 +62,40 @@ TEST_F(ZuUtilsSharingTest, AMissingPictureIsStillAskedToBeShared) {
     ZuUtils::getInstance()->shareImage("text", "missing.png");
     EXPECT_EQ(peer.last().params.asValueMap().at("image"), Value(_shared + "missing.png"));
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(_shared + "missing.png"));
+}
+
+TEST_F(ZuUtilsSharingTest, AScreenshotIsSharedOnceTheNextFrameIsSaved) {
+    auto offscreen = engine::OffscreenRenderer::create(64, 36);
+    ASSERT_NE(offscreen, nullptr);
+    engine::Director::getInstance()->setRenderer(offscreen.get());
+    runEmptyScene()->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255)));
+
+    ZuUtils::getInstance()->shareThisScreen("Blackjack!", "shot.png");
+    EXPECT_TRUE(peer.envelopes().empty());
+    stepFrames(1);
+    ASSERT_EQ(peer.envelopes().size(), 1u);
+    EXPECT_EQ(peer.last().name, "shareIntend");
+    EXPECT_EQ(peer.last().params,
+              Value(ValueMap{{"image", Value(writablePath() + "shot.png")}, {"text", Value("Blackjack!")}}));
+    engine::Image* shot = engine::Image::create();
+    ASSERT_TRUE(shot->initWithImageFile(writablePath() + "shot.png"));
+    EXPECT_EQ(shot->getPixel(10, 10).b, 255);
+}
+
+TEST_F(ZuUtilsSharingTest, AScreenshotThatCannotBeSavedIsNotShared) {
+    // The test's renderer keeps no pixels, as a device that cannot read its frame back.
+    runEmptyScene();
+    ZuUtils::getInstance()->shareThisScreen("lost", "shot.png");
+    stepFrames(2);
+    EXPECT_TRUE(peer.envelopes().empty());
+
+    // Nor can a file be written outside any folder that exists.
+    auto offscreen = engine::OffscreenRenderer::create(8, 8);
+    ASSERT_NE(offscreen, nullptr);
+    engine::Director::getInstance()->setRenderer(offscreen.get());
+    ZuUtils::getInstance()->shareThisScreen("lost", writablePath() + "missing/folder/shot.png");
+    stepFrames(2);
+    EXPECT_TRUE(peer.envelopes().empty());
 }
 
 }  // namespace

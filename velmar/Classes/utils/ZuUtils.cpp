@@ -10,6 +10,7 @@
 #include "bridge/NativeBridge.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/utils/ScreenCapture.h"
 #include "platform/ZuPlatform.h"
 #include "utils/Base64.h"
 #include "utils/ZuExitDialog.h"
@@ -24,6 +25,10 @@ constexpr size_t kChunkSize = 32768;
 
 void sendTitled(const char* message, const std::string& title, const std::string& text) {
     NativeBridge::send(message, Value(ValueMap{{"title", Value(title)}, {"message", Value(text)}}));
+}
+
+void sendShare(const char* message, const std::string& picturePath, const std::string& text) {
+    NativeBridge::send(message, Value(ValueMap{{"image", Value(picturePath)}, {"text", Value(text)}}));
 }
 
 }  // namespace
@@ -43,13 +48,21 @@ void ZuUtils::rateAlert(const std::string& title, const std::string& message) {
 
 void ZuUtils::deleteAllLocalData() { NativeBridge::send("deleteAllLocalData"); }
 
+void ZuUtils::shareThisScreen(const std::string& text, const std::string& fileName) {
+    _shareText = text;
+    engine::utils::captureScreen(
+        [this](bool saved, const std::string& path) {
+            if (saved) sendShare("shareIntend", path, _shareText);
+        },
+        fileName);
+}
+
 void ZuUtils::shareImage(const std::string& text, const std::string& imageName) {
-    NativeBridge::send("shareIntend", Value(ValueMap{{"image", Value(sharedPicture(imageName))}, {"text", Value(text)}}));
+    sendShare("shareIntend", sharedPicture(imageName), text);
 }
 
 void ZuUtils::shareTwitter(const std::string& text, const std::string& imageName, const std::string& moreText) {
-    NativeBridge::send("shareTwitter",
-                       Value(ValueMap{{"image", Value(sharedPicture(imageName))}, {"text", Value(text + moreText)}}));
+    sendShare("shareTwitter", sharedPicture(imageName), text + moreText);
 }
 
 std::string ZuUtils::sharedPicture(const std::string& imageName) {

@@ -5,8 +5,8 @@
 #include "bridge/ReplyRegistry.h"
 
 // The library's small services: alerts and the rate prompt, sharing, the Facebook invite, wiping
-// the Android side's local data, the platform queries the game asks through it, and the text
-// compression that keeps the stored remote configuration small.
+// the Android side's local data, the platform queries the game asks through it, the exit dialog,
+// and the text compression that keeps the stored remote configuration small.
 class ZuUtils {
 public:
     // Created on first use, never destroyed; creating it seeds the C library's generator.
@@ -15,6 +15,9 @@ public:
     void alert(const std::string& title, const std::string& message);
     void rateAlert(const std::string& title, const std::string& message);
     void deleteAllLocalData();
+    // Shares a picture of the screen: the next frame is saved as `fileName` in the writable folder
+    // and, once it is written, offered with `text`. A frame that cannot be saved is not shared.
+    void shareThisScreen(const std::string& text, const std::string& fileName);
     // Both share the packaged picture `imageName`, first copied into Config::SHARE_IMAGE_FOLDER
     // unless it is there already; the message goes out even when the picture cannot be copied.
     void shareImage(const std::string& text, const std::string& imageName);
@@ -49,4 +52,6 @@ private:
     ZuUtils();
     // The path of the shared copy of the picture.
     static std::string sharedPicture(const std::string& imageName);
+
+    std::string _shareText;  // waits in shareThisScreen for the picture
 };
