@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 
@@ -58,6 +59,29 @@ TEST_F(PageViewTest, SwipesLeftAndRightPastTheThresholdTurnOnePageEach) {
     settle();
     EXPECT_EQ(pageInPlace(), 1);
     EXPECT_EQ(turns, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(PageViewTest, ASwipeThatStartsOnAPagesButtonTurnsThePageWithoutClickingIt) {
+    auto* play = engine::ui::Button::create();
+    play->ignoreContentAdaptWithSize(false);
+    place(play, view->getItem(0), Vec2(200, 150), Size(300, 200));
+    record(play, "play");
+    drag(Vec2(740, 360), Vec2(500, 360));
+    settle();
+    EXPECT_EQ(pageInPlace(), 1);
+    EXPECT_EQ(turns, (std::vector<int>{1}));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "play began");
+    EXPECT_EQ(heard.back(), "play canceled");
+
+    // A tap on it still clicks, and leaves the view where it is.
+    view->setCurrentPageIndex(0);
+    heard.clear();
+    tap(Vec2(640, 360));
+    settle();
+    EXPECT_EQ(heard, (std::vector<std::string>{"play began", "play ended", "play click"}));
+    EXPECT_EQ(pageInPlace(), 0);
+    EXPECT_EQ(turns, (std::vector<int>{1}));
 }
 
 TEST_F(PageViewTest, ASwipeShorterThanTheThresholdSpringsBackWithoutATurn) {
