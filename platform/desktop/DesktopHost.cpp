@@ -121,9 +121,13 @@ int DesktopHost::runHeadless() {
     auto renderer = engine::OffscreenRenderer::create(_commandLine.width, _commandLine.height);
     if (!renderer) {
         std::fprintf(stderr, "blackjack: cannot draw offscreen: %s\n", SDL_GetError());
-        return finish() + 1;
+        finish();
+        return 1;
     }
-    if (!launch(*renderer)) return finish() + 1;
+    if (!launch(*renderer)) {
+        finish();
+        return 1;
+    }
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
         if (!frame(0.f)) break;
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
@@ -138,14 +142,18 @@ int DesktopHost::runWindow() {
     auto window = engine::SdlWindowRenderer::create(options);
     if (!window) {
         std::fprintf(stderr, "blackjack: cannot open a window: %s\n", SDL_GetError());
-        return finish() + 1;
+        finish();
+        return 1;
     }
     // The view is sized in drawable pixels, which a high-DPI screen has more of than points.
     InputMapper input;
     input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
     const engine::Size points = window->getWindowSize();
     input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
-    if (!launch(*window)) return finish() + 1;
+    if (!launch(*window)) {
+        finish();
+        return 1;
+    }
 
     auto* director = engine::Director::getInstance();
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
