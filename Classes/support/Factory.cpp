@@ -3,7 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/ActionTimeline.h"
-#include "engine/scenefile/CSLoader.h"
+#include "engine/scenefile/SceneFile.h"
 
 std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
 std::map<std::string, std::vector<engine::Node*>> Factory::_totalNodes;
@@ -28,11 +28,12 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
         return node;
     }
 
-    std::vector<uint8_t> bytes = getDataCSB(file);
-    engine::Node* root = engine::CSLoader::createNode(bytes);
+    // Tree and timeline come from one parse of the bytes.
+    engine::SceneFile scene(getDataCSB(file));
+    engine::Node* root = scene.createNode();
     if (!root) return nullptr;
     // A file whose animations cannot be read is not a usable scene file: screens play them.
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(bytes);
+    engine::ActionTimeline* timeline = scene.createTimeline();
     if (!timeline) return nullptr;
     root->runAction(timeline);
     root->setUserObject(timeline);

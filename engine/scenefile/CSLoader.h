@@ -10,11 +10,10 @@ class Node;
 
 // Turns the bytes of a scene file (".csb": UTF-8 JSON, docs/scene-files.md) into what it
 // describes. The tree and the timeline are read separately from the same bytes, so each tree can
-// be given a timeline of its own. Bytes that are not a well-formed scene file give null.
+// be given a timeline of its own. Bytes that are not a well-formed scene file give null. To build
+// both from one parse, use SceneFile.
 class CSLoader {
 public:
-    static constexpr int FORMAT_VERSION = 1;
-
     // The root of a new node tree, autoreleased.
     static Node* createNode(const std::vector<uint8_t>& bytes);
     // A new timeline over the file's animations, autoreleased and not yet started on a tree; a

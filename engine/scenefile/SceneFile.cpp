@@ -1,0 +1,33 @@
+#include "engine/scenefile/SceneFile.h"
+
+#include "engine/scenefile/ActionTimeline.h"
+#include "engine/scenefile/JsonFields.h"
+#include "engine/scenefile/NodeReader.h"
+#include "engine/scenefile/TimelineReader.h"
+
+namespace engine {
+
+SceneFile::SceneFile(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return;
+    // Iterative, so that deeply nested input cannot exhaust the stack.
+    _document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
+        reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (_document.HasParseError() || !_document.IsObject()) return;
+    JsonFields f(_document);
+    int version = 0;
+    _valid = f.get("version", version) && version == FORMAT_VERSION;
+}
+
+Node* SceneFile::createNode() const {
+    if (!_valid) return nullptr;
+    auto root = _document.FindMember("root");
+    return root == _document.MemberEnd() ? nullptr : NodeReader::read(root->value);
+}
+
+ActionTimeline* SceneFile::createTimeline() const {
+    if (!_valid) return nullptr;
+    auto timeline = _document.FindMember("timeline");
+    return timeline == _document.MemberEnd() ? ActionTimeline::create() : TimelineReader::read(timeline->value);
+}
+
+}  // namespace engine
