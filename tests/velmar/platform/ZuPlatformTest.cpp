@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "Config.h"
+#include "ads/ZuAdsManager.h"
 #include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/ZuPlatform.h"
+#include "support/EngineFixture.h"
 
 using engine::JniHelper;
 using engine::Value;
@@ -97,6 +99,29 @@ TEST(ZuPlatformTest, StorePagesOpenAsMarketLinks) {
     ZuPlatform::getInstance()->openOtherApp("com.example.solitaire");
     EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=" + Config::GAME_PACKAGE_NAME,
                                                 "market://details?id=com.example.solitaire"}));
+}
+
+// The ads manager keeps its settings in a temporary writable folder and is built afresh.
+class ZuPlatformAdResultTest : public testing_support::EngineFixture {
+protected:
+    void TearDown() override {
+        ZuAdsManager::destroyInstance();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ZuPlatformAdResultTest, ALoadedNativeAdHandedOverDirectlyReachesTheAdsManager) {
+    auto nativeAd = [](const std::string& name) {
+        return Value(engine::ValueMap{{"name", Value(name)},
+                                      {"nativeAdData", Value(engine::ValueMap{{"headline", Value("Play Solitaire")}})}});
+    };
+    ZuPlatform::getInstance()->callBackToC(nativeAd("lobby"), "showRewardAdComplete");
+    EXPECT_EQ(ZuAdsManager::getInstance()->getNativeAdData("lobby"), nullptr);
+
+    ZuPlatform::getInstance()->callBackToC(nativeAd("lobby"), "loadNativeSuccess");
+    const ZuNativeAdData* loaded = ZuAdsManager::getInstance()->getNativeAdData("lobby");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getHeadline(), "Play Solitaire");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Config.h"
+#include "ads/ZuAdsManager.h"
 #include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 
@@ -38,4 +39,8 @@ void ZuPlatform::rate() { openOtherApp(Config::GAME_PACKAGE_NAME); }
 
 void ZuPlatform::openOtherApp(const std::string& packageName) {
     engine::Application::openURL("market://details?id=" + packageName);
+}
+
+void ZuPlatform::callBackToC(const engine::Value& value, const std::string& name) {
+    if (name == "loadNativeSuccess") ZuAdsManager::getInstance()->loadNativeSuccess(nullptr, value);
 }

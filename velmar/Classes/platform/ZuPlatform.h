@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Value.h"
+
 // Direct, synchronous questions to the Android side's own classes, and the store-page openers.
 // A query whose class or method the Android side lacks answers false or empty text.
 class ZuPlatform {
@@ -25,6 +27,10 @@ public:
     // The Play Store's page of this game (Config::GAME_PACKAGE_NAME) or of another app.
     void rate();
     void openOtherApp(const std::string& packageName);
+
+    // An ad result the Android side hands over directly rather than as a bridge reply: a loaded
+    // native ad ("loadNativeSuccess") goes to the ads manager; other names are ignored.
+    void callBackToC(const engine::Value& value, const std::string& name);
 
     // Notifications need no registration on this platform and are cancelled by the Android side.
     void registerNotification() {}
