@@ -68,18 +68,19 @@ void ActionTimeline::stop() {
 
 void ActionTimeline::bindNodes() {
     releaseNodes();
+    _boundRoot = _target;
     for (const TimelineTrack& track : _data->tracks) {
         Node* node = findNodeByPath(_target, track.getNodePath());
-        // The root is not retained: it holds this timeline as its user object.
-        if (node && node != _target) node->retain();
+        if (node && node != _boundRoot) node->retain();
         _trackNodes.push_back(node);
     }
 }
 
 void ActionTimeline::releaseNodes() {
     for (Node* node : _trackNodes)
-        if (node && node != _target) node->release();
+        if (node && node != _boundRoot) node->release();
     _trackNodes.clear();
+    _boundRoot = nullptr;
 }
 
 void ActionTimeline::play(const std::string& name, bool loop) {

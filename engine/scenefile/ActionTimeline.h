@@ -77,8 +77,10 @@ private:
     void applyFrame();
 
     std::shared_ptr<Data> _data;
-    // The node of each track in the tree it runs on (retained), null where the tree has none.
+    // The node of each track in the tree it runs on, null where the tree has none. All but the
+    // tree's root are retained: the root holds this timeline as its user object.
     std::vector<Node*> _trackNodes;
+    Node* _boundRoot = nullptr;
     double _frame = 0.0;
     int _startFrame = 0;
     int _endFrame = 0;

@@ -79,6 +79,8 @@ TEST_F(ActionTimelineTest, ThirtyFramesLastHalfASecondAndEndOnTheLastKeyFrame) {
     EXPECT_FALSE(tree.timeline->isPlaying());
     EXPECT_EQ(tree.timeline->getCurrentFrame(), 30);
     expectEndOfIn(tree.box());
+    // An empty path is the root itself.
+    EXPECT_FLOAT_EQ(tree.root->getRotation(), 10.f);
 
     stepSeconds(1.0);
     expectEndOfIn(tree.box());
