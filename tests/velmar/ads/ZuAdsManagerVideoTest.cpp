@@ -139,16 +139,24 @@ struct Screen {
 
 TEST_F(ZuAdsManagerVideoTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     ZuAdsManager* ads = launchQuietly();
+    int reached = 0;
     {
         auto screen = std::make_unique<Screen>();
         Screen* self = screen.get();
-        ads->showRewardAd(screen->guard([self](bool, int reward) { self->rewards += reward; }));
-        ads->showInterstitial(screen->guard([self] { ++self->dismissals; }));
+        ads->showRewardAd(screen->guard([self, &reached](bool, int reward) {
+            ++reached;
+            self->rewards += reward;
+        }));
+        ads->showInterstitial(screen->guard([self, &reached] {
+            ++reached;
+            ++self->dismissals;
+        }));
     }
-    // With the screen destroyed, a call through its pointers would be a use after free that
-    // the sanitizer build reports; the guard keeps the answers away from it.
+    // Past this point a call through `self` would be a use after free (the sanitizer build
+    // reports it); `reached` shows it in every build.
     peer.reply("showRewardAdComplete", Value(ValueMap{{"isComplete", Value(true)}, {"rewardValue", Value(5)}}));
     peer.reply("interstitialDidDismissScreenComplete");
+    EXPECT_EQ(reached, 0);
     EXPECT_EQ(peer.last().name, "loadAdmobReward");
     EXPECT_FALSE(replyRegistered("showRewardAdComplete"));
     EXPECT_FALSE(replyRegistered("interstitialDidDismissScreenComplete"));

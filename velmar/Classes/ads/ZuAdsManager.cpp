@@ -230,7 +230,7 @@ const ZuNativeAdData* ZuAdsManager::getNativeAdData(const std::string& name) con
 
 bool ZuAdsManager::setNativeAdPositionWithNode(Node* node, const std::string& name, float scale) {
     if (!isNativeAdAvailable(name) || !node) return false;
-    NativeBridge::send("createNativeAd", Value(ZuNativeAdLayout::layOut(node, name, *_nativeAds[name], scale)));
+    NativeBridge::send("createNativeAd", Value(ZuNativeAdLayout::layOut(node, name, *getNativeAdData(name), scale)));
     return true;
 }
 
