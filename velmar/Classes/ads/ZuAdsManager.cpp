@@ -15,8 +15,9 @@ namespace {
 
 // Shorter ids are placeholders of an unconfigured network.
 constexpr size_t GUARD_LENGTH = 4;
-// A caller's id of up to this many characters is not an ad unit id: the configured one is used.
-constexpr size_t SUBSTITUTE_LENGTH = 9;
+// An id of up to this many characters is no ad unit id: a caller's such id gives way to the
+// configured one, and AdMob is off when both its interstitial and rewarded ids are such.
+constexpr size_t SHORT_ID_LENGTH = 9;
 
 ZuAdsManager*& instanceSlot() {
     static ZuAdsManager* instance = nullptr;
@@ -24,7 +25,7 @@ ZuAdsManager*& instanceSlot() {
 }
 
 const std::string& chosenId(const std::string& given, const std::string& configured) {
-    return given.size() > SUBSTITUTE_LENGTH ? given : configured;
+    return given.size() > SHORT_ID_LENGTH ? given : configured;
 }
 
 Value textParam(const char* key, const std::string& text) { return Value(ValueMap{{key, Value(text)}}); }
@@ -55,7 +56,7 @@ ZuAdsManager::ZuAdsManager()
       _admobNativeId(Config::ADMOB_NATIVE_ID),
       _mopubBannerId(Config::MOPUB_BANNER_ID),
       _mopubIntersId(Config::MOPUB_INTERSTITIAL_ID),
-      _admobEnabled(_admobIntersId.size() > SUBSTITUTE_LENGTH || _admobRewardId.size() > SUBSTITUTE_LENGTH),
+      _admobEnabled(_admobIntersId.size() > SHORT_ID_LENGTH || _admobRewardId.size() > SHORT_ID_LENGTH),
       _adsRemoved(engine::UserDefault::getInstance()->getBoolForKey(ADS_REMOVED_KEY, false)) {}
 
 void ZuAdsManager::setRemoveAds(bool removed) {
