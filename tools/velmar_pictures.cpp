@@ -84,7 +84,8 @@ struct Canvas {
         if (!argb) return false;
         const int left = (width - argb->w) / 2, top = (height - argb->h) / 2;
         for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+            const uint8_t* bytes = static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch;
+            const auto* row = reinterpret_cast<const uint32_t*>(bytes);
             for (int x = 0; x < argb->w; ++x) {
                 if (left + x < 0 || left + x >= width || top + y < 0 || top + y >= height) continue;
                 blend(left + x, top + y, colour, (row[x] >> 24) / 255.f);

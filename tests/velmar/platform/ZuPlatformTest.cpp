@@ -112,8 +112,8 @@ protected:
 
 TEST_F(ZuPlatformAdResultTest, ALoadedNativeAdHandedOverDirectlyReachesTheAdsManager) {
     auto nativeAd = [](const std::string& name) {
-        return Value(engine::ValueMap{{"name", Value(name)},
-                                      {"nativeAdData", Value(engine::ValueMap{{"headline", Value("Play Solitaire")}})}});
+        engine::ValueMap fields{{"headline", Value("Play Solitaire")}};
+        return Value(engine::ValueMap{{"name", Value(name)}, {"nativeAdData", Value(fields)}});
     };
     ZuPlatform::getInstance()->callBackToC(nativeAd("lobby"), "showRewardAdComplete");
     EXPECT_EQ(ZuAdsManager::getInstance()->getNativeAdData("lobby"), nullptr);

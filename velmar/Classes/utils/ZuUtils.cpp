@@ -75,8 +75,8 @@ std::string ZuUtils::sharedPicture(const std::string& imageName) {
 }
 
 void ZuUtils::shareFacebook() {
-    NativeBridge::send("shareFacebook", Value(ValueMap{{"url", Value("https://apps.apple.com/app/id" + Config::GAME_PACKAGE_NAME)},
-                                                      {"text", Value("")}}));
+    const std::string appPage = "https://apps.apple.com/app/id" + Config::GAME_PACKAGE_NAME;
+    NativeBridge::send("shareFacebook", Value(ValueMap{{"url", Value(appPage)}, {"text", Value("")}}));
 }
 
 void ZuUtils::inviteFacebook(ReplyRegistry::Handler handler) {
