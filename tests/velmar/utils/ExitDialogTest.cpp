@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -183,6 +184,20 @@ TEST_F(ExitDialogTest, APromotionPictureSitsInAFrameOnATallerBoard) {
     EXPECT_EQ(pictures[0]->getPosition(), Vec2(260.f, 155.f));
     EXPECT_EQ(pictures[0]->getScaleX(), static_cast<float>(504.0 / 650.0));
     EXPECT_EQ(pictures[0]->getScaleY(), static_cast<float>(294.0 / 390.0));
+
+    // The picture stands above the board's touch guard: a tap on it opens the promoted app's page.
+    std::vector<std::string> opened;
+    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
+                                            "(Ljava/lang/String;)Z", [&](const engine::ValueVector& arguments) {
+                                                opened.push_back(arguments.at(0).asString());
+                                                return engine::Value(true);
+                                            });
+    stepSeconds(0.2);
+    tap(Vec2(640.f, 330.f));
+    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
+                                              "(Ljava/lang/String;)Z");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::StartsWith("market://details?id=com.example.solitaire"));
 
     // Once the promoted app is installed there is nothing to promote: the plain board again.
     ZuUtils::exitAlert();
