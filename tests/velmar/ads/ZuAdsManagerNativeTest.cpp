@@ -3,9 +3,9 @@
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/Image.h"
-#include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "velmar/ads/AdsFixture.h"
 
 using engine::Node;
@@ -13,22 +13,6 @@ using engine::Value;
 using engine::ValueMap;
 
 namespace {
-
-// A text widget of the placeholder.
-class TextNode : public Node, public engine::LabelProtocol {
-public:
-    static TextNode* create() {
-        auto* node = new TextNode();
-        node->init();
-        node->autorelease();
-        return node;
-    }
-    void setString(const std::string& text) override { _text = text; }
-    const std::string& getString() const override { return _text; }
-
-private:
-    std::string _text = "placeholder";
-};
 
 Value rectangle(double x, double y, double width, double height) {
     return Value(ValueMap{{"x", Value(x)}, {"y", Value(y)}, {"width", Value(width)}, {"height", Value(height)}});
@@ -67,12 +51,13 @@ protected:
         peer.clear();
     }
 
+    // A zero size leaves a widget following its content.
     template <typename T>
-    T* child(Node* parent, const std::string& name, engine::Vec2 position, engine::Size size) {
+    T* child(Node* parent, const std::string& name, engine::Vec2 position, engine::Size size = {}) {
         T* node = T::create();
         node->setName(name);
         node->setPosition(position);
-        node->setContentSize(size);
+        if (size.width > 0) node->setContentSize(size);
         parent->addChild(node);
         return node;
     }
@@ -130,18 +115,20 @@ TEST_F(ZuAdsManagerNativeTest, TheLayoutSendsEveryRectangleAsDoubles) {
     node->setScale(2.f);
     child<Node>(node, "panel", {10.f, 20.f}, {300.f, 200.f});
     child<Node>(node, "button", {70.f, 30.f}, {40.f, 20.f});
-    auto* icon = child<engine::Sprite>(node, "icon", {40.f, 60.f}, {1.f, 1.f});
-    auto* image = child<engine::Sprite>(node, "image", {100.f, 80.f}, {1.f, 1.f});
-    auto* headline = child<TextNode>(node, "headline", {0.f, 0.f}, {0.f, 0.f});
-    auto* body = child<TextNode>(node, "body", {0.f, 0.f}, {0.f, 0.f});
-    auto* callToAction = child<TextNode>(node, "callToAction", {0.f, 0.f}, {0.f, 0.f});
+    // The icon keeps the placeholder's size; the image takes its picture's, 16 x 12.
+    auto* icon = child<engine::ui::ImageView>(node, "icon", {40.f, 60.f}, {20.f, 30.f});
+    icon->ignoreContentAdaptWithSize(false);
+    auto* image = child<engine::ui::ImageView>(node, "image", {100.f, 80.f});
+    auto* headline = child<engine::ui::Text>(node, "headline", {0.f, 0.f});
+    auto* body = child<engine::ui::Text>(node, "body", {0.f, 0.f});
+    auto* callToAction = child<engine::ui::Text>(node, "callToAction", {0.f, 0.f});
 
     ASSERT_TRUE(ads->setNativeAdPositionWithNode(node, "feed", 0.5f));
     ASSERT_EQ(peer.names(), std::vector<std::string>{"createNativeAd"});
     // The panel's corner lands at (120, 90) in the world; y is measured down from the top.
     EXPECT_EQ(peer.last().params, Value(ValueMap{{"name", Value("feed")},
                                                  {"adsize", rectangle(-40, 720 - 90 - 100, 150, 100)},
-                                                 {"icon", rectangle(18, 28.5, 4, 3)},
+                                                 {"icon", rectangle(15, 22.5, 10, 15)},
                                                  {"image", rectangle(46, 37, 8, 6)},
                                                  {"callToAction", rectangle(25, 10, 20, 10)}}))
         << peer.last().text;
@@ -149,8 +136,8 @@ TEST_F(ZuAdsManagerNativeTest, TheLayoutSendsEveryRectangleAsDoubles) {
         for (const auto& [field, number] : peer.last().map().at(key).asValueMap())
             EXPECT_EQ(number.getType(), Value::Type::DOUBLE) << key << "." << field << " in " << peer.last().text;
 
-    EXPECT_NE(icon->getTexture(), nullptr);
-    EXPECT_NE(image->getTexture(), nullptr);
+    EXPECT_NE(icon->getVirtualRenderer(), nullptr);
+    EXPECT_NE(image->getVirtualRenderer(), nullptr);
     EXPECT_EQ(headline->getString(), "Royal Slots");
     EXPECT_EQ(body->getString(), "Spin today");
     EXPECT_EQ(callToAction->getString(), "Install");
@@ -162,13 +149,13 @@ TEST_F(ZuAdsManagerNativeTest, MissingPartsAndPicturesAreLeftOut) {
                                                          {"iconPath", Value(writablePath() + "gone.png")}}));
     peer.clear();
     Node* node = Node::create();
-    auto* icon = child<engine::Sprite>(node, "icon", {40.f, 60.f}, {20.f, 30.f});
-    child<engine::Sprite>(node, "image", {40.f, 60.f}, {20.f, 30.f});
-    auto* headline = child<TextNode>(node, "headline", {0.f, 0.f}, {0.f, 0.f});
+    auto* icon = child<engine::ui::ImageView>(node, "icon", {40.f, 60.f}, {20.f, 30.f});
+    child<engine::ui::ImageView>(node, "image", {40.f, 60.f}, {20.f, 30.f});
+    auto* headline = child<engine::ui::Text>(node, "headline", {0.f, 0.f});
 
     ASSERT_TRUE(ads->setNativeAdPositionWithNode(node, "feed", 1.f));
     EXPECT_EQ(peer.last().params, Value(ValueMap{{"name", Value("feed")}}));
-    EXPECT_EQ(icon->getTexture(), nullptr);
+    EXPECT_EQ(icon->getVirtualRenderer(), nullptr);
     EXPECT_EQ(headline->getString(), "Royal Slots");
 }
 

@@ -6,7 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 
 using engine::Node;
 using engine::Value;
@@ -59,7 +59,7 @@ bool ZuNativeAdLayout::showPicture(Node* widget, const std::string& path) {
     if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) return false;
     // The Android side may have downloaded a new picture under the same file name.
     engine::TextureCache::getInstance()->reloadTexture(path);
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(widget)) sprite->setTexture(path);
+    if (auto* image = dynamic_cast<engine::ui::ImageView*>(widget)) image->loadTexture(path);
     return true;
 }
 
