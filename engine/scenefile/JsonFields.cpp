@@ -1,5 +1,7 @@
 #include "engine/scenefile/JsonFields.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -10,14 +12,31 @@ bool isNumberPair(const rapidjson::Value& v) {
 
 bool isByte(const rapidjson::Value& v) { return v.IsInt() && v.GetInt() >= 0 && v.GetInt() <= 255; }
 
-}  // namespace
-
-const rapidjson::Value* JsonFields::find(const char* key) const {
-    auto found = _object.FindMember(key);
-    return found == _object.MemberEnd() ? nullptr : &found->value;
+uint64_t nameBit(const char* name) {
+    auto letter = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)); };
+    unsigned second = name[0] ? letter(name[1]) : 0u;
+    return uint64_t{1} << ((letter(name[0]) * 31u + second) & 63u);
 }
 
-bool JsonFields::has(const char* key) const { return find(key) != nullptr; }
+}  // namespace
+
+JsonFields::JsonFields(const rapidjson::Value& object) : _object(object) {
+    if (!object.IsObject()) return;
+    for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
+        _presentNames |= nameBit(member->name.GetString());
+}
+
+// A reader asks for some twenty keys of every node object, most of them absent.
+const rapidjson::Value* JsonFields::find(const char* key) const {
+    if (!(_presentNames & nameBit(key))) return nullptr;
+    const size_t length = std::strlen(key);
+    for (auto member = _object.MemberBegin(); member != _object.MemberEnd(); ++member) {
+        const char* name = member->name.GetString();
+        if (member->name.GetStringLength() == length && name[0] == key[0] && std::memcmp(name, key, length) == 0)
+            return &member->value;
+    }
+    return nullptr;
+}
 
 template <typename Check>
 const rapidjson::Value* JsonFields::member(const char* key, Check shapeOk) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -14,12 +15,11 @@ namespace engine {
 // shape returns false and marks the object malformed, so a reader checks ok() once at the end.
 class JsonFields {
 public:
-    explicit JsonFields(const rapidjson::Value& object) : _object(object) {}
+    explicit JsonFields(const rapidjson::Value& object);
 
     bool ok() const { return _ok; }
     void fail() { _ok = false; }
 
-    bool has(const char* key) const;
     bool get(const char* key, bool& out);
     bool get(const char* key, int& out);
     bool get(const char* key, float& out);
@@ -44,6 +44,9 @@ private:
     const rapidjson::Value* member(const char* key, Check shapeOk);
 
     const rapidjson::Value& _object;
+    // One bit per present member name (by its first two letters), so most absent names are
+    // answered without looking at the members.
+    uint64_t _presentNames = 0;
     bool _ok = true;
 };
 
