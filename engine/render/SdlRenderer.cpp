@@ -1,13 +1,18 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/platform/Image.h"
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) { Texture2D::addObserver(this); }
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Texture2D::addObserver(this);
+}
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::removeObserver(this);
@@ -46,9 +51,38 @@ void SdlRenderer::beginFrame(const AffineTransform& worldToPixels, const Size& p
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+constexpr uint16_t kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
+
+// True when the indices are whole quads over consecutive groups of four vertices, in the order
+// the scene graph's quad batches write them.
+bool isQuadList(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (indices[i] != (i / 6) * 4 + kQuadCorners[i % 6]) return false;
+    return true;
+}
+
+bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool whole(float v) { return near(v, std::round(v)); }
+}  // namespace
+
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
                                 const std::vector<uint16_t>& indices) {
     if (vertices.empty() || indices.size() < 3) return;
+    if (!texture || !isQuadList(vertices, indices)) {
+        appendTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+        return;
+    }
+    // Rectangles (upright or turned) are copied, which SDL draws far faster than triangles: in
+    // software, a blit instead of a rasterised triangle pair.
+    for (size_t quad = 0; quad < vertices.size(); quad += 4) {
+        if (!copyQuad(texture, &vertices[quad])) appendTriangles(texture, &vertices[quad], 4, kQuadCorners, 6);
+    }
+}
+
+void SdlRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
+                                  const uint16_t* indices, size_t indexCount) {
     if (texture != _batchTexture) flush();
     _batchTexture = texture;
     // Texel coordinates become SDL's 0..1 ones; clamping keeps a stray coordinate from sampling
@@ -56,7 +90,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     float width = texture ? static_cast<float>(std::max(1, texture->getPixelsWide())) : 1.f;
     float height = texture ? static_cast<float>(std::max(1, texture->getPixelsHigh())) : 1.f;
     const int base = static_cast<int>(_batchVertices.size());
-    for (const Vertex& v : vertices) {
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
         Vec2 p = _worldToTarget.apply(v.position);
         SDL_Vertex out;
         out.position = {p.x, p.y};
@@ -64,8 +99,64 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         out.tex_coord = {std::clamp(v.texCoord.x / width, 0.f, 1.f), std::clamp(v.texCoord.y / height, 0.f, 1.f)};
         _batchVertices.push_back(out);
     }
-    const size_t whole = indices.size() - indices.size() % 3;
-    for (size_t i = 0; i < whole; ++i) _batchIndices.push_back(base + indices[i]);
+    const size_t wholeTriangles = indexCount - indexCount % 3;
+    for (size_t i = 0; i < wholeTriangles; ++i) _batchIndices.push_back(base + indices[i]);
+}
+
+bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
+    // Corners: bottom-left, bottom-right, top-right, top-left of the node's rectangle.
+    const Vec2 p0 = _worldToTarget.apply(corners[0].position);
+    const Vec2 p2 = _worldToTarget.apply(corners[2].position);
+    const Vec2 u = _worldToTarget.apply(corners[1].position) - p0;  // along the bottom edge
+    const Vec2 v = _worldToTarget.apply(corners[3].position) - p0;  // up the left edge
+    const float width = std::hypot(u.x, u.y), height = std::hypot(v.x, v.y);
+    const Vec2& t0 = corners[0].texCoord;
+    const Vec2& t1 = corners[1].texCoord;
+    const Vec2& t3 = corners[3].texCoord;
+    const Color4B& color = corners[0].color;
+    // A copy is a rectangle, turned at most, showing an upright texel rectangle in one colour;
+    // a skewed quad (a turned child of an unevenly scaled parent) keeps its triangles.
+    if (width < 1e-3f || height < 1e-3f || std::fabs(u.x * v.x + u.y * v.y) > 1e-3f * width * height) return false;
+    if (!near(t0.y, t1.y) || !near(t0.x, t3.x)) return false;
+    if (color != corners[1].color || color != corners[2].color || color != corners[3].color) return false;
+    const float texLeft = std::min(t0.x, t1.x), texRight = std::max(t0.x, t1.x);
+    const float texTop = std::min(t0.y, t3.y), texBottom = std::max(t0.y, t3.y);
+    // Copies take whole texels; a picture cut mid-texel keeps the exact triangles.
+    if (!whole(texLeft) || !whole(texRight) || !whole(texTop) || !whole(texBottom) || texRight <= texLeft ||
+        texBottom <= texTop || texLeft < -0.5f || texTop < -0.5f || texRight > texture->getPixelsWide() + 0.5f ||
+        texBottom > texture->getPixelsHigh() + 0.5f)
+        return false;
+    flush();
+    SDL_Texture* device = deviceTextureFor(texture);
+    if (!device) return true;
+
+    const SDL_Rect source{static_cast<int>(std::lround(texLeft)), static_cast<int>(std::lround(texTop)),
+                          static_cast<int>(std::lround(texRight - texLeft)),
+                          static_cast<int>(std::lround(texBottom - texTop))};
+    const Vec2 centre = (p0 + p2) * 0.5f;
+    const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+    // SDL turns the copy clockwise (y down) about its centre, so the bottom edge runs along u;
+    // "down" in the turned copy is u turned a quarter clockwise. Texels that run against those
+    // directions are mirrored.
+    const double angle = std::atan2(u.y, u.x) * 180.0 / M_PI;
+    const Vec2 down(-u.y, u.x);
+    const bool vPointsDown = v.x * down.x + v.y * down.y > 0.f;
+    int flip = SDL_FLIP_NONE;
+    if (t1.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
+    if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
+
+    const bool turned = !near(static_cast<float>(angle), 0.f);
+    // SDL's software rotation is five times slower smoothed; a turned card keeps its frame rate
+    // at the price of sharper edges there. Hardware backends smooth for free.
+    if (turned && _software) SDL_SetTextureScaleMode(device, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(device, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(device, color.a);
+    const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
+    SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(_renderer, device, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    ++_frameBatches;
+    return true;
 }
 
 void SdlRenderer::flush() {
@@ -96,7 +187,8 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
         if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
         if (width != image->getWidth() || height != image->getHeight()) {
             if (entry.texture) SDL_DestroyTexture(entry.texture);
-            entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+            // The targets' own layout: software blits between equal layouts take the fast paths.
+            entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               image->getWidth(), image->getHeight());
             if (!entry.texture) {
                 std::fprintf(stderr, "SdlRenderer: cannot create a texture: %s\n", SDL_GetError());
@@ -105,8 +197,13 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
             }
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_UpdateTexture(entry.texture, nullptr, image->getData().data(), image->getWidth() * 4);
+        const int pitch = image->getWidth() * 4;
+        std::vector<uint8_t> converted(image->getData().size());
+        SDL_ConvertPixels(image->getWidth(), image->getHeight(), SDL_PIXELFORMAT_RGBA32, image->getData().data(), pitch,
+                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
+        SDL_UpdateTexture(entry.texture, nullptr, converted.data(), pitch);
         entry.version = texture->getVersion();
+        entry.opaque = !image->hasTransparency();
     }
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

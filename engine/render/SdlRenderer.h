@@ -13,8 +13,9 @@ namespace engine {
 
 class Image;
 
-// Draws the scene graph's triangles through an SDL renderer with SDL_RenderGeometry. Consecutive
-// draws of the same texture go to SDL as one batch. Textures get a device copy on first use,
+// Draws the scene graph's triangles through an SDL renderer: textured quads that are rectangles on
+// screen as rectangle copies, everything else with SDL_RenderGeometry, where consecutive
+// triangles of the same texture go to SDL as one batch. Textures get a device copy on first use,
 // refreshed when their pixels change and dropped when they are destroyed. The concrete targets
 // are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer).
 class SdlRenderer : public Renderer, public Texture2D::Observer {
@@ -34,7 +35,7 @@ public:
     // window's frame is readable between endFrame and its present.
     Image* captureFrame() const override;
 
-    // Batches handed to SDL during the last complete frame: what batching saved is visible here.
+    // Draw calls handed to SDL during the last complete frame (triangle batches and copies).
     long getLastFrameBatchCount() const { return _lastFrameBatches; }
 
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
@@ -49,13 +50,19 @@ private:
     struct DeviceTexture {
         SDL_Texture* texture = nullptr;
         unsigned int version = 0;
+        bool opaque = false;  // no transparent texel: copies need no blending
     };
 
     void textureDestroyed(const Texture2D* texture) override;
     SDL_Texture* deviceTextureFor(Texture2D* texture);
+    void appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                         size_t indexCount);
+    // Draws one upright, evenly coloured quad as a rectangle copy; false when it is not one.
+    bool copyQuad(Texture2D* texture, const Vertex* corners);
     void flush();
 
     SDL_Renderer* _renderer;
+    bool _software = false;
     std::unordered_map<const Texture2D*, DeviceTexture> _deviceTextures;
     AffineTransform _worldToTarget;
     Texture2D* _batchTexture = nullptr;

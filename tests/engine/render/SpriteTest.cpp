@@ -70,15 +70,46 @@ TEST_F(SpriteTest, ReplacedPixelsReachTheScreen) {
     expectColor(pixelAt(*picture, sprite, Vec2(1.f, 3.f)), kBlue, 0, "after");
 }
 
-TEST_F(SpriteTest, ConsecutiveDrawsOfOneTextureAreOneBatch) {
+TEST_F(SpriteTest, TurnedAndMirroredSpritesKeepTheirQuarters) {
+    Sprite* sprite = shown(Sprite::createWithTexture(quarters("quarters", 8)));
+    for (float angle : {0.f, 30.f, 90.f, -135.f})
+        for (int flip = 0; flip < 4; ++flip) {
+            const bool flipX = flip & 1, flipY = flip & 2;
+            sprite->setRotation(angle);
+            sprite->setFlippedX(flipX);
+            sprite->setFlippedY(flipY);
+            Image* picture = frame();
+            ASSERT_NE(picture, nullptr);
+            // Node point (x, y) shows the picture's texel column x (mirrored when flipped) and
+            // row 8 - y (likewise).
+            auto expected = [&](float x, float y) {
+                const bool right = (x > 4.f) != flipX, top = (y > 4.f) != flipY;
+                return top ? (right ? kGreen : kRed) : (right ? kYellow : kBlue);
+            };
+            const std::string where = "angle " + std::to_string(angle) + " flip " + std::to_string(flip);
+            for (Vec2 local : {Vec2(2.f, 6.f), Vec2(6.f, 6.f), Vec2(2.f, 2.f), Vec2(6.f, 2.f)})
+                expectColor(pixelAt(*picture, sprite, local), expected(local.x, local.y), 0, where);
+        }
+}
+
+TEST_F(SpriteTest, TrianglesOfOneTextureGoToSdlAsOneBatch) {
+    // Turned children of an unevenly scaled parent are skewed: they need triangles.
+    Node* skewing = Node::create();
+    skewing->setScale(2.f, 1.f);
+    scene->addChild(skewing);
+    auto add = [skewing](Texture2D* texture) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setRotation(30.f);
+        skewing->addChild(sprite);
+    };
     Texture2D* a = quarters("a", 8);
     Texture2D* b = quarters("b", 8);
-    for (int i = 0; i < 10; ++i) scene->addChild(Sprite::createWithTexture(a));
+    for (int i = 0; i < 10; ++i) add(a);
     frame();
     auto* backend = static_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
     EXPECT_EQ(backend->getLastFrameBatchCount(), 1);
 
-    for (int i = 0; i < 4; ++i) scene->addChild(Sprite::createWithTexture(i % 2 ? a : b));
+    for (int i = 0; i < 4; ++i) add(i % 2 ? a : b);
     frame();
     EXPECT_EQ(backend->getLastFrameBatchCount(), 5) << "draw order decides: a x10, b, a, b, a";
 }
