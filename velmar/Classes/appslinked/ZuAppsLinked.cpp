@@ -42,6 +42,10 @@ std::string textMember(const rapidjson::Value& object, const char* name) {
     return std::string(member->value.GetString(), member->value.GetStringLength());
 }
 
+std::string cachedFilePath(const std::string& name) {
+    return engine::FileUtils::getInstance()->getWritablePath() + name + ".png";
+}
+
 std::string storeLink(const std::string& packageName) { return "market://details?id=" + packageName; }
 
 std::string attributionLink(const std::string& packageName) {
@@ -116,19 +120,18 @@ ZuAppData* ZuAppsLinked::getAppData() {
 bool ZuAppsLinked::isFileExist(const std::string& key) {
     std::string name = cacheNameFor(key);
     if (name.empty()) return false;
-    auto* files = engine::FileUtils::getInstance();
-    return files->isFileExist(files->getWritablePath() + name + ".png");
+    return engine::FileUtils::getInstance()->isFileExist(cachedFilePath(name));
 }
 
 std::string ZuAppsLinked::getFilePathFromUrl(const std::string& key) {
     std::string name = cacheNameFor(key);
     if (key.size() < kMinimumPathKeyLength || name.empty()) return "";
-    return engine::FileUtils::getInstance()->getWritablePath() + name + ".png";
+    return cachedFilePath(name);
 }
 
 engine::Sprite* ZuAppsLinked::getSpriteFromUrl(const std::string& key) {
     if (!isFileExist(key)) return nullptr;
-    return engine::Sprite::create(engine::FileUtils::getInstance()->getWritablePath() + cacheNameFor(key) + ".png");
+    return engine::Sprite::create(cachedFilePath(cacheNameFor(key)));
 }
 
 void ZuAppsLinked::downloadImage(const std::string& key) {
@@ -164,15 +167,15 @@ void ZuAppsLinked::onImageCompleted(HttpClient*, HttpResponse* response) {
         return;
     }
     ++_imagesReady;
+    // The tag is a checked cache name, so the picture lands inside the writable folder.
+    const std::string& name = response->getHttpRequest()->getTag();
     const std::vector<char>& body = *response->getResponseData();
     engine::Image* image = engine::Image::create();
     if (!image->initWithImageData(reinterpret_cast<const uint8_t*>(body.data()), body.size())) {
-        Zulog::e("image not decoded: %s", response->getHttpRequest()->getTag().c_str());
+        Zulog::e("image not decoded: %s", name.c_str());
         return;
     }
-    // The tag is a checked cache name, so the picture lands inside the writable folder.
-    std::string path = engine::FileUtils::getInstance()->getWritablePath() + response->getHttpRequest()->getTag() + ".png";
-    if (!image->saveToFile(path, true)) Zulog::e("image not saved: %s", response->getHttpRequest()->getTag().c_str());
+    if (!image->saveToFile(cachedFilePath(name), true)) Zulog::e("image not saved: %s", name.c_str());
 }
 
 bool ZuAppsLinked::isLoadedComplete() {
