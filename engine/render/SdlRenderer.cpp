@@ -11,6 +11,7 @@ namespace engine {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software) _copies = std::make_unique<TransformedCopyCache>(renderer);
     Texture2D::addObserver(this);
 }
 
@@ -21,6 +22,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::destroyRenderer() {
     if (!_renderer) return;
+    _copies.reset();
     for (auto& entry : _deviceTextures) SDL_DestroyTexture(entry.second.texture);
     _deviceTextures.clear();
     SDL_DestroyRenderer(_renderer);
@@ -138,22 +140,34 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     // SDL turns the copy clockwise (y down) about its centre, so the bottom edge runs along u;
     // "down" in the turned copy is u turned a quarter clockwise. Texels that run against those
     // directions are mirrored.
-    const double angle = std::atan2(u.y, u.x) * 180.0 / M_PI;
+    double angle = std::atan2(u.y, u.x) * 180.0 / M_PI;
+    // Rounding noise of an upright quad must not send it down SDL's rotating path.
+    const bool turned = !near(static_cast<float>(angle), 0.f);
+    if (!turned) angle = 0.0;
     const Vec2 down(-u.y, u.x);
     const bool vPointsDown = v.x * down.x + v.y * down.y > 0.f;
     int flip = SDL_FLIP_NONE;
     if (t1.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
     if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
 
-    const bool turned = !near(static_cast<float>(angle), 0.f);
     // SDL's software rotation is five times slower smoothed; a turned card keeps its frame rate
     // at the price of sharper edges there. Hardware backends smooth for free.
     if (turned && _software) SDL_SetTextureScaleMode(device, SDL_ScaleModeNearest);
+    const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
+    if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&
+        _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip),
+                      color)) {
+        ++_frameBatches;
+        return true;
+    }
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(device, color.a);
     const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
     SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(_renderer, device, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!turned && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(_renderer, device, &source, &target);
+    else
+        SDL_RenderCopyExF(_renderer, device, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     ++_frameBatches;
     return true;
@@ -175,6 +189,7 @@ void SdlRenderer::endFrame() {
     flush();
     _batchTexture = nullptr;
     _lastFrameBatches = _frameBatches;
+    if (_copies) _copies->endFrame();
     completeCaptures();
 }
 
@@ -186,7 +201,7 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
         int width = 0, height = 0;
         if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
         if (width != image->getWidth() || height != image->getHeight()) {
-            if (entry.texture) SDL_DestroyTexture(entry.texture);
+            if (entry.texture) destroyDeviceTexture(entry.texture);
             // The targets' own layout: software blits between equal layouts take the fast paths.
             entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               image->getWidth(), image->getHeight());
@@ -210,10 +225,15 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     return entry.texture;
 }
 
+void SdlRenderer::destroyDeviceTexture(SDL_Texture* device) {
+    if (_copies) _copies->forget(device);
+    SDL_DestroyTexture(device);
+}
+
 void SdlRenderer::textureDestroyed(const Texture2D* texture) {
     auto it = _deviceTextures.find(texture);
     if (it == _deviceTextures.end()) return;
-    SDL_DestroyTexture(it->second.texture);
+    destroyDeviceTexture(it->second.texture);
     _deviceTextures.erase(it);
     if (_batchTexture == texture) {
         _batchTexture = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TransformedCopyCache.h"
 
 namespace engine {
 
@@ -55,14 +57,16 @@ private:
 
     void textureDestroyed(const Texture2D* texture) override;
     SDL_Texture* deviceTextureFor(Texture2D* texture);
+    void destroyDeviceTexture(SDL_Texture* device);
     void appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                          size_t indexCount);
-    // Draws one upright, evenly coloured quad as a rectangle copy; false when it is not one.
+    // Draws one evenly coloured quad that is a rectangle on screen as a copy; false when it is not one.
     bool copyQuad(Texture2D* texture, const Vertex* corners);
     void flush();
 
     SDL_Renderer* _renderer;
     bool _software = false;
+    std::unique_ptr<TransformedCopyCache> _copies;  // software renderers only
     std::unordered_map<const Texture2D*, DeviceTexture> _deviceTextures;
     AffineTransform _worldToTarget;
     Texture2D* _batchTexture = nullptr;

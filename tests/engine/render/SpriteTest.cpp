@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,49 @@ TEST_F(SpriteTest, TurnedAndMirroredSpritesKeepTheirQuarters) {
             for (Vec2 local : {Vec2(2.f, 6.f), Vec2(6.f, 6.f), Vec2(2.f, 2.f), Vec2(6.f, 2.f)})
                 expectColor(pixelAt(*picture, sprite, local), expected(local.x, local.y), 0, where);
         }
+}
+
+TEST_F(SpriteTest, LaterFramesOfAStillSceneLookLikeTheFirst) {
+    // Turned, scaled, mirrored and tinted pictures: the software backend prepares them once and
+    // reuses them, and what it shows must not change.
+    Texture2D* texture = quarters("quarters", 8);
+    const struct {
+        Vec2 position;
+        float rotation, scale;
+        bool flipX;
+        Color3B color;
+        uint8_t opacity;
+    } sprites[] = {
+        {{30.f, 30.f}, 20.f, 3.f, false, Color3B::WHITE, 255},
+        {{80.f, 30.f}, -70.f, 2.5f, true, Color3B(255, 128, 128), 255},
+        {{130.f, 30.f}, 0.f, 4.f, false, Color3B::WHITE, 128},
+        {{30.f, 90.f}, 0.f, 3.f, true, Color3B::WHITE, 255},
+        {{80.f, 90.f}, 180.f, 2.f, false, Color3B(128, 255, 128), 200},
+    };
+    for (const auto& s : sprites) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(s.position);
+        sprite->setRotation(s.rotation);
+        sprite->setScale(s.scale);
+        sprite->setFlippedX(s.flipX);
+        sprite->setColor(s.color);
+        sprite->setOpacity(s.opacity);
+        scene->addChild(sprite);
+    }
+    Image* first = frame();
+    first->retain();
+    for (int i = 0; i < 3; ++i) {
+        Image* later = frame();
+        ASSERT_NE(later, nullptr);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Image::Pixel a = first->getPixel(x, y), b = later->getPixel(x, y);
+                differing += std::abs(a.r - b.r) > 12 || std::abs(a.g - b.g) > 12 || std::abs(a.b - b.b) > 12;
+            }
+        EXPECT_LE(differing, kWidth * kHeight / 200) << "frame " << i + 2;
+    }
+    first->release();
 }
 
 TEST_F(SpriteTest, TrianglesOfOneTextureGoToSdlAsOneBatch) {

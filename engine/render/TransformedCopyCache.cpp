@@ -1,0 +1,114 @@
+#include "engine/render/TransformedCopyCache.h"
+
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+bool TransformedCopyCache::Key::operator==(const Key& o) const {
+    return texture == o.texture && version == o.version && sourceX == o.sourceX && sourceY == o.sourceY &&
+           sourceW == o.sourceW && sourceH == o.sourceH && width == o.width && height == o.height &&
+           angle == o.angle && flip == o.flip;
+}
+
+size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<const void*>()(key.texture);
+    for (int part : {static_cast<int>(key.version), key.sourceX, key.sourceY, key.sourceW, key.sourceH, key.width,
+                     key.height, key.angle, key.flip})
+        hash = hash * 31 + std::hash<int>()(part);
+    return hash;
+}
+
+bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source,
+                                const SDL_FRect& target, double angle, SDL_RendererFlip flip, const Color4B& color) {
+    const Key key{texture,
+                  version,
+                  source.x,
+                  source.y,
+                  source.w,
+                  source.h,
+                  static_cast<int>(std::lround(target.w * 8.f)),
+                  static_cast<int>(std::lround(target.h * 8.f)),
+                  static_cast<int>(std::lround(angle * 100.0)),
+                  static_cast<int>(flip)};
+    Entry& entry = _entries[key];
+    entry.lastFrame = _frame;
+    if (!entry.picture && !build(entry, texture, source, target, angle, flip)) return false;
+    SDL_SetTextureColorMod(entry.picture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(entry.picture, color.a);
+    const float centreX = target.x + target.w / 2.f, centreY = target.y + target.h / 2.f;
+    const SDL_FRect placed{centreX - entry.width / 2.f, centreY - entry.height / 2.f, static_cast<float>(entry.width),
+                           static_cast<float>(entry.height)};
+    SDL_RenderCopyF(_renderer, entry.picture, nullptr, &placed);
+    return true;
+}
+
+bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                                 double angle, SDL_RendererFlip flip) {
+    // The turned rectangle's bounding box, with a pixel of room each side for rounding.
+    const double radians = angle * M_PI / 180.0;
+    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+    const int width = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 2;
+    const int height = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 2;
+    SDL_Texture* picture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, picture) != 0) {
+        SDL_DestroyTexture(picture);
+        return false;
+    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // The texels as they are, alpha included: tint and blending come when the picture is drawn.
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_FRect inside{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
+    SDL_RenderCopyExF(_renderer, texture, &source, &inside, angle, nullptr, flip);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    entry.picture = picture;
+    entry.width = width;
+    entry.height = height;
+    return true;
+}
+
+void TransformedCopyCache::endFrame() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.lastFrame == _frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.picture) SDL_DestroyTexture(it->second.picture);
+        it = _entries.erase(it);
+    }
+    ++_frame;
+}
+
+void TransformedCopyCache::forget(SDL_Texture* texture) {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->first.texture != texture) {
+            ++it;
+            continue;
+        }
+        if (it->second.picture) SDL_DestroyTexture(it->second.picture);
+        it = _entries.erase(it);
+    }
+}
+
+void TransformedCopyCache::clear() {
+    for (auto& entry : _entries)
+        if (entry.second.picture) SDL_DestroyTexture(entry.second.picture);
+    _entries.clear();
+}
+
+}  // namespace engine
