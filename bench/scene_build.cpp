@@ -23,6 +23,8 @@ namespace {
 
 constexpr double kBudgetSeconds = 1e-3;
 constexpr int kRows = 50;
+// The list, and a panel, a button, a text and an image per row.
+constexpr int kWidgets = 1 + 4 * kRows;
 const char* const kScene = "cos/bench_store.csb";
 
 std::string row(int index) {
@@ -66,7 +68,6 @@ void measure(benchmark::State& state, Build build) {
     engine::NullRenderer renderer;
     setUpEngine(renderer);
     auto* pool = engine::AutoreleasePool::getInstance();
-    int widgets = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine::Node* root = build();
@@ -74,16 +75,15 @@ void measure(benchmark::State& state, Build build) {
             state.SkipWithError("the scene did not build");
             break;
         }
-        widgets = static_cast<int>(root->getChildren()[0]->getChildrenCount());
+        benchmark::DoNotOptimize(root);
         root->stopAllActions();
         pool->clear();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["rows"] = kRows;
+    state.counters["widgets"] = kWidgets;
     state.counters["budget_pct"] =
         100.0 * elapsed.count() / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
         kBudgetSeconds;
-    benchmark::DoNotOptimize(widgets);
     engine::Director::getInstance()->reset();
 }
 
