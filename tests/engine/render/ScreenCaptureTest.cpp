@@ -119,12 +119,14 @@ TEST_F(ScreenCaptureTest, WindowFrameReadsBackLikeTheOffscreenOne) {
     Image* fromWindow = window->captureFrame();
     ASSERT_NE(fromWindow, nullptr);
     expectShowsTheScene(*fromWindow);
+    fromWindow->retain();  // past the frame's autorelease pool
 
     drawWith(offscreen.get());
     stepFrames(1);
     Image* fromSurface = offscreen->captureFrame();
     ASSERT_NE(fromSurface, nullptr);
     EXPECT_EQ(fromWindow->getData(), fromSurface->getData());
+    fromWindow->release();
 }
 
 }  // namespace
