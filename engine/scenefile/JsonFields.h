@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <rapidjson/document.h>
 
@@ -33,6 +34,20 @@ public:
     bool get(const char* key, Color4B& out);
     // An integer 0..255.
     bool getByte(const char* key, uint8_t& out);
+    // A text naming one of `names`: fills `out` with the value paired with it. An unknown name
+    // marks the object malformed.
+    template <typename T, size_t N>
+    bool getNamed(const char* key, const std::pair<const char*, T> (&names)[N], T& out) {
+        std::string name;
+        if (!get(key, name)) return false;
+        for (const auto& entry : names)
+            if (name == entry.first) {
+                out = entry.second;
+                return true;
+            }
+        _ok = false;
+        return false;
+    }
     // The array, or null when absent (and malformed when not an array).
     const rapidjson::Value* getArray(const char* key);
     const rapidjson::Value* getObject(const char* key);

@@ -32,20 +32,6 @@ bool getImage(JsonFields& f, const char* key, Widget::ResourceData& image) {
     return source.ok();
 }
 
-template <typename Alignment, size_t N>
-bool getAlignment(JsonFields& f, const char* key, const std::pair<const char*, Alignment> (&names)[N],
-                  Alignment& out) {
-    std::string name;
-    if (!f.get(key, name)) return false;
-    for (const auto& entry : names)
-        if (name == entry.first) {
-            out = entry.second;
-            return true;
-        }
-    f.fail();
-    return false;
-}
-
 void readWidgetFields(Widget* widget, JsonFields& f) {
     bool flag = false;
     if (f.get("touchEnabled", flag)) widget->setTouchEnabled(flag);
@@ -155,9 +141,9 @@ Node* buildText(JsonFields& f) {
     static const std::pair<const char*, TextVAlignment> vertical[] = {
         {"top", TextVAlignment::TOP}, {"center", TextVAlignment::CENTER}, {"bottom", TextVAlignment::BOTTOM}};
     TextHAlignment hAlignment;
-    if (getAlignment(f, "hAlign", horizontal, hAlignment)) text->setTextHorizontalAlignment(hAlignment);
+    if (f.getNamed("hAlign", horizontal, hAlignment)) text->setTextHorizontalAlignment(hAlignment);
     TextVAlignment vAlignment;
-    if (getAlignment(f, "vAlign", vertical, vAlignment)) text->setTextVerticalAlignment(vAlignment);
+    if (f.getNamed("vAlign", vertical, vAlignment)) text->setTextVerticalAlignment(vAlignment);
     Size area;
     if (f.get("textArea", area)) text->setTextAreaSize(area);
     if (f.get("text", string)) text->setString(string);

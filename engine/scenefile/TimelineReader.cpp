@@ -1,6 +1,5 @@
 #include "engine/scenefile/TimelineReader.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,35 +10,17 @@ namespace engine {
 
 namespace {
 
-struct PropertyName {
-    const char* name;
-    TimelineProperty property;
-};
-constexpr PropertyName PROPERTIES[] = {
+const std::pair<const char*, TimelineProperty> PROPERTIES[] = {
     {"position", TimelineProperty::POSITION}, {"scale", TimelineProperty::SCALE},
     {"rotation", TimelineProperty::ROTATION}, {"opacity", TimelineProperty::OPACITY},
     {"visible", TimelineProperty::VISIBLE},   {"color", TimelineProperty::COLOR},
 };
 
-struct EasingName {
-    const char* name;
-    TimelineEasing easing;
-};
-constexpr EasingName EASINGS[] = {
+const std::pair<const char*, TimelineEasing> EASINGS[] = {
     {"linear", TimelineEasing::LINEAR},  {"constant", TimelineEasing::CONSTANT},
     {"easeIn", TimelineEasing::EASE_IN}, {"easeOut", TimelineEasing::EASE_OUT},
     {"easeInOut", TimelineEasing::EASE_IN_OUT},
 };
-
-template <typename Entry, size_t N, typename Out>
-bool lookUp(const Entry (&table)[N], const std::string& name, Out Entry::*field, Out& out) {
-    for (const Entry& entry : table)
-        if (name == entry.name) {
-            out = entry.*field;
-            return true;
-        }
-    return false;
-}
 
 // The key frame's value in the three numbers of TimelineKeyFrame.
 bool readValue(TimelineProperty property, JsonFields& f, TimelineKeyFrame& key) {
@@ -81,19 +62,16 @@ bool readKeyFrame(TimelineProperty property, const rapidjson::Value& object, Tim
     if (!object.IsObject()) return false;
     JsonFields f(object);
     if (!f.get("frame", key.frame) || key.frame < 0 || !readValue(property, f, key)) return false;
-    std::string easing;
-    if (f.get("ease", easing) && !lookUp(EASINGS, easing, &EasingName::easing, key.easing)) return false;
+    f.getNamed("ease", EASINGS, key.easing);
     return f.ok();
 }
 
 bool readTrack(const rapidjson::Value& object, ActionTimeline* timeline) {
     if (!object.IsObject()) return false;
     JsonFields f(object);
-    std::string path, propertyName;
+    std::string path;
     TimelineProperty property;
-    if (!f.get("node", path) || !f.get("property", propertyName) ||
-        !lookUp(PROPERTIES, propertyName, &PropertyName::property, property))
-        return false;
+    if (!f.get("node", path) || !f.getNamed("property", PROPERTIES, property)) return false;
     const rapidjson::Value* frames = f.getArray("frames");
     if (!frames || frames->Empty()) return false;
     std::vector<TimelineKeyFrame> keys;
