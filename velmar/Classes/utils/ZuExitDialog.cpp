@@ -126,8 +126,7 @@ void ZuExitDialog::addRules(Node* board) {
     const float w = board->getContentSize().width, h = board->getContentSize().height;
     auto* rules = engine::DrawNode::create();
     rules->setLineWidth(2.f);
-    rules->drawRect(Vec2(19.f, h - 100.f), Vec2(w - 19.f, h - 101.f),
-                    Color4F(48 / 255.f, 180 / 255.f, 228 / 255.f, 1.f));
+    rules->drawRect(Vec2(19.f, h - 100.f), Vec2(w - 19.f, h - 101.f), Color4F(Color4B(kTitleColour, 255)));
     rules->drawLine(Vec2(19.f, 100.f), Vec2(w - 19.f, 100.f), kRuleGrey);
     rules->drawLine(Vec2(w / 2, 19.f), Vec2(w / 2, 100.f), kRuleGrey);
     board->addChild(rules);
