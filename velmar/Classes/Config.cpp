@@ -54,7 +54,7 @@ bool readFlag(const std::string& text, bool& flag) {
     return true;
 }
 
-bool apply(const Setting& setting, const std::string& value) {
+bool assign(const Setting& setting, const std::string& value) {
     if (setting.text) {
         *setting.text = value;
         return true;
@@ -82,7 +82,7 @@ std::string trimmed(const std::string& text) {
 
 bool applyOverride(const std::string& name, const std::string& value) {
     const Setting* setting = find(name);
-    return setting && apply(*setting, value);
+    return setting && assign(*setting, value);
 }
 
 std::vector<std::string> applyOverridesFromText(const std::string& text) {
@@ -101,7 +101,7 @@ std::vector<std::string> applyOverridesFromText(const std::string& text) {
         std::string name = trimmed(line.substr(0, equals));
         const Setting* setting = find(name);
         if (!setting) problems.push_back(where + "unknown setting " + name);
-        else if (!apply(*setting, trimmed(line.substr(equals + 1))))
+        else if (!assign(*setting, trimmed(line.substr(equals + 1))))
             problems.push_back(where + name + " takes true or false");
     }
     return problems;
@@ -114,7 +114,7 @@ std::vector<std::string> applyOverridesFromFile(const std::string& path) {
 }
 
 void restoreDefaults() {
-    for (const Setting& setting : kSettings) apply(setting, setting.compiledIn);
+    for (const Setting& setting : kSettings) assign(setting, setting.compiledIn);
 }
 
 }  // namespace Config
