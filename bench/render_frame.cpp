@@ -81,7 +81,10 @@ void reportFrames(benchmark::State& state, double seconds) {
     state.counters["budget_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
 }
 
+// Arg 0: a still table. Arg 1: every chip changes its scale every frame, as flying chips do, so
+// no turned or scaled picture can be reused.
 void BM_TableFrameOffscreen(benchmark::State& state) {
+    const bool chipsScaling = state.range(0) != 0;
     auto offscreen = OffscreenRenderer::create(kWidth, kHeight);
     if (!offscreen) {
         state.SkipWithError("no software renderer");
@@ -92,6 +95,7 @@ void BM_TableFrameOffscreen(benchmark::State& state) {
     background->setPosition(kWidth / 2.f, kHeight / 2.f);
     scene->addChild(background);
     Texture2D* sheet = makeTexture("sheet", 512, 256, 120, true);
+    std::vector<Sprite*> chips;
     for (int i = 0; i < 150; ++i) {
         // Cards (96 x 128) and chips (64 x 64) from one sheet, as the table's atlas holds them.
         const bool card = i % 3 == 0;
@@ -101,14 +105,21 @@ void BM_TableFrameOffscreen(benchmark::State& state) {
         sprite->setRotation(card ? (i % 5) * 4.f - 8.f : 0.f);
         sprite->setScale(card ? 1.f : 0.8f);
         scene->addChild(sprite);
+        if (!card) chips.push_back(sprite);
     }
     const std::vector<Label*> labels = addLabels(scene);
     Director* director = Director::getInstance();
     director->mainLoop();
     const long rebuildsBefore = rebuildsOf(labels);
 
+    long frame = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) director->mainLoop();
+    for (auto _ : state) {
+        if (chipsScaling)
+            for (Sprite* chip : chips) chip->setScale(0.6f + (frame % 40) * 0.01f);
+        director->mainLoop();
+        ++frame;
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     reportFrames(state, elapsed.count());
@@ -145,7 +156,7 @@ void labelFrames(benchmark::State& state, bool changeEveryFrame) {
 void BM_TwentyLabelsUnchanged(benchmark::State& state) { labelFrames(state, false); }
 void BM_TwentyLabelsChangedEveryFrame(benchmark::State& state) { labelFrames(state, true); }
 
-BENCHMARK(BM_TableFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwentyLabelsUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwentyLabelsChangedEveryFrame)->Unit(benchmark::kMicrosecond);
 

@@ -153,16 +153,16 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     // SDL's software rotation is five times slower smoothed; a turned card keeps its frame rate
     // at the price of sharper edges there. Hardware backends smooth for free.
     if (turned && _software) SDL_SetTextureScaleMode(device, SDL_ScaleModeNearest);
+    const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
     const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
     if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&
         _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip),
-                      color)) {
+                      color, opaque)) {
         ++_frameBatches;
         return true;
     }
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(device, color.a);
-    const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
     SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!turned && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(_renderer, device, &source, &target);

@@ -1,5 +1,6 @@
 #include "engine/render/TransformedCopyCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -20,7 +21,8 @@ size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
 }
 
 bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source,
-                                const SDL_FRect& target, double angle, SDL_RendererFlip flip, const Color4B& color) {
+                                const SDL_FRect& target, double angle, SDL_RendererFlip flip, const Color4B& color,
+                                bool opaque) {
     const Key key{texture,
                   version,
                   source.x,
@@ -36,6 +38,8 @@ bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, cons
     if (!entry.picture && !build(entry, texture, source, target, angle, flip)) return false;
     SDL_SetTextureColorMod(entry.picture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.picture, color.a);
+    // Only an upright picture fills its texture: a turned one has transparent corners.
+    SDL_SetTextureBlendMode(entry.picture, opaque && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float centreX = target.x + target.w / 2.f, centreY = target.y + target.h / 2.f;
     const SDL_FRect placed{centreX - entry.width / 2.f, centreY - entry.height / 2.f, static_cast<float>(entry.width),
                            static_cast<float>(entry.height)};
@@ -45,11 +49,16 @@ bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, cons
 
 bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                                  double angle, SDL_RendererFlip flip) {
-    // The turned rectangle's bounding box, with a pixel of room each side for rounding.
-    const double radians = angle * M_PI / 180.0;
-    const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
-    const int width = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 2;
-    const int height = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 2;
+    // A turned rectangle's bounding box, with a pixel of room each side for rounding; an upright
+    // one exactly.
+    int width = std::max(1, static_cast<int>(std::lround(target.w)));
+    int height = std::max(1, static_cast<int>(std::lround(target.h)));
+    if (angle != 0.0) {
+        const double radians = angle * M_PI / 180.0;
+        const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+        width = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 2;
+        height = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 2;
+    }
     SDL_Texture* picture =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture) return false;
@@ -69,13 +78,13 @@ bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_R
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const SDL_FRect inside{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
+    const SDL_FRect inside = angle == 0.0 ? SDL_FRect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}
+                                          : SDL_FRect{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
     SDL_RenderCopyExF(_renderer, texture, &source, &inside, angle, nullptr, flip);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetRenderTarget(_renderer, previous);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     entry.picture = picture;
     entry.width = width;
     entry.height = height;

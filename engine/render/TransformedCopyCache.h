@@ -22,10 +22,11 @@ public:
     TransformedCopyCache& operator=(const TransformedCopyCache&) = delete;
 
     // Draws `source` of `texture` over `target`, turned clockwise by `angle` degrees about the
-    // target's centre and flipped, tinted by `color`, from the cache. False when the picture is
-    // cannot be prepared: the caller draws it itself. `version` tells a texture's pixels apart.
+    // target's centre and flipped, tinted by `color`, from the cache. False when the picture
+    // cannot be prepared: the caller draws it itself. `version` tells a texture's pixels apart;
+    // an `opaque` picture (no transparent texel, full alpha) is copied without blending.
     bool draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
-              double angle, SDL_RendererFlip flip, const Color4B& color);
+              double angle, SDL_RendererFlip flip, const Color4B& color, bool opaque);
     void endFrame();
     // Drops the pictures made from `texture`, before it is destroyed.
     void forget(SDL_Texture* texture);
