@@ -107,16 +107,31 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-void FileUtils::setDefaultResourceRootPath(const std::string& path) { _resourceRoot = withTrailingSlash(path); }
+void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+    _resourceRoot = withTrailingSlash(path);
+    purgeCachedEntries();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
     for (const std::string& path : paths) _searchPaths.push_back(withTrailingSlash(path));
+    purgeCachedEntries();
 }
+
+void FileUtils::purgeCachedEntries() const { _fullPathCache.clear(); }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    auto cached = _fullPathCache.find(filename);
+    if (cached != _fullPathCache.end()) return cached->second;
+    std::string found = searchResources(filename);
+    // Only matches are kept: a file that appears later must still be found.
+    if (!found.empty()) _fullPathCache.emplace(filename, found);
+    return found;
+}
+
+std::string FileUtils::searchResources(const std::string& filename) const {
     for (const std::string& searchPath : _searchPaths) {
         std::string folder = isAbsolutePath(searchPath) ? searchPath : _resourceRoot + searchPath;
         std::string candidate = folder + filename;
@@ -156,14 +171,19 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
+    purgeCachedEntries();
     return writeAtomically(content.data(), content.size(), writablePathFor(path));
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
+    purgeCachedEntries();
     return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), writablePathFor(path));
 }
 
-bool FileUtils::removeFile(const std::string& path) const { return ::unlink(writablePathFor(path).c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& path) const {
+    purgeCachedEntries();
+    return ::unlink(writablePathFor(path).c_str()) == 0;
+}
 
 bool FileUtils::createDirectory(const std::string& path) const { return makeFolder(writablePathFor(path)); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -22,8 +23,11 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
     // The full path of the first existing match, or "" when nothing matches. An absolute name is
-    // returned as it is when it exists.
+    // returned as it is when it exists. Matches of relative names are remembered (screens ask for
+    // the same pictures and fonts many times); changing the search paths or the root, writing or
+    // removing a file through this class, or purgeCachedEntries() forgets them.
     std::string fullPathForFilename(const std::string& filename) const;
+    void purgeCachedEntries() const;
     bool isFileExist(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const;
 
@@ -44,10 +48,12 @@ public:
 
 private:
     std::string writablePathFor(const std::string& path) const;
+    std::string searchResources(const std::string& filename) const;
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    mutable std::unordered_map<std::string, std::string> _fullPathCache;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +59,10 @@ void EngineFixture::TearDown() {
     engine::AudioEngine::end();
     _audio = nullptr;
     engine::UserDefault::destroyInstance();
+    // Caches are process-wide: each test starts without the frames, textures and fonts of the last.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FontCache::getInstance()->removeAllFonts();
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({});
     files->setDefaultResourceRootPath(_previousResourceRoot);

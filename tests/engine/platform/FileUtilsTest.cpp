@@ -106,6 +106,19 @@ TEST_F(FileUtilsTest, RelativeNamesTrySearchPathsInOrderThenTheRoot) {
     EXPECT_EQ(files()->getStringFromFile("card.png"), "root");
 }
 
+TEST_F(FileUtilsTest, RememberedMatchesNeverHideLaterFiles) {
+    files()->setSearchPaths({_folder + "/writable", ""});
+    EXPECT_FALSE(files()->isFileExist("icon.png"));
+    writeFile(_folder + "/res/icon.png", "packaged");
+    EXPECT_EQ(files()->getStringFromFile("icon.png"), "packaged");
+
+    // A file written through the engine into an earlier search path takes over at once.
+    ASSERT_TRUE(files()->writeStringToFile("downloaded", "icon.png"));
+    EXPECT_EQ(files()->getStringFromFile("icon.png"), "downloaded");
+    ASSERT_TRUE(files()->removeFile("icon.png"));
+    EXPECT_EQ(files()->getStringFromFile("icon.png"), "packaged");
+}
+
 TEST_F(FileUtilsTest, AbsoluteAndMissingNames) {
     writeFile(_folder + "/res/sd/card.png", "sd");
     files()->setSearchPaths({"sd"});
