@@ -1,6 +1,9 @@
 #include "engine/ui/NodeCloner.h"
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -21,7 +24,24 @@ void copyNodeProperties(const Node& from, Node& to) {
 
 namespace {
 
+Node* copySprite(const Sprite& model) {
+    Sprite* copy = model.getTexture() ? Sprite::createWithSpriteFrame(model.getSpriteFrame()) : Sprite::create();
+    copy->setFlippedX(model.isFlippedX());
+    copy->setFlippedY(model.isFlippedY());
+    return copy;
+}
+
+Node* copyLabel(const Label& model) {
+    Label* copy = Label::createWithTTF(model.getString(), model.getFontFile(), model.getFontSize(),
+                                       model.getDimensions(), model.getHorizontalAlignment(),
+                                       model.getVerticalAlignment());
+    copy->setTextColor(model.getTextColor());
+    return copy;
+}
+
 Node* createPlainCopy(const Node* model) {
+    if (auto* sprite = dynamic_cast<const Sprite*>(model)) return copySprite(*sprite);
+    if (auto* label = dynamic_cast<const Label*>(model)) return copyLabel(*label);
     if (dynamic_cast<const LayerColor*>(model)) return LayerColor::create();
     if (dynamic_cast<const Layer*>(model)) return Layer::create();
     return Node::create();

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -75,6 +76,14 @@ protected:
         inner->ignoreContentAdaptWithSize(false);
         inner->setContentSize(Size(90, 40));
         holder->addChild(inner);
+        engine::Sprite* chip = engine::Sprite::createWithSpriteFrameName("ui/chip.png");
+        chip->setName("chip");
+        chip->setFlippedX(true);
+        holder->addChild(chip);
+        engine::Label* caption = engine::Label::createWithTTF("Bet", "DejaVuSans.ttf", 18.f);
+        caption->setName("caption");
+        caption->setTextColor(Color4B(200, 10, 10, 255));
+        holder->addChild(caption);
         page->addChild(holder);
 
         ListView* list = ListView::create();
@@ -172,6 +181,19 @@ TEST_F(CloneTest, ACloneKeepsNamesPicturesTextsSizesAndChildren) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->getString(), "x10");
     EXPECT_EQ(inner->getContentSize(), Size(90, 40));
+    // Plain sprites and labels inside a panel keep their picture and text.
+    auto* chip = child<engine::Sprite>(holder, "chip");
+    ASSERT_NE(chip, nullptr);
+    auto* modelChip = dynamic_cast<engine::Sprite*>(model->getChildByName("holder")->getChildByName("chip"));
+    EXPECT_EQ(chip->getTexture(), modelChip->getTexture());
+    EXPECT_EQ(chip->getTextureRect().size, modelChip->getTextureRect().size);
+    EXPECT_EQ(chip->getContentSize(), Size(80, 80));
+    EXPECT_TRUE(chip->isFlippedX());
+    auto* caption = child<engine::Label>(holder, "caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Bet");
+    EXPECT_EQ(caption->getFontSize(), 18.f);
+    EXPECT_EQ(caption->getTextColor(), Color4B(200, 10, 10, 255));
 
     auto* list = child<ListView>(copy, "list");
     ASSERT_NE(list, nullptr);
