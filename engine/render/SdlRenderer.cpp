@@ -150,9 +150,6 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     if (t1.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
     if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
 
-    // SDL's software rotation is five times slower smoothed; a turned card keeps its frame rate
-    // at the price of sharper edges there. Hardware backends smooth for free.
-    if (turned && _software) SDL_SetTextureScaleMode(device, SDL_ScaleModeNearest);
     const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
     const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
     if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&

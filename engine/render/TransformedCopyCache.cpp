@@ -6,16 +6,24 @@
 
 namespace engine {
 
+namespace {
+int scaleModeOf(SDL_Texture* texture) {
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    return static_cast<int>(mode);
+}
+}  // namespace
+
 bool TransformedCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && version == o.version && sourceX == o.sourceX && sourceY == o.sourceY &&
            sourceW == o.sourceW && sourceH == o.sourceH && width == o.width && height == o.height &&
-           angle == o.angle && flip == o.flip;
+           angle == o.angle && flip == o.flip && scaleMode == o.scaleMode;
 }
 
 size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<const void*>()(key.texture);
     for (int part : {static_cast<int>(key.version), key.sourceX, key.sourceY, key.sourceW, key.sourceH, key.width,
-                     key.height, key.angle, key.flip})
+                     key.height, key.angle, key.flip, key.scaleMode})
         hash = hash * 31 + std::hash<int>()(part);
     return hash;
 }
@@ -32,7 +40,8 @@ bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, cons
                   static_cast<int>(std::lround(target.w * 8.f)),
                   static_cast<int>(std::lround(target.h * 8.f)),
                   static_cast<int>(std::lround(angle * 100.0)),
-                  static_cast<int>(flip)};
+                  static_cast<int>(flip),
+                  scaleModeOf(texture)};
     Entry& entry = _entries[key];
     entry.lastFrame = _frame;
     if (!entry.picture && !build(entry, texture, source, target, angle, flip)) return false;

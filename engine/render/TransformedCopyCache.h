@@ -41,6 +41,7 @@ private:
         int width, height;  // eighths of a pixel
         int angle;          // hundredths of a degree
         int flip;
+        int scaleMode;  // smooth and sharp pictures differ
         bool operator==(const Key& o) const;
     };
     struct KeyHash {
