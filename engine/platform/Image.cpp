@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 
@@ -16,6 +17,30 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// An SDL write stream that appends to a byte vector, so a picture is encoded in memory and then
+// written in one atomic step.
+size_t appendToBytes(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), first, first + size * count);
+    return count;
+}
+
+int closeByteStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+
+bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return false;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->write = appendToBytes;
+    stream->close = closeByteStream;
+    stream->hidden.unknown.data1 = &bytes;
+    return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
 }  // namespace
 
 Image* Image::create() {
@@ -82,8 +107,15 @@ bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
         opaque.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
         if (!opaque) return false;
     }
-    if (IMG_SavePNG(opaque ? opaque.get() : surface.get(), path.c_str()) != 0) {
-        std::fprintf(stderr, "Image: cannot save %s: %s\n", path.c_str(), SDL_GetError());
+    std::vector<uint8_t> png;
+    if (!encodePng(opaque ? opaque.get() : surface.get(), png)) {
+        std::fprintf(stderr, "Image: cannot encode %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    // Saved pictures are reused by name later (downloaded promotion pictures): a crash while
+    // writing must not leave a cut-off file behind.
+    if (!FileUtils::getInstance()->writeDataToFile(png, path)) {
+        std::fprintf(stderr, "Image: cannot save %s\n", path.c_str());
         return false;
     }
     return true;

@@ -34,7 +34,8 @@ public:
     };
     Pixel getPixel(int x, int y) const;
 
-    // Writes a PNG to a full path; `keepAlpha` false drops the alpha channel.
+    // Writes a PNG (a relative path is in the writable folder), atomically: a crash leaves the old
+    // file or the new one, never a cut-off picture. `keepAlpha` false drops the alpha channel.
     bool saveToFile(const std::string& path, bool keepAlpha = true) const;
 
 private:

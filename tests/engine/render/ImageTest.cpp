@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ TEST_F(ImageTest, PngWithAlphaRoundTripsExactly) {
     ASSERT_TRUE(opaque->initWithImageFile(path));
     EXPECT_FALSE(opaque->hasTransparency());
     EXPECT_EQ(opaque->getPixel(2, 1).r, 128);
+    // The second save replaced the first whole, leaving no temporary file beside it.
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"sample.png"});
 }
 
 TEST_F(ImageTest, DecodesJpegBytes) {
