@@ -4,6 +4,17 @@
 
 namespace engine {
 
+void Renderer::drawSolidRect(const AffineTransform& transform, const Size& size, const Color4B& color) {
+    const std::vector<Vertex> vertices = {
+        {transform.apply(Vec2(0.f, 0.f)), {}, color},
+        {transform.apply(Vec2(size.width, 0.f)), {}, color},
+        {transform.apply(Vec2(size.width, size.height)), {}, color},
+        {transform.apply(Vec2(0.f, size.height)), {}, color},
+    };
+    static const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    drawTriangles(nullptr, vertices, indices);
+}
+
 bool Renderer::saveFrame(const std::string& path) const {
     Image* frame = captureFrame();
     // A frame is opaque; its alpha channel would only carry blending leftovers.

@@ -37,6 +37,10 @@ public:
                                const std::vector<uint16_t>& indices) = 0;
     virtual void endFrame() = 0;
 
+    // A solid rectangle from (0, 0) to `size` in the space that `transform` maps to world space:
+    // the fill of colour layers and panels.
+    void drawSolidRect(const AffineTransform& transform, const Size& size, const Color4B& color);
+
     // The pixels of the frame drawn last (autoreleased), or null where the backend keeps none.
     virtual Image* captureFrame() const { return nullptr; }
     // captureFrame written to a full path as an opaque PNG; false when there is nothing to save.

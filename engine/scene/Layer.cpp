@@ -50,16 +50,7 @@ void LayerColor::draw(Renderer* renderer, const DrawState& state) {
     if (state.opacity <= 0.f) return;
     auto channel = [](float v) { return static_cast<uint8_t>(v * 255.f + 0.5f); };
     Color4B color(channel(state.tint.r), channel(state.tint.g), channel(state.tint.b), channel(state.opacity));
-    const Size& s = _contentSize;
-    const AffineTransform& t = state.transform;
-    std::vector<Vertex> vertices = {
-        {t.apply(Vec2(0.f, 0.f)), {}, color},
-        {t.apply(Vec2(s.width, 0.f)), {}, color},
-        {t.apply(Vec2(s.width, s.height)), {}, color},
-        {t.apply(Vec2(0.f, s.height)), {}, color},
-    };
-    static const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(nullptr, vertices, indices);
+    renderer->drawSolidRect(state.transform, _contentSize, color);
 }
 
 }  // namespace engine

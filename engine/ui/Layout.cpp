@@ -55,16 +55,7 @@ void Layout::drawBackGroundColor(Renderer* renderer, const DrawState& state) {
     // The panel's own colour property tints everything in it; the fill colour is the panel's look.
     Color4B color(channel(state.tint.r * _backGroundColor.r / 255.f), channel(state.tint.g * _backGroundColor.g / 255.f),
                   channel(state.tint.b * _backGroundColor.b / 255.f), channel(opacity));
-    const Size& s = _contentSize;
-    const AffineTransform& t = state.transform;
-    std::vector<Vertex> vertices = {
-        {t.apply(Vec2(0.f, 0.f)), {}, color},
-        {t.apply(Vec2(s.width, 0.f)), {}, color},
-        {t.apply(Vec2(s.width, s.height)), {}, color},
-        {t.apply(Vec2(0.f, s.height)), {}, color},
-    };
-    static const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(nullptr, vertices, indices);
+    renderer->drawSolidRect(state.transform, _contentSize, color);
 }
 
 Widget* Layout::createCloneInstance() const { return Layout::create(); }
