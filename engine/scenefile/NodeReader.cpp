@@ -173,7 +173,11 @@ void readCommonFields(Node* node, JsonFields& f) {
     if (f.get("position", pair)) node->setPosition(pair);
     if (f.get("scale", pair)) node->setScale(pair.x, pair.y);
     Size size;
-    if (f.get("size", size)) node->setContentSize(size);
+    if (f.get("size", size)) {
+        // A widget that follows its picture or text takes the file's size instead.
+        if (auto* widget = dynamic_cast<Widget*>(node)) widget->ignoreContentAdaptWithSize(false);
+        node->setContentSize(size);
+    }
     float rotation = 0.f;
     if (f.get("rotation", rotation)) node->setRotation(rotation);
     bool visible = true;

@@ -68,7 +68,7 @@ TEST_F(CSLoaderTest, CommonFieldsReachTheNode) {
     EXPECT_EQ(plain->getLocalZOrder(), 5);
     ASSERT_EQ(plain->getChildrenCount(), 1u);
     EXPECT_EQ(plain->getChildren()[0]->getName(), "inner");
-    EXPECT_EQ(root->getChildrenCount(), 13u);
+    EXPECT_EQ(root->getChildrenCount(), 14u);
 }
 
 TEST_F(CSLoaderTest, SpritesShowTheirFileOrFrame) {
@@ -122,6 +122,8 @@ TEST_F(CSLoaderTest, ImagesButtonsAndTextsKeepTheirOwnFields) {
     EXPECT_FLOAT_EQ(button->getZoomScale(), 0.2f);
     EXPECT_TRUE(button->isPressedActionEnabled());
     EXPECT_EQ(button->getContentSize(), Size(8, 6));
+    // A size in the file stretches the button's pictures to it.
+    EXPECT_EQ(child<engine::ui::Button>("max_btn")->getContentSize(), Size(120, 50));
 
     auto* text = child<engine::ui::Text>("lb_bet");
     EXPECT_EQ(text->getString(), "1,000");
