@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "OffscreenFixture.h"
-#include "ReferenceImage.h"
+#include "support/ReferenceImage.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawNode.h"
@@ -23,7 +23,7 @@ namespace {
 class ReferenceImageTest : public testing_support::OffscreenFixture {
 protected:
     static void expectMatchesReference(const Image& picture, const std::string& name) {
-        auto result = testing_support::compareWithReference(picture, name);
+        auto result = testing_support::compareWithReference(picture, "engine/render/" + name);
         EXPECT_TRUE(result.matches) << name << ": " << result.message;
     }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+namespace testing_support {
+
+// How far a frame may stray from its reference. A pixel matches when some reference pixel at most
+// `shift` pixels away (in x and y) has each of its four channels within `channel` of it, and,
+// with a shift, the same holds the other way round; the frame matches when no more than
+// `mismatchShare` of its pixels do not. A share leaves room for glyph edges that move by a shade
+// between font renderer versions; a shift for parts placed on half pixels. Keep both as small as
+// the picture allows: a missing rule line is only a few hundred pixels.
+struct ReferenceTolerance {
+    int channel = 12;
+    double mismatchShare = 0.005;
+    int shift = 0;
+};
+
+struct ReferenceComparison {
+    bool matches = false;
+    std::string message;
+};
+
+// Compares a rendered frame with the committed reference picture STEM.png, where `stem` is a path
+// below tests/data without its extension ("engine/render/labels"). On a mismatch the frame is
+// written beside the reference as STEM.actual.png (git-ignored) and the message says where.
+// With BLACKJACK_UPDATE_REFERENCES=1 in the environment the frame becomes the new reference.
+ReferenceComparison compareWithReference(const engine::Image& frame, const std::string& stem,
+                                         const ReferenceTolerance& tolerance = {});
+
+}  // namespace testing_support
