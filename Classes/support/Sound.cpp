@@ -56,9 +56,13 @@ void Sound::StopSoundEffect(int playId) { engine::AudioEngine::stop(playId); }
 void Sound::stopAllSoundEffect() { engine::AudioEngine::stopAll(); }
 
 void Sound::PlayMusicF(const std::string& name, bool loop) {
+    // Music never started has no play id to ask about: the audio engine counts ids from 0, so
+    // asking about id 0 would find whatever sound came first and keep this music silent.
     auto last = _musicIdsByName.find(name);
-    int lastId = last == _musicIdsByName.end() ? 0 : last->second;
-    if (engine::AudioEngine::getState(lastId) == engine::AudioEngine::AudioState::PLAYING) return;
+    if (last != _musicIdsByName.end() &&
+        engine::AudioEngine::getState(last->second) == engine::AudioEngine::AudioState::PLAYING) {
+        return;
+    }
 
     StopMusic();
     auto file = _filesByName.find(name);

@@ -14,7 +14,8 @@ namespace {
 
 using engine::AudioEngine;
 
-// Plays nothing and remembers everything; a test ends a sound with finish().
+// Plays nothing and remembers everything; a test ends a sound with finish(). Play ids count from
+// 0, as the engine's own backends do.
 class RecordingAudio : public engine::AudioBackend {
 public:
     struct Playing {
@@ -26,7 +27,7 @@ public:
 
     void preload(const std::string& filePath) override { preloaded.push_back(filePath); }
     int play(const std::string& filePath, bool loop, float volume) override {
-        int id = ++_lastId;
+        int id = _nextId++;
         playing[id] = {filePath, loop, volume, false};
         started.push_back(filePath);
         return id;
@@ -61,7 +62,7 @@ private:
     void setPaused(int audioID, bool paused) {
         if (playing.count(audioID)) playing[audioID].paused = paused;
     }
-    int _lastId = 0;
+    int _nextId = 0;
 };
 
 class FreshSound : public Sound {
@@ -148,6 +149,13 @@ TEST_F(SoundTest, MusicThatIsStillPlayingIsNotRestarted) {
     EXPECT_EQ(_audio->started.back(), "sounds/click.ogg");
     ASSERT_EQ(_audio->playing.size(), 1u);
     EXPECT_EQ(_audio->playing.begin()->second.file, "sounds/click.ogg");
+}
+
+TEST_F(SoundTest, MusicNeverPlayedStartsWhileTheFirstSoundOfTheRunStillPlays) {
+    int effect = _sound->PlaySoundEffect("click", false);
+    ASSERT_EQ(AudioEngine::getState(effect), AudioEngine::AudioState::PLAYING);
+    _sound->PlayMusicF("theme", true);
+    EXPECT_EQ(_audio->started.back(), "sounds/theme.ogg");
 }
 
 TEST_F(SoundTest, MusicVolumeReachesPlayingMusicAndTheProfile) {
