@@ -23,6 +23,10 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
         engine::Node* node = stored->second.front();
         stored->second.erase(stored->second.begin());
         node->setVisible(true);
+        // A tree taken off its screen had its actions stopped: its timeline runs on it again, so
+        // its animations play as on a fresh tree.
+        auto* timeline = dynamic_cast<engine::ActionTimeline*>(node->getUserObject());
+        if (timeline && timeline->getTarget() != node) node->runAction(timeline);
         // The store's reference goes to the caller's frame, as for a freshly built tree.
         node->autorelease();
         return node;

@@ -101,6 +101,26 @@ TEST_F(FactoryTest, AStoredTreeComesBackVisibleAndLeavesTheStore) {
     EXPECT_NE(Factory::share()->getNodeCSB(TRANSCENE), stored);
 }
 
+TEST_F(FactoryTest, ATreeStoredAfterLeavingItsScreenStillPlaysItsAnimations) {
+    Node* tree = Factory::share()->getNodeCSB(TRANSCENE);
+    ASSERT_NE(tree, nullptr);
+    scene->addChild(tree);
+    stepFrames(1);
+    // Taken off the screen the usual way, which stops its actions, then handed back.
+    tree->retain();
+    tree->removeFromParent();
+    Factory::share()->addToStore(TRANSCENE, tree);
+    tree->release();
+    stepFrames(1);
+
+    Node* again = Factory::share()->getNodeCSB(TRANSCENE);
+    ASSERT_EQ(again, tree);
+    scene->addChild(again);
+    timelineOf(again)->play("fadeIn", false);
+    stepFrames(30);
+    EXPECT_EQ(again->getChildByName("cover")->getOpacity(), 255);
+}
+
 // A cache of its own for each test, over the skeleton fixtures.
 class SkeletonCacheTest : public testing_support::EngineFixture {
 protected:
