@@ -1,7 +1,6 @@
 #include "support/Kit.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <rapidjson/document.h>
 
@@ -43,7 +42,8 @@ void Kit::loadResource(const std::string& path) {
     list.Parse(text.c_str(), text.size());
     if (list.HasParseError() || !list.IsObject()) return;
     for (const auto& member : list.GetObject()) {
-        if (std::strcmp(member.name.GetString(), "plish") != 0 || !member.value.IsArray()) continue;
+        // Compared with its length: a name such as "plish\u0000x" is another member.
+        if (member.name != "plish" || !member.value.IsArray()) continue;
         for (const auto& sheet : member.value.GetArray()) {
             if (sheet.IsString()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.GetString());
         }

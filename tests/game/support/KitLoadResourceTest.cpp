@@ -27,7 +27,7 @@ TEST_F(KitLoadResourceTest, AddsEverySheetOfThePlishList) {
     EXPECT_TRUE(frames()->isSpriteFramesWithFileLoaded("game/sheets/spades.plist"));
     EXPECT_NE(frames()->getSpriteFrameByName("ace_hearts.png"), nullptr);
     EXPECT_NE(frames()->getSpriteFrameByName("ace_spades.png"), nullptr);
-    // Only "plish" lists sheets.
+    // Only a member named exactly "plish" lists sheets.
     EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("game/sheets/ignored.plist"));
     EXPECT_EQ(frames()->getSpriteFrameCount(), 2u);
 }
