@@ -147,6 +147,15 @@ TEST_F(SkeletonCacheTest, TheListFilesPrefixAppliesToNamesListedBeforeIt) {
     EXPECT_EQ(cache.getSkeletonAnimation("nobody"), nullptr);
 }
 
+TEST_F(SkeletonCacheTest, OnlyAMemberNamedExactlyFolderSpineSetsThePrefix) {
+    const std::string list = writablePath() + "list.json";
+    engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"folder_spine": "spine/", "folder_spine\u0000old": "old/", "table": ["dealer"]})", list);
+    cache.loadAllSkeletonData(list);
+    EXPECT_EQ(cache.getPath(), "spine/");
+    EXPECT_NE(cache.getSkeletonData("dealer"), nullptr);
+}
+
 TEST_F(SkeletonCacheTest, APushedNodeIsHandedOutAgain) {
     engine::Scene* scene = runEmptyScene();
     cache.setPath("spine/");
