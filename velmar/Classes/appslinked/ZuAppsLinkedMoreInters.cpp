@@ -17,10 +17,13 @@ ZuAppsLinkedMoreInters* ZuAppsLinkedMoreInters::create() {
 bool ZuAppsLinkedMoreInters::init() { return false; }
 
 void ZuAppsLinkedMoreInters::onKeyReleased(int keyCode) {
+    // Pressing may remove the layer from the screen; it stays alive until the log line is written.
+    retain();
     if (keyCode == KEY_LEFT || keyCode == BUTTON_LEFT) left();
     else if (keyCode == KEY_RIGHT || keyCode == BUTTON_RIGHT) right();
     else if (keyCode == KEY_PRESS || keyCode == BUTTON_PRESS) press();
     Zulog::d("index %d", _choice);
+    release();
 }
 
 void ZuAppsLinkedMoreInters::left() {
