@@ -108,6 +108,9 @@ protected:
         return true;
     }
 
+    // Declared before the server: its handlers may still be leaving the gate while a test ends,
+    // and the server's destruction waits for them.
+    Gate gate;
     LocalHttpServer local;
     bool _stepping = false;
 };
@@ -175,8 +178,7 @@ TEST_F(HttpClientTest, ErrorRepliesAndUnreachableServersCountAsFailures) {
 }
 
 TEST_F(HttpClientTest, AStalledServerTimesOut) {
-    Gate gate;
-    local.server().Get("/stall", [&gate](const httplib::Request&, httplib::Response& res) {
+    local.server().Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         gate.wait();
         res.set_content("late", "text/plain");
     });
@@ -193,8 +195,7 @@ TEST_F(HttpClientTest, AStalledServerTimesOut) {
 }
 
 TEST_F(HttpClientTest, ShuttingDownCancelsARequestInFlight) {
-    Gate gate;
-    local.server().Get("/stall", [&gate](const httplib::Request&, httplib::Response& res) {
+    local.server().Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         gate.wait();
         res.set_content("late", "text/plain");
     });
@@ -206,7 +207,7 @@ TEST_F(HttpClientTest, ShuttingDownCancelsARequestInFlight) {
     int calls = 0;
     request->setResponseCallback([&calls](HttpClient*, HttpResponse*) { ++calls; });
     HttpClient::getInstance()->send(request);
-    ASSERT_TRUE(stepFramesUntil([&gate] { return gate.arrived(); }));
+    ASSERT_TRUE(stepFramesUntil([this] { return gate.arrived(); }));
     EXPECT_EQ(request->getReferenceCount(), 2u);
 
     auto started = std::chrono::steady_clock::now();
