@@ -24,17 +24,15 @@ void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, _items.
 
 void ListView::insertCustomItem(Widget* item, size_t index) {
     if (!item) return;
-    index = std::min(index, _items.size());
-    _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(index), item);
+    _items.insert(index, item);
     getInnerContainer()->addChild(item);
     refreshView();
 }
 
 void ListView::removeItem(size_t index) {
     if (index >= _items.size()) return;
-    Widget* item = _items[index];
-    _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(index));
-    getInnerContainer()->removeChild(item);
+    getInnerContainer()->removeChild(_items[index]);
+    _items.erase(index);
     refreshView();
 }
 
@@ -43,16 +41,15 @@ void ListView::removeLastItem() {
 }
 
 void ListView::removeAllItems() {
-    _items.clear();
     getInnerContainer()->removeAllChildren();
+    _items.clear();
     refreshView();
 }
 
 Widget* ListView::getItem(size_t index) const { return index < _items.size() ? _items[index] : nullptr; }
 
 int ListView::getIndex(const Widget* item) const {
-    auto it = std::find(_items.begin(), _items.end(), item);
-    return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
+    return static_cast<int>(_items.getIndex(const_cast<Widget*>(item)));
 }
 
 void ListView::setItemsMargin(float margin) {

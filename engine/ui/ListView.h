@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/base/Vector.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -23,7 +22,7 @@ public:
 
     // Null when the index is past the end.
     Widget* getItem(size_t index) const;
-    const std::vector<Widget*>& getItems() const { return _items; }
+    const Vector<Widget*>& getItems() const { return _items; }
     // The item's place in the list, or -1.
     int getIndex(const Widget* item) const;
 
@@ -41,7 +40,7 @@ protected:
     void onSizeChanged() override;
 
 private:
-    std::vector<Widget*> _items;
+    Vector<Widget*> _items;  // also the inner container's children
     float _itemsMargin = 0.f;
 };
 

@@ -27,28 +27,26 @@ void PageView::addPage(Widget* page) { insertPage(page, _pages.size()); }
 
 void PageView::insertPage(Widget* page, size_t index) {
     if (!page) return;
-    index = std::min(index, _pages.size());
-    _pages.insert(_pages.begin() + static_cast<std::ptrdiff_t>(index), page);
+    _pages.insert(index, page);
     getInnerContainer()->addChild(page);
     layoutPages();
 }
 
 void PageView::removePage(Widget* page) {
-    auto it = std::find(_pages.begin(), _pages.end(), page);
-    if (it != _pages.end()) removePageAtIndex(static_cast<size_t>(it - _pages.begin()));
+    long index = _pages.getIndex(page);
+    if (index >= 0) removePageAtIndex(static_cast<size_t>(index));
 }
 
 void PageView::removePageAtIndex(size_t index) {
     if (index >= _pages.size()) return;
-    Widget* page = _pages[index];
-    _pages.erase(_pages.begin() + static_cast<std::ptrdiff_t>(index));
-    getInnerContainer()->removeChild(page);
+    getInnerContainer()->removeChild(_pages[index]);
+    _pages.erase(index);
     layoutPages();
 }
 
 void PageView::removeAllPages() {
-    _pages.clear();
     getInnerContainer()->removeAllChildren();
+    _pages.clear();
     layoutPages();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Vector.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -29,7 +30,7 @@ public:
     void removeAllPages();
 
     Widget* getItem(size_t index) const;
-    const std::vector<Widget*>& getItems() const { return _pages; }
+    const Vector<Widget*>& getItems() const { return _pages; }
 
     // The page nearest the middle of the view (-1 without pages). During a scroll this is where
     // the view is now, not where it is going.
@@ -66,7 +67,7 @@ private:
     void stopGliding();
     void comeToRest(int index);
 
-    std::vector<Widget*> _pages;
+    Vector<Widget*> _pages;  // also the inner container's children
     float _scrollDuration = 0.3f;
     float _customThreshold = 0.f;
     EventCallback _eventCallback;

@@ -65,6 +65,17 @@ TEST_F(ListViewTest, ItemsKeepTheOrderTheyAreInsertedInAndStackFromTheTop) {
     EXPECT_EQ(order(), "x");
 }
 
+TEST_F(ListViewTest, AnItemTakenOffByAnotherRouteStaysSafeToReach) {
+    list->pushBackCustomItem(row("a"));
+    list->pushBackCustomItem(row("b"));
+    list->getItem(0)->removeFromParent();
+    stepFrames(1);  // the frame's autorelease pool drains
+    EXPECT_EQ(order(), "ab");
+    list->refreshView();
+    list->removeItem(0);
+    EXPECT_EQ(order(), "b");
+}
+
 TEST_F(ListViewTest, TheFingerScrollsTheListAndADragOverAButtonDoesNotClickIt) {
     for (const char* name : {"r0", "r1", "r2", "r3", "r4"}) {
         Widget* item = row(name);
