@@ -23,6 +23,21 @@ namespace {
 // zlib hands its output over in pieces of this size.
 constexpr size_t kChunkSize = 32768;
 
+// Runs one zlib step (deflate or inflate) a chunk of output at a time, appending what it writes to
+// `out`, for as long as the step reports progress; returns the step's last result.
+template <typename Step>
+int pumpStream(z_stream& stream, std::string& out, Step step) {
+    char buffer[kChunkSize];
+    int result;
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        result = step();
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    } while (result == Z_OK);
+    return result;
+}
+
 void sendTitled(const char* message, const std::string& title, const std::string& text) {
     NativeBridge::send(message, Value(ValueMap{{"title", Value(title)}, {"message", Value(text)}}));
 }
@@ -111,14 +126,7 @@ std::string ZuUtils::zLib_compress_string(const std::string& text, int level) {
     stream.avail_in = static_cast<uInt>(text.size());
 
     std::string compressed;
-    char buffer[kChunkSize];
-    int result;
-    do {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = deflate(&stream, Z_FINISH);
-        compressed.append(buffer, sizeof buffer - stream.avail_out);
-    } while (result == Z_OK);
+    const int result = pumpStream(stream, compressed, [&stream] { return deflate(&stream, Z_FINISH); });
 
     std::string reason = stream.msg ? stream.msg : "";
     deflateEnd(&stream);
@@ -135,14 +143,7 @@ std::string ZuUtils::zLib_decompress_string(const std::string& bytes) {
     stream.avail_in = static_cast<uInt>(bytes.size());
 
     std::string inflated;
-    char buffer[kChunkSize];
-    int result;
-    do {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = inflate(&stream, Z_NO_FLUSH);
-        inflated.append(buffer, sizeof buffer - stream.avail_out);
-    } while (result == Z_OK);
+    const int result = pumpStream(stream, inflated, [&stream] { return inflate(&stream, Z_NO_FLUSH); });
 
     inflateEnd(&stream);
     return result == Z_STREAM_END ? inflated : "";
