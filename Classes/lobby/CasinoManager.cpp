@@ -55,12 +55,9 @@ CasinoData* CasinoManager::getDataAtIndex(int index) const {
 void CasinoManager::loadData(const std::string& path) {
     if (!_data.empty()) return;
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) return;
-
+    // A missing file reads as empty text, which has no root element.
     DigitNameXml document;
-    document.parse(files->getStringFromFile(fullPath));
+    document.parse(engine::FileUtils::getInstance()->getStringFromFile(path));
     const tinyxml2::XMLElement* root = document.root();
     if (!root) return;
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;

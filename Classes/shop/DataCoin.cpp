@@ -12,11 +12,8 @@ DataCoin* DataCoin::share() {
 void DataCoin::load(const std::string& path) {
     _packs.clear();
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) return;
-    std::string text = files->getStringFromFile(fullPath);
-
+    // A missing file reads as empty text, which has no root element.
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     document.Parse(text.data(), text.size());
     const tinyxml2::XMLElement* root = document.RootElement();

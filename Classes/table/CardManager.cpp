@@ -37,11 +37,8 @@ void CardManager::loadData(const std::string& path) {
     _availableCards.clear();
     _dealtCards.clear();
 
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (fullPath.empty()) return;
-    std::string text = files->getStringFromFile(fullPath);
-
+    // A missing file reads as empty text, which has no root element.
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument document;
     document.Parse(text.data(), text.size());
     const tinyxml2::XMLElement* root = document.RootElement();
