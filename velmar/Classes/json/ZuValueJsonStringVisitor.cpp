@@ -55,30 +55,28 @@ void ZuValueJsonStringVisitor::visit(const engine::ValueVector& vector) {
     _stream << ']';
 }
 
-void ZuValueJsonStringVisitor::visitMap(const engine::ValueMap& map) {
+template <typename Map>
+void ZuValueJsonStringVisitor::writeObject(const Map& map) {
     _stream << '{';
     bool first = true;
     for (const auto& [key, member] : map) {
         if (!first) _stream << ',';
         first = false;
-        writeString(key);
+        writeKey(key);
         _stream << ':';
         visit(member);
     }
     _stream << '}';
 }
 
-void ZuValueJsonStringVisitor::visitMap(const engine::ValueMapIntKey& map) {
-    _stream << '{';
-    bool first = true;
-    for (const auto& [key, member] : map) {
-        if (!first) _stream << ',';
-        first = false;
-        _stream << '"' << key << "\":";
-        visit(member);
-    }
-    _stream << '}';
-}
+void ZuValueJsonStringVisitor::writeKey(const std::string& key) { writeString(key); }
+
+// JSON keys are text: an integer key is written as its digits in quotes.
+void ZuValueJsonStringVisitor::writeKey(int key) { _stream << '"' << key << '"'; }
+
+void ZuValueJsonStringVisitor::visitMap(const engine::ValueMap& map) { writeObject(map); }
+
+void ZuValueJsonStringVisitor::visitMap(const engine::ValueMapIntKey& map) { writeObject(map); }
 
 void ZuValueJsonStringVisitor::writeString(const std::string& text) {
     _stream << '"';

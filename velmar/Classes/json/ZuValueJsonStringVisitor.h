@@ -21,6 +21,10 @@ public:
     std::string getResult() const { return _stream.str(); }
 
 private:
+    template <typename Map>
+    void writeObject(const Map& map);
+    void writeKey(const std::string& key);
+    void writeKey(int key);
     void writeString(const std::string& text);
     template <typename Real>
     void writeReal(Real value, int digits);
