@@ -3,24 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Touch.h"
 #include "engine/core/View.h"
 #include "platform/desktop/KeyNames.h"
 
 namespace desktop {
 
-using engine::EventTouch;
 using engine::Size;
 using engine::Vec2;
-
-namespace {
-// A single-touch game hears every contact as the same finger.
-constexpr int kTouchId = 0;
-}  // namespace
-
-InputMapper::InputMapper() = default;
-
-InputMapper::~InputMapper() { engine::safeRelease(_touch); }
 
 void InputMapper::setWindowSize(int width, int height) {
     _windowSize = Size(static_cast<float>(width), static_cast<float>(height));
@@ -44,14 +33,12 @@ void InputMapper::handleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && ownsTouch(Source::MOUSE, 0))
-                moveTouch(designFromWindow(event.motion.x, event.motion.y));
+                _touch.moveTo(designFromWindow(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                ownsTouch(Source::MOUSE, 0)) {
-                moveTouch(designFromWindow(event.button.x, event.button.y));
-                finishTouch(false);
-            }
+                ownsTouch(Source::MOUSE, 0))
+                _touch.up(designFromWindow(event.button.x, event.button.y));
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
@@ -59,13 +46,11 @@ void InputMapper::handleEvent(const SDL_Event& event) {
             break;
         case SDL_FINGERMOTION:
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId))
-                moveTouch(designFromNormalised(event.tfinger.x, event.tfinger.y));
+                _touch.moveTo(designFromNormalised(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId)) {
-                moveTouch(designFromNormalised(event.tfinger.x, event.tfinger.y));
-                finishTouch(false);
-            }
+            if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId))
+                _touch.up(designFromNormalised(event.tfinger.x, event.tfinger.y));
             break;
         default: break;
     }
@@ -77,9 +62,7 @@ void InputMapper::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
         // A contact whose release the window will never see must not stay pressed.
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (_touch) finishTouch(true);
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _touch.cancel(); break;
         case SDL_WINDOWEVENT_CLOSE: engine::Director::getInstance()->end(); break;
         default: break;
     }
@@ -108,36 +91,19 @@ Vec2 InputMapper::designFromNormalised(float x, float y) const {
 }
 
 void InputMapper::beginTouch(Source source, SDL_FingerID finger, const Vec2& location) {
-    if (_touch || _inBackground) return;
-    _touch = engine::Touch::create(kTouchId, location);
-    _touch->retain();
+    if (_touch.isDown() || _inBackground) return;
     _source = source;
     _finger = finger;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchEvent(EventTouch::EventCode::BEGAN, _touch);
+    _touch.down(location);
 }
 
 bool InputMapper::ownsTouch(Source source, SDL_FingerID finger) const {
-    return _touch && _source == source && (source == Source::MOUSE || _finger == finger);
-}
-
-void InputMapper::moveTouch(const Vec2& location) {
-    if (location == _touch->getLocation()) return;
-    _touch->moveTo(location);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchEvent(EventTouch::EventCode::MOVED, _touch);
-}
-
-void InputMapper::finishTouch(bool cancelled) {
-    // Cleared before dispatching, so a listener that starts a new run of events finds no touch.
-    engine::Touch* touch = _touch;
-    _touch = nullptr;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchTouchEvent(
-        cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED, touch);
-    touch->release();
+    return _touch.isDown() && _source == source && (source == Source::MOUSE || _finger == finger);
 }
 
 void InputMapper::enterBackground() {
     if (_inBackground) return;
-    if (_touch) finishTouch(true);
+    _touch.cancel();
     _inBackground = true;
     if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
 }

@@ -5,10 +5,7 @@
 #include <functional>
 
 #include "engine/base/Geometry.h"
-
-namespace engine {
-class Touch;
-}
+#include "platform/desktop/SingleTouch.h"
 
 namespace desktop {
 
@@ -22,8 +19,7 @@ public:
     // differ on high-DPI screens, and both drawing and touches must use pixels.
     using PixelSizeQuery = std::function<engine::Size(const engine::Size& windowSize)>;
 
-    InputMapper();
-    ~InputMapper();
+    InputMapper() = default;
     InputMapper(const InputMapper&) = delete;
     InputMapper& operator=(const InputMapper&) = delete;
 
@@ -34,7 +30,7 @@ public:
     void handleEvent(const SDL_Event& event);
 
     bool isInBackground() const { return _inBackground; }
-    bool isTouching() const { return _touch != nullptr; }
+    bool isTouching() const { return _touch.isDown(); }
 
 private:
     enum class Source { MOUSE, FINGER };
@@ -46,15 +42,13 @@ private:
     engine::Vec2 designFromNormalised(float x, float y) const;
     void beginTouch(Source source, SDL_FingerID finger, const engine::Vec2& location);
     bool ownsTouch(Source source, SDL_FingerID finger) const;
-    void moveTouch(const engine::Vec2& location);
-    void finishTouch(bool cancelled);
     void enterBackground();
     void enterForeground();
 
     PixelSizeQuery _pixelSizeQuery;
     engine::Size _windowSize;
     engine::Size _pixelSize;
-    engine::Touch* _touch = nullptr;
+    SingleTouch _touch;
     Source _source = Source::MOUSE;
     SDL_FingerID _finger = 0;
     bool _inBackground = false;

@@ -6,7 +6,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
@@ -19,11 +18,7 @@ namespace desktop {
 namespace {
 
 using Kind = ScenarioStep::Kind;
-using engine::EventTouch;
 using engine::Vec2;
-
-// A single-touch game hears every contact as the same finger.
-constexpr int kTouchId = 0;
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -35,8 +30,6 @@ std::string absolute(const std::string& path) { return std::filesystem::absolute
 
 ScenarioRunner::ScenarioRunner(std::vector<ScenarioStep> steps, ScreenshotWriter writeScreenshot)
     : _steps(std::move(steps)), _writeScreenshot(std::move(writeScreenshot)) {}
-
-ScenarioRunner::~ScenarioRunner() { engine::safeRelease(_touch); }
 
 bool ScenarioRunner::beforeFrame() {
     while (!_finished) {
@@ -75,7 +68,7 @@ void ScenarioRunner::runEnded(const std::string& reason) {
 bool ScenarioRunner::start(const ScenarioStep& step) {
     const bool touching = step.kind == Kind::TAP || step.kind == Kind::PRESS || step.kind == Kind::TOUCH ||
                           step.kind == Kind::SWIPE;
-    if (touching && _touch) {
+    if (touching && _touch.isDown()) {
         fail(step, "a touch is already down (press without release)");
         return true;
     }
@@ -86,23 +79,23 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             return _frames == 0;
         case Kind::TAP:
             if (locate(step, where)) {
-                touchDown(where);
-                touchUp(where);
+                _touch.down(where);
+                _touch.up(where);
             }
             return true;
         case Kind::PRESS:
-            if (locate(step, where)) touchDown(where);
+            if (locate(step, where)) _touch.down(where);
             return true;
         case Kind::RELEASE:
-            if (!_touch) fail(step, "nothing is pressed");
-            else if (locate(step, where)) touchUp(where);
+            if (!_touch.isDown()) fail(step, "nothing is pressed");
+            else if (locate(step, where)) _touch.up(where);
             return true;
         case Kind::TOUCH:
-            touchDown(step.from);
-            touchUp(step.from);
+            _touch.down(step.from);
+            _touch.up(step.from);
             return true;
         case Kind::SWIPE:
-            touchDown(step.from);
+            _touch.down(step.from);
             _frames = std::max(1, framesFor(step.seconds));
             return false;
         case Kind::KEY:
@@ -143,11 +136,11 @@ bool ScenarioRunner::proceed(const ScenarioStep& step) {
     switch (step.kind) {
         case Kind::SWIPE: {
             if (_frame >= _frames) {
-                touchUp(step.to);
+                _touch.up(step.to);
                 return true;
             }
             const float t = static_cast<float>(_frame) / static_cast<float>(_frames);
-            touchMove(step.from + (step.to - step.from) * t);
+            _touch.moveTo(step.from + (step.to - step.from) * t);
             return false;
         }
         case Kind::UNTIL:
@@ -167,12 +160,7 @@ void ScenarioRunner::fail(const ScenarioStep& step, const std::string& reason) {
 
 void ScenarioRunner::finish() {
     // A finger left down by the scenario must not stay pressed in the game.
-    if (_touch) {
-        engine::Touch* touch = _touch;
-        _touch = nullptr;
-        dispatcher()->dispatchTouchEvent(EventTouch::EventCode::CANCELLED, touch);
-        touch->release();
-    }
+    _touch.cancel();
     _current = nullptr;
     _finished = true;
 }
@@ -185,27 +173,6 @@ bool ScenarioRunner::locate(const ScenarioStep& step, Vec2& where) {
     }
     where = centreInWorld(node);
     return true;
-}
-
-void ScenarioRunner::touchDown(const Vec2& where) {
-    _touch = engine::Touch::create(kTouchId, where);
-    _touch->retain();
-    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::BEGAN, _touch);
-}
-
-void ScenarioRunner::touchMove(const Vec2& where) {
-    if (where == _touch->getLocation()) return;
-    _touch->moveTo(where);
-    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::MOVED, _touch);
-}
-
-void ScenarioRunner::touchUp(const Vec2& where) {
-    touchMove(where);
-    // Cleared first, so a listener that reacts by starting another touch finds none down.
-    engine::Touch* touch = _touch;
-    _touch = nullptr;
-    dispatcher()->dispatchTouchEvent(EventTouch::EventCode::ENDED, touch);
-    touch->release();
 }
 
 int ScenarioRunner::framesFor(double seconds) const {

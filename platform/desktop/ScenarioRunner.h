@@ -6,10 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "platform/desktop/ScenarioParser.h"
-
-namespace engine {
-class Touch;
-}
+#include "platform/desktop/SingleTouch.h"
 
 namespace desktop {
 
@@ -23,7 +20,6 @@ public:
     using ScreenshotWriter = std::function<bool(const std::string& path)>;
 
     ScenarioRunner(std::vector<ScenarioStep> steps, ScreenshotWriter writeScreenshot);
-    ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
@@ -48,9 +44,6 @@ private:
 
     // Where the step's named node is tapped; false (and the step fails) when it is not shown.
     bool locate(const ScenarioStep& step, engine::Vec2& where);
-    void touchDown(const engine::Vec2& where);
-    void touchMove(const engine::Vec2& where);
-    void touchUp(const engine::Vec2& where);
     int framesFor(double seconds) const;
     void writeFile(const ScenarioStep& step, const std::string& contents);
 
@@ -60,7 +53,7 @@ private:
     const ScenarioStep* _current = nullptr;  // the step going on over frames
     int _frame = 0;                          // frames the current step has run
     int _frames = 0;                         // frames it lasts (wait, swipe) or may wait (until)
-    engine::Touch* _touch = nullptr;         // the finger that is down
+    SingleTouch _touch;
     bool _finished = false;
     std::string _failure;
 };
