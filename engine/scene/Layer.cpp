@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/core/Director.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/QuadBatch.h"
 
 namespace engine {
 
@@ -48,9 +48,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw(Renderer* renderer, const DrawState& state) {
     if (state.opacity <= 0.f) return;
-    auto channel = [](float v) { return static_cast<uint8_t>(v * 255.f + 0.5f); };
-    Color4B color(channel(state.tint.r), channel(state.tint.g), channel(state.tint.b), channel(state.opacity));
-    renderer->drawSolidRect(state.transform, _contentSize, color);
+    renderer->drawSolidRect(state.transform, _contentSize, QuadBatch::colorOf(state));
 }
 
 }  // namespace engine

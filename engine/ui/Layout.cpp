@@ -1,7 +1,5 @@
 #include "engine/ui/Layout.h"
 
-#include <cmath>
-
 #include "engine/ui/ClippingRenderer.h"
 
 namespace engine::ui {
@@ -51,11 +49,10 @@ void Layout::drawBackGroundColor(Renderer* renderer, const DrawState& state) {
     if (_colorType != BackGroundColorType::SOLID) return;
     float opacity = state.opacity * (_backGroundOpacity / 255.f);
     if (opacity <= 0.f) return;
-    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.f)); };
     // The panel's own colour property tints everything in it; the fill colour is the panel's look.
-    Color4B color(channel(state.tint.r * _backGroundColor.r / 255.f), channel(state.tint.g * _backGroundColor.g / 255.f),
-                  channel(state.tint.b * _backGroundColor.b / 255.f), channel(opacity));
-    renderer->drawSolidRect(state.transform, _contentSize, color);
+    Color4F color(state.tint.r * _backGroundColor.r / 255.f, state.tint.g * _backGroundColor.g / 255.f,
+                  state.tint.b * _backGroundColor.b / 255.f, opacity);
+    renderer->drawSolidRect(state.transform, _contentSize, toColor4B(color));
 }
 
 Widget* Layout::createCloneInstance() const { return Layout::create(); }
