@@ -5,28 +5,24 @@
 // rasterise ("rebuilds_per_frame" 0); changed every frame, they show what rasterising costs.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
-#include "engine/core/View.h"
-#include "engine/platform/FileUtils.h"
+#include "BenchEngine.h"
 #include "engine/platform/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
 using namespace engine;
+using bench::startScene;
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 constexpr int kWidth = 1280, kHeight = 720;
 
 Texture2D* makeTexture(const std::string& key, int width, int height, uint8_t shade, bool roundCorners) {
@@ -46,19 +42,6 @@ Texture2D* makeTexture(const std::string& key, int width, int height, uint8_t sh
     return TextureCache::getInstance()->addImage(image, key);
 }
 
-Scene* startScene(Renderer* renderer) {
-    Director* director = Director::getInstance();
-    director->reset();
-    director->setRenderer(renderer);
-    View* view = View::create("bench");
-    view->setFrameSize(kWidth, kHeight);
-    view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::NO_BORDER);
-    director->setOpenGLView(view);
-    Scene* scene = Scene::create();
-    director->runWithScene(scene);
-    return scene;
-}
-
 std::vector<Label*> addLabels(Scene* scene) {
     std::vector<Label*> labels;
     const std::string font = std::string(BLACKJACK_TEST_DATA) + "/engine/DejaVuSans.ttf";
@@ -75,10 +58,6 @@ long rebuildsOf(const std::vector<Label*>& labels) {
     long total = 0;
     for (const Label* label : labels) total += label->getTextureBuildCount();
     return total;
-}
-
-void reportFrames(benchmark::State& state, double seconds) {
-    state.counters["budget_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
 }
 
 // Arg 0: a still table. Arg 1: every chip changes its scale every frame, as flying chips do, so
@@ -112,17 +91,10 @@ void BM_TableFrameOffscreen(benchmark::State& state) {
     director->mainLoop();
     const long rebuildsBefore = rebuildsOf(labels);
 
-    long frame = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    bench::runFrames(state, [&](long frame) {
         if (chipsScaling)
             for (Sprite* chip : chips) chip->setScale(0.6f + (frame % 40) * 0.01f);
-        director->mainLoop();
-        ++frame;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
-    reportFrames(state, elapsed.count());
+    });
     state.counters["batches"] = static_cast<double>(offscreen->getLastFrameBatchCount());
     state.counters["label_rebuilds"] = static_cast<double>(rebuildsOf(labels) - rebuildsBefore);
     director->reset();
@@ -136,18 +108,11 @@ void labelFrames(benchmark::State& state, bool changeEveryFrame) {
     Director* director = Director::getInstance();
     director->mainLoop();
     const long rebuildsBefore = rebuildsOf(labels);
-    long frame = 0;
 
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    bench::runFrames(state, [&](long frame) {
         if (changeEveryFrame)
             for (Label* label : labels) label->setString("$ " + std::to_string(frame));
-        director->mainLoop();
-        ++frame;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
-    reportFrames(state, elapsed.count());
+    });
     state.counters["rebuilds_per_frame"] =
         static_cast<double>(rebuildsOf(labels) - rebuildsBefore) / static_cast<double>(state.iterations());
     director->reset();

@@ -8,9 +8,8 @@
 #include <chrono>
 #include <string>
 
+#include "BenchEngine.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/core/Director.h"
-#include "engine/core/View.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Node.h"
@@ -51,13 +50,7 @@ std::vector<uint8_t> storeScene() {
 
 void setUpEngine(engine::NullRenderer& renderer) {
     using namespace engine;
-    Director* director = Director::getInstance();
-    director->reset();
-    director->setRenderer(&renderer);
-    View* view = View::create("bench");
-    view->setFrameSize(1280.f, 720.f);
-    view->setDesignResolutionSize(1280.f, 720.f, ResolutionPolicy::NO_BORDER);
-    director->setOpenGLView(view);
+    bench::setUpDirector(&renderer);
     FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/");
     SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("scenefile/chip.png", Rect(0, 0, 4, 3)),
                                                     "chip_small.png");
@@ -81,9 +74,7 @@ void measure(benchmark::State& state, Build build) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.counters["widgets"] = kWidgets;
-    state.counters["budget_pct"] =
-        100.0 * elapsed.count() / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)) /
-        kBudgetSeconds;
+    bench::reportBudget(state, elapsed.count(), kBudgetSeconds);
     engine::Director::getInstance()->reset();
 }
 
