@@ -131,6 +131,11 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return found;
 }
 
+std::string FileUtils::fullPathOrName(const std::string& filename) const {
+    std::string full = fullPathForFilename(filename);
+    return full.empty() ? filename : full;
+}
+
 std::string FileUtils::searchResources(const std::string& filename) const {
     for (const std::string& searchPath : _searchPaths) {
         std::string folder = isAbsolutePath(searchPath) ? searchPath : _resourceRoot + searchPath;

@@ -27,6 +27,9 @@ public:
     // the same pictures and fonts many times); changing the search paths or the root, writing or
     // removing a file through this class, or purgeCachedEntries() forgets them.
     std::string fullPathForFilename(const std::string& filename) const;
+    // The full path when the file is found, otherwise the name as given: the key under which the
+    // texture, sprite-frame and font caches remember a file, so a name and its full path share one.
+    std::string fullPathOrName(const std::string& filename) const;
     void purgeCachedEntries() const;
     bool isFileExist(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const;

@@ -28,8 +28,7 @@ const std::vector<uint8_t>* FontCache::bytesOf(const std::string& fontFile) {
 TTF_Font* FontCache::getFont(const std::string& fontName, int pointSize) {
     if (fontName.empty() || pointSize <= 0) return nullptr;
     // Keyed by full path: the same name may mean another file once the search paths change.
-    std::string fontFile = FileUtils::getInstance()->fullPathForFilename(fontName);
-    if (fontFile.empty()) fontFile = fontName;
+    const std::string fontFile = FileUtils::getInstance()->fullPathOrName(fontName);
     const auto key = std::make_pair(fontFile, pointSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {

@@ -19,14 +19,14 @@ TextureCache* TextureCache::getInstance() {
     return cache;
 }
 
-std::string TextureCache::keyFor(const std::string& path) const {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    return full.empty() ? path : full;
+TextureCache::Textures::const_iterator TextureCache::find(const std::string& key) const {
+    auto it = _textures.find(key);
+    return it != _textures.end() ? it : _textures.find(FileUtils::getInstance()->fullPathOrName(key));
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string key = keyFor(path);
+    std::string key = FileUtils::getInstance()->fullPathOrName(path);
     if (Texture2D* cached = getTextureForKey(key)) return cached;
     Image* image = decodeFile(key);
     Texture2D* texture = image ? Texture2D::createWithImage(image) : nullptr;
@@ -47,13 +47,12 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
-    auto it = _textures.find(key);
-    if (it == _textures.end()) it = _textures.find(keyFor(key));
+    auto it = find(key);
     return it == _textures.end() ? nullptr : it->second;
 }
 
 bool TextureCache::reloadTexture(const std::string& path) {
-    std::string key = keyFor(path);
+    std::string key = FileUtils::getInstance()->fullPathOrName(path);
     Texture2D* texture = getTextureForKey(key);
     if (!texture) return addImage(path) != nullptr;
     Image* image = decodeFile(key);
@@ -71,8 +70,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    auto it = _textures.find(key);
-    if (it == _textures.end()) it = _textures.find(keyFor(key));
+    auto it = find(key);
     if (it == _textures.end()) return;
     Texture2D* texture = it->second;
     _textures.erase(it);

@@ -31,9 +31,11 @@ public:
 
 private:
     TextureCache() = default;
-    std::string keyFor(const std::string& path) const;
+    using Textures = std::unordered_map<std::string, Texture2D*>;
+    // The entry under `key`, or else under the full path it names.
+    Textures::const_iterator find(const std::string& key) const;
 
-    std::unordered_map<std::string, Texture2D*> _textures;
+    Textures _textures;
 };
 
 }  // namespace engine

@@ -69,11 +69,6 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return cache;
 }
 
-std::string SpriteFrameCache::keyFor(const std::string& plist) const {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
-    return full.empty() ? plist : full;
-}
-
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSpriteFramesWithFileLoaded(plist)) return true;
     ValueMap description = PropertyList::readMapFromFile(plist);
@@ -106,7 +101,7 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& descr
         return false;
     }
     int format = member(member(description, "metadata").asValueMap(), "format").asInt();
-    addFramesFromDictionary(frames, format, texture, keyFor(plist));
+    addFramesFromDictionary(frames, format, texture, FileUtils::getInstance()->fullPathOrName(plist));
     return true;
 }
 
@@ -143,7 +138,7 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& frames, int forma
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return _framesByFile.count(keyFor(plist)) != 0;
+    return _framesByFile.count(FileUtils::getInstance()->fullPathOrName(plist)) != 0;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
@@ -162,7 +157,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    auto it = _framesByFile.find(keyFor(plist));
+    auto it = _framesByFile.find(FileUtils::getInstance()->fullPathOrName(plist));
     if (it == _framesByFile.end()) return;
     for (const std::string& name : it->second) removeSpriteFrameByName(name);
     _framesByFile.erase(it);

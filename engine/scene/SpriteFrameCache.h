@@ -36,7 +36,6 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::string keyFor(const std::string& plist) const;
     bool addFrames(const std::string& plist, const ValueMap& description, Texture2D* texture,
                    const std::string& textureName);
     void addFramesFromDictionary(const ValueMap& frames, int format, Texture2D* texture, const std::string& key);
