@@ -68,8 +68,6 @@ void ZuAppsLinked::destroyInstance() {
     g_instance = nullptr;
 }
 
-ZuAppsLinked::ZuAppsLinked() : _self(std::make_shared<ZuAppsLinked*>(this)) {}
-
 std::string ZuAppsLinked::cacheNameFor(const std::string& key) {
     std::string name = key.substr(0, CACHE_NAME_LENGTH);
     if (name.empty()) return "";
@@ -148,10 +146,8 @@ void ZuAppsLinked::downloadImage(const std::string& key) {
     request->setUrl(Config::SERVER_URL + "image?blob-key=" + key);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(name);
-    std::weak_ptr<ZuAppsLinked*> self = _self;
-    request->setResponseCallback([self](HttpClient* client, HttpResponse* response) {
-        if (auto linked = self.lock()) (*linked)->onImageCompleted(client, response);
-    });
+    request->setResponseCallback(_downloads.wrap(engine::network::ccHttpRequestCallback(
+        [this](HttpClient* client, HttpResponse* response) { onImageCompleted(client, response); })));
     HttpClient::getInstance()->send(request);
     request->release();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "ads/ZuCallbackGuard.h"
 #include "appslinked/ZuAppData.h"
 #include "engine/ui/Widget.h"
 
@@ -78,7 +78,7 @@ public:
     static std::string cacheNameFor(const std::string& key);
 
 private:
-    ZuAppsLinked();
+    ZuAppsLinked() = default;
     void onImageCompleted(engine::network::HttpClient* client, engine::network::HttpResponse* response);
     // The icon button of a picked app, named by its store link or, with `attributionLink`, by
     // its attribution link; null as getMoreIcon says.
@@ -89,6 +89,6 @@ private:
     int _totalAppLink = -1;
     int _imagesReady = 0;
     int _lastImageStatus = 0;
-    // Downloads hold a weak copy, so a completion after destroyInstance finds no one to count.
-    std::shared_ptr<ZuAppsLinked*> _self;
+    // Guards the download callbacks, so a completion after destroyInstance finds no one to count.
+    ZuCallbackGuard _downloads;
 };

@@ -35,8 +35,7 @@ void ZuGame::destroyInstance() {
 }
 
 ZuGame::ZuGame()
-    : _requestUrl(Config::SERVER_URL + "appData?appId=" + Config::APPSLINKED_ID),
-      _self(std::make_shared<ZuGame*>(this)) {
+    : _requestUrl(Config::SERVER_URL + "appData?appId=" + Config::APPSLINKED_ID) {
     Zulog::setEnabled(Config::SHOW_LOG);
 }
 
@@ -45,10 +44,8 @@ void ZuGame::requestData() {
     request->setUrl(_requestUrl);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(REQUEST_TAG);
-    std::weak_ptr<ZuGame*> self = _self;
-    request->setResponseCallback([self](HttpClient* client, HttpResponse* response) {
-        if (auto game = self.lock()) (*game)->onRequestCompleted(client, response);
-    });
+    request->setResponseCallback(_requests.wrap(engine::network::ccHttpRequestCallback(
+        [this](HttpClient* client, HttpResponse* response) { onRequestCompleted(client, response); })));
     HttpClient::getInstance()->send(request);
     request->release();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "ads/ZuCallbackGuard.h"
 
 namespace engine::network {
 class HttpClient;
@@ -45,6 +46,6 @@ private:
     int _responseCode = 0;
     std::string _customJsonString;
     std::string _requestUrl;
-    // Requests hold a weak copy, so a completion after destroyInstance finds no one to apply to.
-    std::shared_ptr<ZuGame*> _self;
+    // Guards the request callbacks, so a completion after destroyInstance finds no one to apply to.
+    ZuCallbackGuard _requests;
 };
