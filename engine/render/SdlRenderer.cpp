@@ -129,8 +129,9 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
         texBottom > texture->getPixelsHigh() + 0.5f)
         return false;
     flush();
-    SDL_Texture* device = deviceTextureFor(texture);
-    if (!device) return true;
+    const DeviceTexture* entry = deviceTextureFor(texture);
+    if (!entry) return true;
+    SDL_Texture* device = entry->texture;
 
     const SDL_Rect source{static_cast<int>(std::lround(texLeft)), static_cast<int>(std::lround(texTop)),
                           static_cast<int>(std::lround(texRight - texLeft)),
@@ -150,7 +151,7 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     if (t1.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
     if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
 
-    const bool opaque = color.a == 255 && _deviceTextures[texture].opaque && !turned;
+    const bool opaque = color.a == 255 && entry->opaque && !turned;
     const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
     if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&
         _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip),
@@ -172,10 +173,11 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
 
 void SdlRenderer::flush() {
     if (_batchIndices.empty()) return;
-    SDL_Texture* device = _batchTexture ? deviceTextureFor(_batchTexture) : nullptr;
-    if (!_batchTexture || device) {
-        SDL_RenderGeometry(_renderer, device, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
-                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+    const DeviceTexture* entry = _batchTexture ? deviceTextureFor(_batchTexture) : nullptr;
+    if (!_batchTexture || entry) {
+        SDL_RenderGeometry(_renderer, entry ? entry->texture : nullptr, _batchVertices.data(),
+                           static_cast<int>(_batchVertices.size()), _batchIndices.data(),
+                           static_cast<int>(_batchIndices.size()));
         ++_frameBatches;
     }
     _batchVertices.clear();
@@ -190,7 +192,7 @@ void SdlRenderer::endFrame() {
     completeCaptures();
 }
 
-SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
+const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     const Image* image = texture->getImage();
     if (!image) return nullptr;
     DeviceTexture& entry = _deviceTextures[texture];
@@ -219,7 +221,7 @@ SDL_Texture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     }
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return entry.texture;
+    return &entry;
 }
 
 void SdlRenderer::destroyDeviceTexture(SDL_Texture* device) {

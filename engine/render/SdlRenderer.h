@@ -56,7 +56,8 @@ private:
     };
 
     void textureDestroyed(const Texture2D* texture) override;
-    SDL_Texture* deviceTextureFor(Texture2D* texture);
+    // The texture's device copy, made or refreshed as needed; null when it cannot be made.
+    const DeviceTexture* deviceTextureFor(Texture2D* texture);
     void destroyDeviceTexture(SDL_Texture* device);
     void appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                          size_t indexCount);
