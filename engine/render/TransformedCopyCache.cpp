@@ -100,33 +100,29 @@ bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_R
     return true;
 }
 
-void TransformedCopyCache::endFrame() {
+template <typename Drop>
+void TransformedCopyCache::dropWhere(Drop drop) {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.lastFrame == _frame) {
+        if (!drop(it->first, it->second)) {
             ++it;
             continue;
         }
         if (it->second.picture) SDL_DestroyTexture(it->second.picture);
         it = _entries.erase(it);
     }
+}
+
+void TransformedCopyCache::endFrame() {
+    dropWhere([this](const Key&, const Entry& entry) { return entry.lastFrame != _frame; });
     ++_frame;
 }
 
 void TransformedCopyCache::forget(SDL_Texture* texture) {
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->first.texture != texture) {
-            ++it;
-            continue;
-        }
-        if (it->second.picture) SDL_DestroyTexture(it->second.picture);
-        it = _entries.erase(it);
-    }
+    dropWhere([texture](const Key& key, const Entry&) { return key.texture == texture; });
 }
 
 void TransformedCopyCache::clear() {
-    for (auto& entry : _entries)
-        if (entry.second.picture) SDL_DestroyTexture(entry.second.picture);
-    _entries.clear();
+    dropWhere([](const Key&, const Entry&) { return true; });
 }
 
 }  // namespace engine

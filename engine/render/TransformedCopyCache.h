@@ -53,6 +53,9 @@ private:
         unsigned long lastFrame = 0;
     };
 
+    // Destroys and forgets the pictures whose key and entry `drop` picks.
+    template <typename Drop>
+    void dropWhere(Drop drop);
     bool build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
                SDL_RendererFlip flip);
 
