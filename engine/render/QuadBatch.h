@@ -36,7 +36,6 @@ public:
     void addTiledQuad(const Rect& local, const Rect& texels, const Size& textureSize, bool repeatX, bool repeatY);
 
     bool empty() const { return _indices.empty(); }
-    size_t quadCount() const { return _indices.size() / 6; }
     void draw(Renderer* renderer, Texture2D* texture) const;
 
 private:
