@@ -1,7 +1,5 @@
 #include "json/ZuJsonUtils.h"
 
-#include <cstdint>
-
 #include "engine/platform/FileUtils.h"
 #include "json/ZuValueJsonStringVisitor.h"
 
