@@ -101,27 +101,30 @@ int Label::widthOf(const std::string& text) const {
 }
 
 void Label::breakIntoLines(const std::string& paragraph, int maxWidth) {
-    if (maxWidth <= 0 || widthOf(paragraph) <= maxWidth) {
-        _lines.push_back({paragraph, widthOf(paragraph)});
+    const int paragraphWidth = widthOf(paragraph);
+    if (maxWidth <= 0 || paragraphWidth <= maxWidth) {
+        _lines.push_back({paragraph, paragraphWidth});
         return;
     }
     // Greedy word wrap; a single word wider than the box keeps a line of its own.
-    std::string line;
+    Line line;
     size_t start = 0;
     while (start <= paragraph.size()) {
         size_t space = paragraph.find(' ', start);
         if (space == std::string::npos) space = paragraph.size();
         std::string word = paragraph.substr(start, space - start);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && widthOf(candidate) > maxWidth) {
-            _lines.push_back({line, widthOf(line)});
-            line = word;
+        Line candidate;
+        candidate.text = line.text.empty() ? word : line.text + " " + word;
+        candidate.width = widthOf(candidate.text);
+        if (!line.text.empty() && candidate.width > maxWidth) {
+            _lines.push_back(line);
+            line = {word, widthOf(word)};
         } else {
             line = candidate;
         }
         start = space + 1;
     }
-    _lines.push_back({line, widthOf(line)});
+    _lines.push_back(line);
 }
 
 float Label::textBlockHeight() const {
