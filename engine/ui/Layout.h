@@ -6,8 +6,9 @@
 namespace engine::ui {
 
 // A panel: a rectangle that holds other widgets, optionally filled with a colour, covered by a
-// background picture stretched to its size (drawn over the colour), and cut to its frame (clipping), so content scrolled out of it is neither drawn nor touched. A panel takes no
-// touch unless told to; one that does swallows the touches on it, as a pop-up's backdrop does.
+// background picture stretched to its size (drawn over the colour), and cut to its frame
+// (clipping), so content scrolled out of it is neither drawn nor touched. A panel takes no touch
+// unless told to; one that does swallows the touches on it, as a pop-up's backdrop does.
 class Layout : public Widget {
 public:
     enum class BackGroundColorType { NONE, SOLID };
