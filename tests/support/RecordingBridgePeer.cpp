@@ -46,6 +46,14 @@ const RecordingBridgePeer::Envelope& RecordingBridgePeer::last() const {
     return _envelopes.empty() ? nothing : _envelopes.back();
 }
 
+engine::Value RecordingBridgePeer::lastParam(const std::string& message, const std::string& key) const {
+    const Envelope& envelope = last();
+    EXPECT_EQ(envelope.name, message) << envelope.text;
+    auto found = envelope.map().find(key);
+    EXPECT_NE(found, envelope.map().end()) << message << " has no \"" << key << "\": " << envelope.text;
+    return found == envelope.map().end() ? engine::Value() : found->second;
+}
+
 void RecordingBridgePeer::reply(const std::string& name, const engine::Value& params) const {
     json_t* envelope = json_object();
     json_object_set_new(envelope, "calling_method_name", json_string(name.c_str()));

@@ -30,6 +30,9 @@ public:
     std::vector<std::string> names() const;
     // The last envelope; fails the test when nothing was sent.
     const Envelope& last() const;
+    // The parameter `key` of the last envelope, which must be named `message`; otherwise the
+    // test fails (and the value is null).
+    engine::Value lastParam(const std::string& message, const std::string& key) const;
     void clear() { _envelopes.clear(); }
 
     // Answers with a reply envelope; null params leave "calling_method_params" out.

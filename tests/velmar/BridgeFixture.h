@@ -16,15 +16,5 @@ protected:
         Config::restoreDefaults();
     }
 
-    // The parameter `key` of the last envelope, which must be named `message`.
-    const engine::Value& lastParam(const std::string& message, const std::string& key) {
-        const auto& envelope = peer.last();
-        EXPECT_EQ(envelope.name, message);
-        static const engine::Value missing;
-        auto found = envelope.map().find(key);
-        EXPECT_NE(found, envelope.map().end()) << message << " has no \"" << key << "\": " << envelope.text;
-        return found == envelope.map().end() ? missing : found->second;
-    }
-
     testing_support::RecordingBridgePeer peer;
 };

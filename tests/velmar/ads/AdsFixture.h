@@ -47,15 +47,6 @@ protected:
         return ads;
     }
 
-    // The parameter `key` of the last envelope, which must be named `message`.
-    engine::Value lastParamOf(const std::string& message, const std::string& key) const {
-        const auto& envelope = peer.last();
-        EXPECT_EQ(envelope.name, message) << envelope.text;
-        auto found = envelope.map().find(key);
-        EXPECT_NE(found, envelope.map().end()) << message << " has no \"" << key << "\": " << envelope.text;
-        return found == envelope.map().end() ? engine::Value() : found->second;
-    }
-
     bool replyRegistered(const std::string& name) const {
         for (const auto& registration : NativeBridge::replies().registrations())
             if (registration.group == ZuAdsManager::REPLY_GROUP && registration.name == name) return true;

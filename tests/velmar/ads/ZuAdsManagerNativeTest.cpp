@@ -161,7 +161,7 @@ TEST_F(ZuAdsManagerNativeTest, MissingPartsAndPicturesAreLeftOut) {
 
 TEST_F(ZuAdsManagerNativeTest, VisibilityIsOneMessage) {
     ads->setNativeAdVisible(false);
-    EXPECT_EQ(lastParamOf("setNativeAdVisible", "visible"), Value(false));
+    EXPECT_EQ(peer.lastParam("setNativeAdVisible", "visible"), Value(false));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(ZuAdsManagerTest, TheRemoteSwitchChoosesTheNetworkOfLaterRequests) {
     Config::ADMOB_REWARD_AD_ID = "";
     ZuAdsManager* ads = launchQuietly();
     ads->loadRewardAd();
-    EXPECT_EQ(lastParamOf("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
+    EXPECT_EQ(peer.lastParam("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
 
     ads->setAdmobEnable(true);
     ads->loadRewardAd();
@@ -49,7 +49,7 @@ TEST_F(ZuAdsManagerTest, TheRemoteSwitchChoosesTheNetworkOfLaterRequests) {
     ads->setAdmobEnable(false);
     Config::MOPUB_REWARD_AD_ID = "mopub-reward-0002";
     ads->showRewardAd(nullptr);
-    EXPECT_EQ(lastParamOf("showMopubReward", "rewardId"), Value("mopub-reward-0002"));
+    EXPECT_EQ(peer.lastParam("showMopubReward", "rewardId"), Value("mopub-reward-0002"));
     EXPECT_TRUE(peer.named("setUpAdsNetworkId").empty());
 }
 
@@ -154,13 +154,13 @@ TEST_P(ZuAdsManagerIdSubstitution, ACallersIdOfNineCharactersOrFewerGivesWayToTh
     ZuAdsManager* ads = launchQuietly();
 
     ads->loadInterstitial(substitution.given);
-    EXPECT_EQ(lastParamOf("loadAdmobInters", "intersId"), Value(sent.empty() ? "admob-inters-0001" : sent));
+    EXPECT_EQ(peer.lastParam("loadAdmobInters", "intersId"), Value(sent.empty() ? "admob-inters-0001" : sent));
     ads->setAdmobEnable(false);
     ads->loadInterstitial(substitution.given);
-    EXPECT_EQ(lastParamOf("loadMopubInters", "intersId"), Value(sent.empty() ? "mopub-inters-0001" : sent));
+    EXPECT_EQ(peer.lastParam("loadMopubInters", "intersId"), Value(sent.empty() ? "mopub-inters-0001" : sent));
     ads->loadNativeAd(substitution.given, "feed");
-    EXPECT_EQ(lastParamOf("loadAdmobNative", "nativeId"), Value(sent.empty() ? "admob-native-0001" : sent));
-    EXPECT_EQ(lastParamOf("loadAdmobNative", "name"), Value("feed"));
+    EXPECT_EQ(peer.lastParam("loadAdmobNative", "nativeId"), Value(sent.empty() ? "admob-native-0001" : sent));
+    EXPECT_EQ(peer.lastParam("loadAdmobNative", "name"), Value("feed"));
 }
 
 // An empty `sent` stands for the configured id.

@@ -54,7 +54,7 @@ TEST_F(ZuAdsManagerVideoTest, WithoutTheAndroidSideNoVideoIsReadyButOneIsAskedFo
     ZuAdsManager* ads = launchQuietly();
     ads->setAdmobEnable(false);
     EXPECT_FALSE(ads->isRewardAdReady());
-    EXPECT_EQ(lastParamOf("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
+    EXPECT_EQ(peer.lastParam("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
 }
 
 struct RewardReply {
@@ -95,10 +95,10 @@ TEST_F(ZuAdsManagerVideoTest, ANewShowReplacesTheWaitingCallback) {
     std::vector<int> called;
     ads->showVungleAds([&](bool, int) { called.push_back(1); });
     ads->showRewardAd([&](bool, int) { called.push_back(2); });
-    EXPECT_EQ(lastParamOf("showMopubReward", "rewardId"), Value("mopub-reward-0001"));
+    EXPECT_EQ(peer.lastParam("showMopubReward", "rewardId"), Value("mopub-reward-0001"));
     peer.reply("showRewardAdComplete", Value(ValueMap{{"isComplete", Value(true)}}));
     EXPECT_EQ(called, std::vector<int>{2});
-    EXPECT_EQ(lastParamOf("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
+    EXPECT_EQ(peer.lastParam("loadMopubReward", "rewardId"), Value("mopub-reward-0001"));
 }
 
 TEST_F(ZuAdsManagerVideoTest, ACallbackMayShowTheNextVideoAtOnce) {

@@ -13,9 +13,9 @@ using AnalyticsTest = BridgeFixture;
 
 TEST_F(AnalyticsTest, AnEventCarriesItsNameParametersAndValue) {
     ZuAnalytics::logEvent("Bet", ValueMap{{"chips", Value(100)}, {"casino", Value("Macau")}}, 2.5);
-    EXPECT_EQ(lastParam("logEvent", "eventName"), Value("Bet"));
-    EXPECT_EQ(lastParam("logEvent", "vMap"), Value(ValueMap{{"chips", Value(100)}, {"casino", Value("Macau")}}));
-    EXPECT_EQ(lastParam("logEvent", "valueToSum"), Value(2.5));
+    EXPECT_EQ(peer.lastParam("logEvent", "eventName"), Value("Bet"));
+    EXPECT_EQ(peer.lastParam("logEvent", "vMap"), Value(ValueMap{{"chips", Value(100)}, {"casino", Value("Macau")}}));
+    EXPECT_EQ(peer.lastParam("logEvent", "valueToSum"), Value(2.5));
 }
 
 TEST_F(AnalyticsTest, UserPropertiesAndTimedEventsAreOneMessageEach) {
@@ -40,15 +40,15 @@ TEST_F(AnalyticsTest, UserPropertiesAndTimedEventsAreOneMessageEach) {
 
 TEST_F(AnalyticsTest, TheGamesEventsGoOutAsLogEvents) {
     AnalyticsManager::shared()->playWorld("Las Vegas");
-    EXPECT_EQ(lastParam("logEvent", "eventName"), Value("Play World"));
-    EXPECT_EQ(lastParam("logEvent", "vMap"), Value(ValueMap{{"name", Value("Las Vegas")}}));
-    EXPECT_EQ(lastParam("logEvent", "valueToSum"), Value(0.0));
+    EXPECT_EQ(peer.lastParam("logEvent", "eventName"), Value("Play World"));
+    EXPECT_EQ(peer.lastParam("logEvent", "vMap"), Value(ValueMap{{"name", Value("Las Vegas")}}));
+    EXPECT_EQ(peer.lastParam("logEvent", "valueToSum"), Value(0.0));
 
     AnalyticsManager::shared()->watchX10("Layer Coin");
-    EXPECT_EQ(lastParam("logEvent", "eventName"), Value("Watch Ad"));
-    EXPECT_EQ(lastParam("logEvent", "vMap"), Value(ValueMap{{"action", Value("Layer Coin")}}));
+    EXPECT_EQ(peer.lastParam("logEvent", "eventName"), Value("Watch Ad"));
+    EXPECT_EQ(peer.lastParam("logEvent", "vMap"), Value(ValueMap{{"action", Value("Layer Coin")}}));
     // The sum goes out as a real, as the Android side expects a double.
-    EXPECT_EQ(lastParam("logEvent", "valueToSum").getType(), Value::Type::DOUBLE);
+    EXPECT_EQ(peer.lastParam("logEvent", "valueToSum").getType(), Value::Type::DOUBLE);
 }
 
 }  // namespace

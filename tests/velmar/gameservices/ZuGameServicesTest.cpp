@@ -16,8 +16,8 @@ TEST_F(ZuGameServicesTest, OnlyAScoreAboveZeroIsSubmitted) {
     services->submitScore("best", -5);
     EXPECT_TRUE(peer.envelopes().empty());
     services->submitScore("best", 1);
-    EXPECT_EQ(lastParam("submitScore", "leaderBoardName"), Value("best"));
-    EXPECT_EQ(lastParam("submitScore", "score"), Value(1));
+    EXPECT_EQ(peer.lastParam("submitScore", "leaderBoardName"), Value("best"));
+    EXPECT_EQ(peer.lastParam("submitScore", "score"), Value(1));
 }
 
 TEST_F(ZuGameServicesTest, EveryOtherOperationIsOneMessage) {

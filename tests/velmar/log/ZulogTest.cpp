@@ -34,23 +34,23 @@ TEST_F(ZulogTest, TheLogSwitchSilencesTheLogButNotSetUp) {
 
     Zulog::setEnabled(false);
     ASSERT_EQ(peer.envelopes().size(), 1u);
-    EXPECT_EQ(lastParam("setUp", "isEnabled"), Value(false));
+    EXPECT_EQ(peer.lastParam("setUp", "isEnabled"), Value(false));
     Config::SHOW_LOG = true;
     Zulog::setEnabled(true);
-    EXPECT_EQ(lastParam("setUp", "isEnabled"), Value(true));
+    EXPECT_EQ(peer.lastParam("setUp", "isEnabled"), Value(true));
 }
 
 TEST_F(ZulogTest, ALongLineIsCutTo16384Characters) {
     std::string line(20000, 'x');
     line[16383] = 'y';
     Zulog::i("%s", line.c_str());
-    std::string sent = lastParam("myLog", "logMessage").asString();
+    std::string sent = peer.lastParam("myLog", "logMessage").asString();
     EXPECT_EQ(sent.size(), 16384u);
     EXPECT_EQ(sent.back(), 'y');
 
     // Exactly the limit is not cut.
     Zulog::i("%s", line.substr(0, 16384).c_str());
-    EXPECT_EQ(lastParam("myLog", "logMessage").asString().size(), 16384u);
+    EXPECT_EQ(peer.lastParam("myLog", "logMessage").asString().size(), 16384u);
 }
 
 TEST_F(ZulogTest, ACutNeverSplitsACharacter) {
@@ -58,7 +58,7 @@ TEST_F(ZulogTest, ACutNeverSplitsACharacter) {
     std::string line(16383, 'x');
     line += "\xc3\xa9 and more";
     Zulog::w("%s", line.c_str());
-    EXPECT_EQ(lastParam("myLog", "logMessage").asString(), std::string(16383, 'x'));
+    EXPECT_EQ(peer.lastParam("myLog", "logMessage").asString(), std::string(16383, 'x'));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(ZuUtilsMessagesTest, WipingLocalDataSendsNoParameters) {
 TEST_F(ZuUtilsMessagesTest, FacebookSharingLinksTheAppPage) {
     Config::GAME_PACKAGE_NAME = "com.example.game";
     ZuUtils::getInstance()->shareFacebook();
-    EXPECT_EQ(lastParam("shareFacebook", "url"), Value("https://apps.apple.com/app/idcom.example.game"));
-    EXPECT_EQ(lastParam("shareFacebook", "text"), Value(""));
+    EXPECT_EQ(peer.lastParam("shareFacebook", "url"), Value("https://apps.apple.com/app/idcom.example.game"));
+    EXPECT_EQ(peer.lastParam("shareFacebook", "text"), Value(""));
 }
 
 TEST_F(ZuUtilsMessagesTest, AnInviteRegistersForItsReplyAndPassesItOn) {
@@ -60,7 +60,7 @@ TEST_F(ZuUtilsMessagesTest, AnInviteRegistersForItsReplyAndPassesItOn) {
 TEST_F(ZuUtilsMessagesTest, TheAppNameGoesIntoTheInvite) {
     Config::APP_NAME = "Blackjack";
     ZuUtils::getInstance()->inviteFacebook(nullptr);
-    EXPECT_EQ(lastParam("facebookSendRequest", "message"), Value("CLICK HERE to play Blackjack with me!"));
+    EXPECT_EQ(peer.lastParam("facebookSendRequest", "message"), Value("CLICK HERE to play Blackjack with me!"));
 }
 
 TEST_F(ZuUtilsMessagesTest, PlatformQueriesAreForwarded) {
