@@ -1,6 +1,7 @@
 #include "engine/core/EventDispatcher.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
@@ -83,7 +84,7 @@ void EventDispatcher::purgeRemoved() {
     }
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
+std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type) const {
     std::unordered_map<const Node*, int> drawOrder;
     int next = 0;
     Director* director = Director::getInstance();
@@ -92,7 +93,7 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
 
     std::vector<EventListener*> result;
     for (EventListener* l : _listeners) {
-        if (static_cast<int>(l->getType()) != type || l->_removed || !l->isEnabled()) continue;
+        if (l->getType() != type || l->_removed || !l->isEnabled()) continue;
         if (l->_node && (!l->_node->isRunning() || !drawOrder.count(l->_node))) continue;
         result.push_back(l);
     }
@@ -115,7 +116,7 @@ bool stillListening(const EventListener* l) {
 
 void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touch) {
     if (!_enabled || !touch) return;
-    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE));
+    std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     for (EventListener* l : listeners) l->retain();
     ++_dispatching;
     EventTouch event(code);
@@ -154,7 +155,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
 
 void EventDispatcher::dispatchKeyEvent(EventKeyboard::KeyCode code, bool pressed) {
     if (!_enabled) return;
-    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD));
+    std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::KEYBOARD);
     for (EventListener* l : listeners) l->retain();
     ++_dispatching;
     EventKeyboard event(code, pressed);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventListener.h"
 
 namespace engine {
 
-class EventListener;
 class Node;
 class Touch;
 
@@ -33,7 +32,7 @@ public:
     void dispatchKeyEvent(EventKeyboard::KeyCode code, bool pressed);
 
 private:
-    std::vector<EventListener*> orderedListeners(int type) const;
+    std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
     void purgeRemoved();
 
     std::vector<EventListener*> _listeners;
