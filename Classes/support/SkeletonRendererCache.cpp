@@ -25,8 +25,8 @@ void SkeletonRendererCache::loadAllSkeletonData(const std::string& listFile) {
     if (document.HasParseError() || !document.IsObject()) return;
     std::vector<std::string> names;
     for (const auto& member : document.GetObject()) {
-        // The whole name, NULs included: only a member named exactly so holds the prefix.
-        if (std::string(member.name.GetString(), member.name.GetStringLength()) == "folder_spine") {
+        // Compared with its length, NULs included: only a member named exactly so holds the prefix.
+        if (member.name == "folder_spine") {
             if (member.value.IsString()) setPath(member.value.GetString());
         } else if (member.value.IsArray()) {
             for (const auto& name : member.value.GetArray())
