@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/render/QuadBatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"

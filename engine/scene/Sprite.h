@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/QuadBatch.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

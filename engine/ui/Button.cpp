@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 
 namespace engine::ui {
 

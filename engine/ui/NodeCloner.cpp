@@ -3,7 +3,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
