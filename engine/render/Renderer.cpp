@@ -15,8 +15,7 @@ void Renderer::drawSolidRect(const AffineTransform& transform, const Size& size,
     drawTriangles(nullptr, vertices, indices);
 }
 
-bool Renderer::saveFrame(const std::string& path) const {
-    Image* frame = captureFrame();
+bool Renderer::saveFramePicture(const Image* frame, const std::string& path) {
     // A frame is opaque; its alpha channel would only carry blending leftovers.
     return frame && frame->saveToFile(path, false);
 }

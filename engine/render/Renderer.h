@@ -44,7 +44,9 @@ public:
     // The pixels of the frame drawn last (autoreleased), or null where the backend keeps none.
     virtual Image* captureFrame() const { return nullptr; }
     // captureFrame written to a full path as an opaque PNG; false when there is nothing to save.
-    bool saveFrame(const std::string& path) const;
+    bool saveFrame(const std::string& path) const { return saveFramePicture(captureFrame(), path); }
+    // A captured frame (null when there was none) written to a full path as an opaque PNG.
+    static bool saveFramePicture(const Image* frame, const std::string& path);
 
     // Hands the pixels of the next complete frame (null where the backend keeps none) to
     // `callback`, on the main thread, as that frame ends: what a screenshot of "now" shows.

@@ -2,7 +2,6 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::utils {
@@ -17,7 +16,7 @@ void captureScreen(const std::function<void(bool succeeded, const std::string& o
         return;
     }
     renderer->captureNextFrame([afterCaptured, path](Image* frame) {
-        const bool saved = frame && frame->saveToFile(path, false);
+        const bool saved = Renderer::saveFramePicture(frame, path);
         if (afterCaptured) afterCaptured(saved, path);
     });
 }
