@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "support/TextConversions.h"
 
-namespace engine {
+using namespace engine;
 
 ActionText* ActionText::create(float duration, float to, bool isInteger, const std::string& prefix,
                                const std::string& suffix) {
@@ -50,4 +50,3 @@ void ActionText::update(float time) {
     text()->setString(_prefix + number + _suffix);
 }
 
-}  // namespace engine

@@ -4,18 +4,16 @@
 
 #include "engine/actions/ActionInterval.h"
 
-// ActionText belongs to the game, yet it sits in the engine's namespace beside the actions it
-// is used with, so that it reads like one of them where it runs.
 namespace engine {
-
 class LabelProtocol;
+}
 
 // Counts the number a text shows from its current value to a target over a duration, rewriting
 // the text every frame as prefix + number + suffix. The starting value is read from the text
 // when the action starts, so the text must hold a plain number then: a prefix or digit grouping
 // in front ("$ 100", "1,500") reads as 0 or as the digits before the first comma.
 // The target must show text: a label or a text widget (anything with the LabelProtocol).
-class ActionText : public ActionInterval {
+class ActionText : public engine::ActionInterval {
 public:
     // An autoreleased action; `isInteger` shows whole numbers, else two decimals.
     static ActionText* create(float duration, float to, bool isInteger, const std::string& prefix,
@@ -25,14 +23,14 @@ public:
     ActionText* clone() const override;
     // Counts back to where this action started; before it has started that is 0.
     ActionText* reverse() const override;
-    void startWithTarget(Node* target) override;
+    void startWithTarget(engine::Node* target) override;
     void update(float time) override;
 
 protected:
     ActionText() = default;
 
 private:
-    LabelProtocol* text() const;
+    engine::LabelProtocol* text() const;
 
     bool _isInteger = true;
     float _from = 0.f;
@@ -40,5 +38,3 @@ private:
     std::string _prefix;
     std::string _suffix;
 };
-
-}  // namespace engine

@@ -67,7 +67,7 @@ TEST_F(ActionTextTest, CountsFromTheShownNumberToTheTarget) {
     for (const CountCase& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " -> " + std::to_string(c.to));
         TextNode* node = show(c.start);
-        node->runAction(engine::ActionText::create(1.f, c.to, c.isInteger, c.prefix, c.suffix));
+        node->runAction(ActionText::create(1.f, c.to, c.isInteger, c.prefix, c.suffix));
         stepFrames(30);
         EXPECT_EQ(node->getString(), c.halfway);
         stepFrames(30);
@@ -81,7 +81,7 @@ TEST_F(ActionTextTest, CountsFromTheShownNumberToTheTarget) {
 TEST_F(ActionTextTest, TheReverseCountsBackToWhereTheActionStarted) {
     TextNode* node = show("100");
     // Kept past the frames in which they run or wait.
-    auto* forward = engine::ActionText::create(1.f, 200, true, "", "");
+    auto* forward = ActionText::create(1.f, 200, true, "", "");
     forward->retain();
     // Before it has started, the action has no starting value: its reverse counts back to 0.
     auto* early = forward->reverse();
@@ -109,7 +109,7 @@ TEST_F(ActionTextTest, TheReverseCountsBackToWhereTheActionStarted) {
 TEST_F(ActionTextTest, ACopyCountsToTheSameTargetFromItsOwnStart) {
     TextNode* first = show("100");
     TextNode* second = show("0");
-    auto* original = engine::ActionText::create(2.f, 50, false, "<", ">");
+    auto* original = ActionText::create(2.f, 50, false, "<", ">");
     first->runAction(original);
     auto* copy = original->clone();
     EXPECT_EQ(copy->getDuration(), 2.f);

@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "ads/ZuCallbackGuard.h"
+#include "common/ZuCallbackGuard.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/ZuPlatform.h"
 #include "velmar/ads/AdsFixture.h"

@@ -21,7 +21,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/ZuGame.h"
+#include "remoteconfig/ZuGame.h"
 #include "platform/ZuPlatform.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"

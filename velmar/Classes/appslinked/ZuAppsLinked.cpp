@@ -16,7 +16,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/ZuGame.h"
+#include "remoteconfig/ZuGame.h"
 #include "log/Zulog.h"
 #include "platform/ZuPlatform.h"
 

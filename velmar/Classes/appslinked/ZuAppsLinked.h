@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ZuCallbackGuard.h"
+#include "common/ZuCallbackGuard.h"
 #include "appslinked/ZuAppData.h"
 #include "engine/ui/Widget.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/ZuCallbackGuard.h"
+#include "common/ZuCallbackGuard.h"
 
 namespace engine::network {
 class HttpClient;

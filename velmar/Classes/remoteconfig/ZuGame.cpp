@@ -1,4 +1,4 @@
-#include "game/ZuGame.h"
+#include "remoteconfig/ZuGame.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
