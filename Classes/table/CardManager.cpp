@@ -1,5 +1,6 @@
 #include "table/CardManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -36,6 +37,7 @@ CardManager* CardManager::share() {
 void CardManager::loadData(const std::string& path) {
     _availableCards.clear();
     _dealtCards.clear();
+    _stackedImages.clear();
 
     // A missing file reads as empty text, which has no root element.
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
@@ -51,14 +53,29 @@ void CardManager::loadData(const std::string& path) {
 
 CardInfo CardManager::getRandomCard() {
     if (_availableCards.empty()) return CardInfo();
-    // The table's one generator: the dealer's rule draws from it too, so a seeded run replays
-    // the same cards and the same dealer decisions.
-    std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
-    size_t index = pick(engine::randomEngine());
+    size_t index = nextIndex();
     CardInfo card = _availableCards[index];
     _availableCards.erase(_availableCards.begin() + static_cast<std::ptrdiff_t>(index));
     _dealtCards.push_back(card);
     return card;
+}
+
+size_t CardManager::nextIndex() {
+    while (!_stackedImages.empty()) {
+        std::string image = _stackedImages.front();
+        _stackedImages.pop_front();
+        auto found = std::find_if(_availableCards.begin(), _availableCards.end(),
+                                  [&image](const CardInfo& card) { return card.image == image; });
+        if (found != _availableCards.end()) return static_cast<size_t>(found - _availableCards.begin());
+    }
+    // The table's one generator: the dealer's rule draws from it too, so a seeded run replays
+    // the same cards and the same dealer decisions.
+    std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
+    return pick(engine::randomEngine());
+}
+
+void CardManager::stackNextCards(const std::vector<std::string>& images) {
+    _stackedImages.insert(_stackedImages.end(), images.begin(), images.end());
 }
 
 void CardManager::reset() {

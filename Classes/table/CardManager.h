@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,19 @@ public:
     // A uniformly chosen card from the shoe, moved to the dealt pile; "no card" when the shoe is empty.
     CardInfo getRandomCard();
     void reset();
+    // Makes the next draws, in order, the shoe's cards of these face images, for playing a chosen
+    // hand on purpose (tests, demonstrations). A face no longer in the shoe is drawn at random.
+    void stackNextCards(const std::vector<std::string>& images);
 
     virtual const std::vector<CardInfo>& getAvailableCards() const { return _availableCards; }
     virtual const std::vector<CardInfo>& getDealtCards() const { return _dealtCards; }
 
 private:
     CardManager() = default;
+    // Where the next draw comes from: the first stacked face still in the shoe, else at random.
+    size_t nextIndex();
 
     std::vector<CardInfo> _availableCards;
     std::vector<CardInfo> _dealtCards;
+    std::deque<std::string> _stackedImages;
 };
