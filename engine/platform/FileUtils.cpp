@@ -1,7 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +11,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ std::string defaultWritablePath() {
 }
 
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "FileUtils: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils", std::string("cannot ") + action + " " + path + ": " + reason);
 }
 
 bool makeFolder(const std::string& folder) {
