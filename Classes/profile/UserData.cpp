@@ -23,6 +23,7 @@ const std::string kLost = "dddddddddd";
 const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
+const std::string kTableStake = "table_stake";
 
 }  // namespace
 
@@ -40,6 +41,12 @@ void UserData::Load() {
     }
     data = dataSource;
     dataSave = dataSource;
+
+    const int stake = getTableStake();
+    if (stake > 0) {
+        setTableStake(0);
+        setchip(getChip() + stake);
+    }
 }
 
 void UserData::save() {
@@ -95,3 +102,6 @@ void UserData::setNumWonForAskBuyCoin(const int& count) { write<int>(kWonForAskB
 int UserData::getNumWonForAskBuyCoin() const { return get<int>(kWonForAskBuyCoin, 0); }
 void UserData::setMenuPageIndex(const int& index) { write<int>(kMenuPageIndex, index); }
 int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
+
+void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
+int UserData::getTableStake() const { return get<int>(kTableStake, 0); }
