@@ -24,6 +24,7 @@ const std::string kLost = "dddddddddd";
 const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
+const std::string kTableStake = "table_stake";
 
 // Whether the writes have been failing since the last one that succeeded.
 bool saveFailing = false;
@@ -57,6 +58,12 @@ void UserData::Load() {
     }
     data = dataSource;
     dataSave = dataSource;
+
+    const int stake = getTableStake();
+    if (stake > 0) {
+        setTableStake(0);
+        setchip(getChip() + stake);
+    }
 }
 
 void UserData::save() {
@@ -120,3 +127,6 @@ void UserData::setNumWonForAskBuyCoin(const int& count) { write<int>(kWonForAskB
 int UserData::getNumWonForAskBuyCoin() const { return get<int>(kWonForAskBuyCoin, 0); }
 void UserData::setMenuPageIndex(const int& index) { write<int>(kMenuPageIndex, index); }
 int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
+
+void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
+int UserData::getTableStake() const { return get<int>(kTableStake, 0); }

@@ -15,7 +15,8 @@ class UserData : public engine::Ref {
 public:
     static UserData* share();
 
-    // Replaces every map with the save file's entries (those with a value).
+    // Replaces every map with the save file's entries (those with a value), then returns a table
+    // stake left from the last run to the balance.
     void Load();
     void save();
     // False while writes of the save file fail (since the last save that wrote something).
@@ -62,6 +63,13 @@ public:
     virtual int getNumWonForAskBuyCoin() const;
     virtual void setMenuPageIndex(const int& index);
     virtual int getMenuPageIndex() const;
+
+    // The chips staked on the table between rounds, which have already left the balance. Written
+    // without a save: the table changes it together with the balance and setchip() saves both.
+    // Load() gives a recorded stake back to the balance, so closing the game before the deal
+    // loses nothing.
+    virtual void setTableStake(const int& chips);
+    virtual int getTableStake() const;
 
 private:
     UserData() = default;
