@@ -7,8 +7,10 @@
 
 // The player profile: chips, won/lost/pushed counts overall and per casino, the buy-coins offer
 // counter, the last lobby page and the sound settings. Everything lives as text in a working map;
-// save() writes only the entries that changed since the last save, one file rewrite each.
-// setchip() is the one setter that saves at once, so the balance never lags behind on disk.
+// save() writes every entry that changed since the last successful save in one file rewrite, so
+// values changed together reach the disk together. A write that fails keeps the changes pending
+// for the next save. setchip() is the one setter that saves at once, so the balance never lags
+// behind on disk.
 class UserData : public engine::Ref {
 public:
     static UserData* share();
@@ -17,6 +19,8 @@ public:
     // stake left from the last run to the balance.
     void Load();
     void save();
+    // False while writes of the save file fail (since the last save that wrote something).
+    bool lastSaveSucceeded() const;
     // Drops every change made since the last load or save.
     void reset();
     // Deletes every key of the working map from the save file and forgets everything.
