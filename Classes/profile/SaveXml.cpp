@@ -1,5 +1,6 @@
 #include "profile/SaveXml.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,6 +29,35 @@ bool saveDocument(const tinyxml2::XMLDocument& document) {
     return engine::FileUtils::getInstance()->writeStringToFile(text, _xmlfilePath);
 }
 
+// A key becomes an element name, so anything that tinyxml2 would print as broken XML is refused:
+// the next read of the file would find no save at all.
+bool isElementName(const std::string& key) {
+    auto startsName = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; };
+    auto continuesName = [&](unsigned char c) { return startsName(c) || std::isdigit(c) || c == '-' || c == '.'; };
+    if (key.empty() || !startsName(static_cast<unsigned char>(key[0]))) return false;
+    for (char c : key) {
+        if (!continuesName(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// Finds the entry of `key` under `root`; the first one when the file holds it twice.
+tinyxml2::XMLElement* findEntry(tinyxml2::XMLElement* root, const char* key) {
+    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        if (std::strcmp(node->Name(), key) == 0) return node;
+    }
+    return nullptr;
+}
+
+// An entry's value is its first text child, wherever a comment or another node puts it, so that
+// the reader and the writer always see the same text.
+tinyxml2::XMLText* valueOf(tinyxml2::XMLElement* entry) {
+    for (tinyxml2::XMLNode* child = entry->FirstChild(); child; child = child->NextSibling()) {
+        if (tinyxml2::XMLText* text = child->ToText()) return text;
+    }
+    return nullptr;
+}
+
 // Parses the save file into `document` (created here, owned by the caller) and finds the entry
 // named `key`. `root` is left null when the file is empty or has no root element.
 tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement*& root,
@@ -40,10 +70,7 @@ tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement*& r
     document->Parse(text.data(), text.size());
     root = document->RootElement();
     if (!root) return nullptr;
-    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
-        if (std::strcmp(node->Name(), key) == 0) return node;
-    }
-    return nullptr;
+    return findEntry(root, key);
 }
 
 // The entry's text converted, or the default when the key is missing or its entry holds no text
@@ -53,30 +80,36 @@ T readValue(const char* key, T defaultValue, Convert convert) {
     tinyxml2::XMLElement* root = nullptr;
     std::unique_ptr<tinyxml2::XMLDocument> document;
     tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
-    if (!node || !node->FirstChild()) return defaultValue;
-    return convert(node->FirstChild()->Value());
+    tinyxml2::XMLText* text = node ? valueOf(node) : nullptr;
+    if (!text) return defaultValue;
+    return convert(text->Value());
 }
 
-// The one writing path of every setter. An empty or unreadable save file stays as it is.
-void storeValue(const char* key, const std::string& value) {
-    if (!key) return;
-    tinyxml2::XMLElement* root = nullptr;
-    std::unique_ptr<tinyxml2::XMLDocument> document;
-    tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
-    if (node) {
-        if (node->FirstChild()) {
-            node->FirstChild()->SetValue(value.c_str());
-        } else {
-            node->InsertEndChild(document->NewText(value.c_str()));
-        }
-    } else if (root) {
-        tinyxml2::XMLElement* entry = document->NewElement(key);
-        entry->InsertEndChild(document->NewText(value.c_str()));
-        root->InsertEndChild(entry);
-    } else {
-        return;
+// The one writing path of every setter: all entries in one rewrite. An empty or unreadable save
+// file stays as it is and the write counts as failed.
+bool storeValues(const std::map<std::string, std::string>& entries) {
+    for (const auto& entry : entries) {
+        if (!isElementName(entry.first)) return false;
     }
-    saveDocument(*document);
+    tinyxml2::XMLDocument document;
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(SaveXml::getXMLFilePath());
+    if (text.empty()) return false;
+    document.Parse(text.data(), text.size());
+    tinyxml2::XMLElement* root = document.RootElement();
+    if (!root) return false;
+    for (const auto& [key, value] : entries) {
+        tinyxml2::XMLElement* node = findEntry(root, key.c_str());
+        if (!node) {
+            node = document.NewElement(key.c_str());
+            root->InsertEndChild(node);
+        }
+        if (tinyxml2::XMLText* current = valueOf(node)) {
+            current->SetValue(value.c_str());
+        } else {
+            node->InsertEndChild(document.NewText(value.c_str()));
+        }
+    }
+    return saveDocument(document);
 }
 
 }  // namespace
@@ -139,16 +172,20 @@ std::string SaveXml::getStringForKey(const char* key, const std::string& default
 void SaveXml::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
 
 void SaveXml::setIntegerForKey(const char* key, int value) {
-    storeValue(key, intToStr(value));
+    if (key) storeValues({{key, intToStr(value)}});
 }
 
 void SaveXml::setFloatForKey(const char* key, float value) { setDoubleForKey(key, static_cast<double>(value)); }
 
 void SaveXml::setDoubleForKey(const char* key, double value) {
-    storeValue(key, formatText("%f", value));
+    if (key) storeValues({{key, formatText("%f", value)}});
 }
 
-void SaveXml::setStringForKey(const char* key, const std::string& value) { storeValue(key, value); }
+void SaveXml::setStringForKey(const char* key, const std::string& value) {
+    if (key) storeValues({{key, value}});
+}
+
+bool SaveXml::setStringsForKeys(const std::map<std::string, std::string>& entries) { return storeValues(entries); }
 
 void SaveXml::deleteValueForKey(const char* key) {
     tinyxml2::XMLElement* root = nullptr;
@@ -166,11 +203,12 @@ std::map<std::string, std::string> SaveXml::LoadAll() {
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
     tinyxml2::XMLDocument document;
     document.Parse(text.data(), text.size());
-    const tinyxml2::XMLElement* root = document.RootElement();
+    tinyxml2::XMLElement* root = document.RootElement();
     if (!root) return entries;
-    for (const tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
-        const char* value = node->GetText();
-        entries[node->Name()] = value ? value : "";
+    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        // The first entry of a key is the one the getters and setters use.
+        const tinyxml2::XMLText* value = valueOf(node);
+        entries.emplace(node->Name(), value ? value->Value() : "");
     }
     return entries;
 }

@@ -37,6 +37,10 @@ public:
     virtual void setFloatForKey(const char* key, float value);
     virtual void setDoubleForKey(const char* key, double value);
     virtual void setStringForKey(const char* key, const std::string& value);
+    // Writes every entry in one rewrite of the file, so that values which belong together (a
+    // balance and the record of what it paid for) reach the disk together or not at all. True
+    // only when the new file is on disk; a refused key or a failed write leaves the file as it was.
+    virtual bool setStringsForKeys(const std::map<std::string, std::string>& entries);
 
     // Every write is already on disk.
     virtual void flush() {}

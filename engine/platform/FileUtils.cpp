@@ -1,17 +1,20 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -50,15 +53,32 @@ std::string defaultWritablePath() {
     return withTrailingSlash(home) + ".local/share/blackjack/";
 }
 
+// Paths whose last write failed. A save retried every round on a full disk is reported once,
+// when it starts failing, not on every retry. Downloads write from worker threads, hence the lock.
+std::mutex failingPathsMutex;
+std::set<std::string> failingPaths;
+
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "FileUtils: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+    {
+        std::lock_guard<std::mutex> lock(failingPathsMutex);
+        if (!failingPaths.insert(path).second) return;
+    }
+    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils", std::string("cannot ") + action + " " + path + ": " + reason);
+}
+
+void forgetFailure(const std::string& path) {
+    std::lock_guard<std::mutex> lock(failingPathsMutex);
+    failingPaths.erase(path);
 }
 
 bool makeFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     std::error_code probe;
-    if (fs::is_directory(folder, probe)) return true;
+    if (fs::is_directory(folder, probe)) {
+        forgetFailure(folder);
+        return true;
+    }
     reportFailure("create the folder", folder, error.message());
     return false;
 }
@@ -96,6 +116,8 @@ bool writeAtomically(const char* bytes, size_t size, const std::string& target) 
         std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
         reportFailure("write", target, reason);
+    } else {
+        forgetFailure(target);
     }
     return ok;
 }

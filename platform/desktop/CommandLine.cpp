@@ -54,6 +54,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         const std::string& arg = args[i];
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            cl.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -78,6 +80,7 @@ std::string usageText() {
     return "usage: blackjack [flags]\n"
            "  --headless            no window; fixed 1/60 s frames as fast as possible\n"
            "  --frames N            with --headless: run N frames, then exit\n"
+           "  --draw-every-frame    with --headless: draw every frame (to measure drawing)\n"
            "  --size WxH            frame size (default 1280x720)\n"
            "  --writable DIR        folder for the save file and settings\n"
            "  --resources DIR       packaged resources folder\n"

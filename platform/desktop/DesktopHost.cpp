@@ -134,6 +134,8 @@ int DesktopHost::runHeadless() {
         finish();
         return 1;
     }
+    // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
+    engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
     if (!launch(*renderer)) {
         finish();
         return 1;
