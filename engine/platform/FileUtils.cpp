@@ -1,7 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -62,7 +63,7 @@ void reportFailure(const char* action, const std::string& path, const std::strin
         std::lock_guard<std::mutex> lock(failingPathsMutex);
         if (!failingPaths.insert(path).second) return;
     }
-    std::fprintf(stderr, "FileUtils: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils", std::string("cannot ") + action + " " + path + ": " + reason);
 }
 
 void forgetFailure(const std::string& path) {
