@@ -16,6 +16,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "platform/desktop/DemoApplication.h"
+#include "profile/UserData.h"
+#include "platform/desktop/DesktopKeys.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/SandboxHost.h"
@@ -32,6 +34,11 @@ namespace {
 constexpr const char* kWindowTitle = "Blackjack";
 constexpr float kDesignWidth = 1280.f;
 constexpr float kDesignHeight = 720.f;
+
+void toggleFullScreen(engine::SdlWindowRenderer& window) {
+    const bool full = SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.getWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool hasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -99,7 +106,10 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
                                              _commandLine.bridgeLogPath);
     _application = std::make_unique<DemoApplication>();
-    if (_application->applicationDidFinishLaunching()) return true;
+    if (_application->applicationDidFinishLaunching()) {
+        DesktopKeys::install();
+        return true;
+    }
     std::fprintf(stderr, "blackjack: the game did not start\n");
     return false;
 }
@@ -171,7 +181,10 @@ int DesktopHost::runWindow() {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
-        for (SDL_Event event; SDL_PollEvent(&event);) input.handleEvent(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+            else input.handleEvent(event);
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
@@ -190,6 +203,9 @@ int DesktopHost::finish() {
         std::fprintf(stderr, "%s\n", _scenario->getFailure().c_str());
         status = 1;
     }
+    // Closing the window, quitting or a scenario's end: what the profile still holds reaches the
+    // save file, as a phone's app saves when it goes away.
+    if (_application) UserData::share()->save();
     // The scene and its textures go before the renderer that holds their device copies.
     auto* director = engine::Director::getInstance();
     director->reset();
