@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include "engine/platform/FileUtils.h"
+#include "profile/SaveFileRecovery.h"
 #include "support/TextConversions.h"
 
 namespace {
@@ -21,12 +22,33 @@ bool _isFilePathInitialized = false;
 
 // The document goes to disk through the file service's atomic replace: the new text is written
 // beside the save file and renamed over it, so a crash mid-write leaves the old or the new
-// content whole, never a truncated save that would lose the player's chips.
+// content whole, never a truncated save that would lose the player's chips. The same text then
+// replaces the last good copy. Only the declaration and the root are written, and only text that
+// parses back: whatever else a damaged or edited file held must not make the next read fail.
 bool saveDocument(const tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLDocument clean;
+    clean.InsertEndChild(clean.NewDeclaration());
+    clean.InsertEndChild(document.RootElement()->DeepClone(&clean));
     tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
+    clean.Print(&printer);
     std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
-    return engine::FileUtils::getInstance()->writeStringToFile(text, _xmlfilePath);
+    tinyxml2::XMLDocument check;
+    if (!save_file::parse(text, check)) return false;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->writeStringToFile(text, _xmlfilePath)) return false;
+    // The save itself is on disk; a copy that fails to follow is caught up by the next write.
+    files->writeStringToFile(text, save_file::lastGoodPath(_xmlfilePath));
+    return true;
+}
+
+// Parses the save file into `document`, first recovering it when it does not parse; false when
+// no save could be put in place.
+bool loadDocument(tinyxml2::XMLDocument& document) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
+    if (save_file::parse(text, document)) return true;
+    if (!save_file::recover(_xmlfilePath, SaveXml::createXMLFile)) return false;
+    text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
+    return save_file::parse(text, document);
 }
 
 // A key becomes an element name, so anything that tinyxml2 would print as broken XML is refused:
@@ -59,17 +81,14 @@ tinyxml2::XMLText* valueOf(tinyxml2::XMLElement* entry) {
 }
 
 // Parses the save file into `document` (created here, owned by the caller) and finds the entry
-// named `key`. `root` is left null when the file is empty or has no root element.
+// named `key`. `root` is left null when no save could be read.
 tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement*& root,
                                        std::unique_ptr<tinyxml2::XMLDocument>& document) {
     root = nullptr;
     if (!key) return nullptr;
     document = std::make_unique<tinyxml2::XMLDocument>();
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(SaveXml::getXMLFilePath());
-    if (text.empty()) return nullptr;
-    document->Parse(text.data(), text.size());
+    if (!loadDocument(*document)) return nullptr;
     root = document->RootElement();
-    if (!root) return nullptr;
     return findEntry(root, key);
 }
 
@@ -85,18 +104,14 @@ T readValue(const char* key, T defaultValue, Convert convert) {
     return convert(text->Value());
 }
 
-// The one writing path of every setter: all entries in one rewrite. An empty or unreadable save
-// file stays as it is and the write counts as failed.
+// The one writing path of every setter: all entries in one rewrite.
 bool storeValues(const std::map<std::string, std::string>& entries) {
     for (const auto& entry : entries) {
         if (!isElementName(entry.first)) return false;
     }
     tinyxml2::XMLDocument document;
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(SaveXml::getXMLFilePath());
-    if (text.empty()) return false;
-    document.Parse(text.data(), text.size());
+    if (!loadDocument(document)) return false;
     tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return false;
     for (const auto& [key, value] : entries) {
         tinyxml2::XMLElement* node = findEntry(root, key.c_str());
         if (!node) {
@@ -117,7 +132,14 @@ bool storeValues(const std::map<std::string, std::string>& entries) {
 SaveXml* SaveXml::getInstance() {
     if (_saveXml) return _saveXml;
     initXMLFilePath();
-    if (!isXMLFileExist() && !createXMLFile()) return nullptr;
+    save_file::removeLeftovers(_xmlfilePath);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!isXMLFileExist() && !files->isFileExist(save_file::lastGoodPath(_xmlfilePath))) {
+        if (!createXMLFile()) return nullptr;
+    } else {
+        tinyxml2::XMLDocument document;
+        if (!loadDocument(document)) return nullptr;
+    }
     _saveXml = new SaveXml();
     return _saveXml;
 }
@@ -199,12 +221,9 @@ void SaveXml::deleteValueForKey(const char* key) {
 
 std::map<std::string, std::string> SaveXml::LoadAll() {
     std::map<std::string, std::string> entries;
-    if (!isXMLFileExist()) return entries;
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
     tinyxml2::XMLDocument document;
-    document.Parse(text.data(), text.size());
+    if (!loadDocument(document)) return entries;
     tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return entries;
     for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
         // The first entry of a key is the one the getters and setters use.
         const tinyxml2::XMLText* value = valueOf(node);

@@ -8,7 +8,8 @@
 // Named text values kept in one XML file in the writable folder: the save file. There is no
 // cache: every read parses the whole file and every write rewrites it whole, so nothing waits to
 // be flushed. Keys must be valid XML element names; a missing key (nullptr) reads the default and
-// writes nothing.
+// writes nothing. Each write also replaces the last good copy beside the file, and a file that
+// no longer parses is moved aside and replaced by that copy (or a new save) before it is used.
 class SaveXml : public engine::Ref {
 public:
     // Creates the save file on first use; nullptr when it neither exists nor can be created.

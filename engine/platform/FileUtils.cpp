@@ -96,13 +96,19 @@ bool writeAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
+// The temporary file of a write: hidden, beside the target, the target's name and six letters that
+// mkstemp chooses.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string(); }
+
 // The bytes go to a temporary file next to the target, reach the disk, and only then replace the
 // target by rename, which is atomic within a folder: a crash at any point leaves either the old
 // or the new content whole, never a mix or a truncated file.
 bool writeAtomically(const char* bytes, size_t size, const std::string& target) {
     fs::path targetPath(target);
     std::string temporary =
-        withTrailingSlash(targetPath.parent_path().string()) + "." + targetPath.filename().string() + ".XXXXXX";
+        withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) + kTemporarySuffix;
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         reportFailure("create a temporary file for", target, std::strerror(errno));
@@ -210,6 +216,23 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 bool FileUtils::removeFile(const std::string& path) const {
     purgeCachedEntries();
     return ::unlink(writablePathFor(path).c_str()) == 0;
+}
+
+int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {
+    fs::path target(writablePathFor(path));
+    const std::string prefix = temporaryPrefix(target);
+    const size_t length = prefix.size() + std::strlen(kTemporarySuffix);
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] != '.') continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && fs::remove(entry->path(), ignored)) ++removed;
+    }
+    if (removed > 0) purgeCachedEntries();
+    return removed;
 }
 
 bool FileUtils::createDirectory(const std::string& path) const { return makeFolder(writablePathFor(path)); }

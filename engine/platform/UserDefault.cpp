@@ -45,6 +45,7 @@ std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWri
 
 // A missing or damaged file starts an empty store rather than failing the game's start.
 UserDefault::UserDefault() {
+    FileUtils::getInstance()->removeLeftoverTemporaryFiles(getFilePath());
     std::string text = FileUtils::getInstance()->getStringFromFile(getFilePath());
     tinyxml2::XMLDocument document;
     if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return;

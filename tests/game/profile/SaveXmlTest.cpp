@@ -138,19 +138,6 @@ TEST_F(SaveXmlTest, ReaderAndWriterAgreeOnWhichEntryAndTextAKeyHas) {
     EXPECT_NE(readSaveFile().find("note"), std::string::npos);
 }
 
-TEST_F(SaveXmlTest, AnUnreadableFileReadsDefaultsAndIsNeverWritten) {
-    for (const char* text : {"", "not xml at all", "<?xml version=\"1.0\"?>", "<ko_rel><a>1</a>"}) {
-        SCOPED_TRACE(text);
-        writeSaveFile(text);
-        ASSERT_NE(store(), nullptr);
-        EXPECT_TRUE(store()->LoadAll().empty());
-        EXPECT_EQ(store()->getIntegerForKey("a", 6), 6);
-        store()->setIntegerForKey("a", 5);
-        store()->deleteValueForKey("a");
-        EXPECT_EQ(readSaveFile(), text);
-    }
-}
-
 TEST_F(SaveXmlTest, ARootOfAnotherNameIsUsedAsItIs) {
     writeSaveFile("<other><a>1</a></other>");
     store()->setIntegerForKey("b", 2);
