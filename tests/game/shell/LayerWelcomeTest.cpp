@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "bridge/NativeBridge.h"
-#include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "game/shell/ShellFixture.h"
 #include "lobby/LayerMenu.h"
@@ -11,6 +10,7 @@ namespace {
 
 class LayerWelcomeTest : public ShellFixture {
 protected:
+
     // The welcome scene as the launch starts it.
     LayerWelcome* start() {
         engine::Scene* welcome = LayerWelcome::createScene();
@@ -47,6 +47,7 @@ TEST_F(LayerWelcomeTest, TheSchedulerTicksItToTheLobbyAfterALittleMoreThanASecon
 
 TEST_F(LayerWelcomeTest, ItStartsTheServicesInOrderOnWhiteWithTheSplashInTheMiddle) {
     NativeBridge::registerReply("Earlier", "leftOver", [](engine::Node*, const engine::Value&) {});
+    addPicture(LayerWelcome::SPLASH_PICTURE, 4, 4);
     LayerWelcome* welcome = start();
     EXPECT_TRUE(NativeBridge::replies().registrations().empty()) << "cleared before the first screen";
 
@@ -63,9 +64,7 @@ TEST_F(LayerWelcomeTest, ItStartsTheServicesInOrderOnWhiteWithTheSplashInTheMidd
 }
 
 TEST_F(LayerWelcomeTest, LeavingReleasesTheLogoSheet) {
-    auto* picture = engine::Image::create();
-    picture->initWithRawData(std::vector<uint8_t>(4 * 4 * 4, 255), 4, 4);
-    engine::TextureCache::getInstance()->addImage(picture, LayerWelcome::LOGO_TEXTURE);
+    addPicture(LayerWelcome::LOGO_TEXTURE, 4, 4);
     start()->tick(1.2f);
     stepFrames(2);
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(LayerWelcome::LOGO_TEXTURE), nullptr);
