@@ -16,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "platform/ZuPlatform.h"
+#include "platform/desktop/SandboxFacebookBridge.h"
 
 extern char** environ;
 
@@ -61,11 +62,13 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
                                                 return engine::Value();
                                             });
     registerStandardQueries();
+    startSandboxFacebook(*this);
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0.f, false,
                                                               kUpdateKey);
 }
 
 SandboxHost::~SandboxHost() {
+    stopSandboxFacebook();
     engine::Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);
     engine::JniHelper::unregisterStaticMethod(NativeBridge::ANDROID_CLASS, NativeBridge::RECEIVE_METHOD,
                                               NativeBridge::RECEIVE_SIGNATURE);
