@@ -24,7 +24,7 @@ TEST(DesktopFlagsTest, HelpListsEveryFlagAndEverySandboxKey) {
     run.flags({"--help"});
     e2e::E2eOutcome help = run.launch("");
     ASSERT_TRUE(help.exitedWith(0)) << help.err;
-    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip|player",
+    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip",
                              "video-ready=yes|no", "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off",
                              "open-links=yes|no", "store=approve"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -36,7 +36,7 @@ TEST(DesktopFlagsTest, ASandboxSettingThatCannotBeUsedStopsTheRunWithTheReason) 
         const char* reason;
     } cases[] = {
         {"vidoe=watch", "unknown sandbox key \"vidoe\""},
-        {"video=maybe", "sandbox key video takes watch|skip|player"},
+        {"video=maybe", "sandbox key video takes watch|skip"},
         {"fill-delay=-1", "sandbox key fill-delay takes SECONDS"},
         {"network", "a sandbox setting is KEY=VALUE"},
     };
