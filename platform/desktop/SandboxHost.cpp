@@ -18,6 +18,7 @@
 #include "engine/network/HttpClient.h"
 #include "platform/ZuPlatform.h"
 #include "platform/desktop/SandboxAds.h"
+#include "platform/desktop/SandboxFacebookBridge.h"
 #include "platform/desktop/SandboxOverlay.h"
 
 extern char** environ;
@@ -70,11 +71,13 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
                                             });
     registerStandardQueries();
     _ads = std::make_unique<SandboxAds>(*this, *_overlay);
+    startSandboxFacebook(*this);
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0.f, false,
                                                               kUpdateKey);
 }
 
 SandboxHost::~SandboxHost() {
+    stopSandboxFacebook();
     auto* director = engine::Director::getInstance();
     if (director->getNotificationNode() == _overlay) director->setNotificationNode(nullptr);
     _overlay->release();

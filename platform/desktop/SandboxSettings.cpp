@@ -36,6 +36,8 @@ const Key kKeys[] = {
     {"network", Kind::FLAG, "on|off", "the phone is online (default on); off fails every HTTP request"},
     {"device-id", Kind::TEXT, "TEXT", "the device identifier (default sandbox-device)"},
     {"logged-in", Kind::FLAG, "yes|no", "the player is logged in to Facebook (default no)"},
+    {"facebook-login", Kind::CHOICE, "approve|cancel",
+     "the sandbox Facebook's login dialog is approved or cancelled (default approve)"},
     {"open-links", Kind::FLAG, "yes|no",
      "in a window, http and https links also open in the desktop's browser (default no: printed only)"},
     {"kill-at-frame", Kind::NUMBER, "N", "the process kills itself with SIGKILL at frame N (crash tests)"},
