@@ -1,6 +1,8 @@
 // Frames of a table-like scene drawn offscreen at 1280x720 by SDL's software renderer: an opaque
 // full-screen background, 150 sprites from one sheet (50 cards, 40 of them turned a little, and
 // 100 scaled chips) and 20 labels. "budget_pct" is the share of the 16.7 ms budget of 60 fps that one frame takes.
+// The full-screen layer benchmarks draw one opaque colour layer over the frame (Arg 0), and a
+// half-transparent one above it (Arg 1), as a dimmed pop-up's shade does.
 // The label benchmarks draw only the 20 labels with the null renderer: unchanged, they must not
 // rasterise ("rebuilds_per_frame" 0); changed every frame, they show what rasterising costs.
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -101,6 +104,20 @@ void BM_TableFrameOffscreen(benchmark::State& state) {
     TextureCache::getInstance()->removeAllTextures();
 }
 
+void BM_FullScreenLayers(benchmark::State& state) {
+    auto offscreen = OffscreenRenderer::create(kWidth, kHeight);
+    if (!offscreen) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Scene* scene = startScene(offscreen.get());
+    scene->addChild(LayerColor::create(Color4B(20, 90, 40, 255)));
+    if (state.range(0) != 0) scene->addChild(LayerColor::create(Color4B(0, 0, 0, 128)));
+    Director::getInstance()->mainLoop();
+    bench::runFrames(state);
+    Director::getInstance()->reset();
+}
+
 void labelFrames(benchmark::State& state, bool changeEveryFrame) {
     NullRenderer renderer;
     Scene* scene = startScene(&renderer);
@@ -122,6 +139,7 @@ void BM_TwentyLabelsUnchanged(benchmark::State& state) { labelFrames(state, fals
 void BM_TwentyLabelsChangedEveryFrame(benchmark::State& state) { labelFrames(state, true); }
 
 BENCHMARK(BM_TableFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenLayers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwentyLabelsUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwentyLabelsChangedEveryFrame)->Unit(benchmark::kMicrosecond);
 

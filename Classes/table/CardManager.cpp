@@ -1,5 +1,6 @@
 #include "table/CardManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -26,6 +27,8 @@ CardInfo cardFromElement(const tinyxml2::XMLElement& element) {
     return card;
 }
 
+bool sameCard(const CardInfo& a, const CardInfo& b) { return a.image == b.image && a.values == b.values; }
+
 }  // namespace
 
 CardManager* CardManager::share() {
@@ -36,6 +39,8 @@ CardManager* CardManager::share() {
 void CardManager::loadData(const std::string& path) {
     _availableCards.clear();
     _dealtCards.clear();
+    _catalogue.clear();
+    _freshDeckOpened = false;
 
     // A missing file reads as empty text, which has no root element.
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
@@ -47,6 +52,7 @@ void CardManager::loadData(const std::string& path) {
          element = element->NextSiblingElement()) {
         _availableCards.push_back(cardFromElement(*element));
     }
+    _catalogue = _availableCards;
 }
 
 CardInfo CardManager::getRandomCard() {
@@ -62,6 +68,30 @@ CardInfo CardManager::getRandomCard() {
 }
 
 void CardManager::reset() {
-    _availableCards.insert(_availableCards.end(), _dealtCards.begin(), _dealtCards.end());
+    if (_freshDeckOpened) {
+        _availableCards = _catalogue;
+        _freshDeckOpened = false;
+    } else {
+        _availableCards.insert(_availableCards.end(), _dealtCards.begin(), _dealtCards.end());
+    }
     _dealtCards.clear();
+}
+
+size_t CardManager::refillAround(const std::vector<CardInfo>& inPlay) {
+    std::vector<CardInfo> stillOut;
+    std::vector<CardInfo> discards = _dealtCards;
+    for (const CardInfo& card : inPlay) {
+        auto found = std::find_if(discards.begin(), discards.end(),
+                                  [&card](const CardInfo& dealt) { return sameCard(dealt, card); });
+        if (found == discards.end()) continue;
+        stillOut.push_back(*found);
+        discards.erase(found);
+    }
+    if (discards.empty()) {
+        discards = _catalogue;
+        _freshDeckOpened = true;
+    }
+    _availableCards.insert(_availableCards.end(), discards.begin(), discards.end());
+    _dealtCards = std::move(stillOut);
+    return discards.size();
 }

@@ -100,7 +100,7 @@ void Director::mainLoop(float measuredDelta) {
         setNextScene();
         _scheduler->update(_deltaTime);
         AudioEngine::update();
-        drawScene();
+        if (_renderer && (_drawsEveryFrame || _renderer->hasPendingCaptures())) drawScene();
         ++_totalFrames;
         _totalTime += _deltaTime;
     }
@@ -135,6 +135,7 @@ void Director::reset() {
     _renderer = nullptr;
     _animationInterval = 1.0 / 60.0;
     _fixedStep = true;
+    _drawsEveryFrame = true;
     _animating = true;
     _ending = false;
     _skipNextDelta = false;

@@ -66,8 +66,12 @@ public:
 
     void setRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* getRenderer() const { return _renderer; }
-    // Draws the running scene and the overlay now (also done by every frame).
+    // Draws the running scene and the overlay now (also done by every frame that draws).
     void drawScene();
+    // When off, a frame draws only if something waits for its pixels (a capture): headless runs
+    // then cost what their logic costs. On by default, as a window needs every frame drawn.
+    void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    bool drawsEveryFrame() const { return _drawsEveryFrame; }
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
@@ -96,6 +100,7 @@ private:
     bool _animating = true;
     bool _ending = false;
     bool _displayStats = false;
+    bool _drawsEveryFrame = true;
     bool _skipNextDelta = false;
     float _deltaTime = 0.f;
     unsigned long _totalFrames = 0;

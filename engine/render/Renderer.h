@@ -52,6 +52,7 @@ public:
     // `callback`, on the main thread, as that frame ends: what a screenshot of "now" shows.
     using CaptureCallback = std::function<void(Image* frame)>;
     void captureNextFrame(const CaptureCallback& callback) { _captures.push_back(callback); }
+    bool hasPendingCaptures() const { return !_captures.empty(); }
 
 protected:
     // Backends call this at the end of endFrame, once the frame's pixels are complete.

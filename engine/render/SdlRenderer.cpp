@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/platform/Image.h"
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -72,15 +72,39 @@ bool whole(float v) { return near(v, std::round(v)); }
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
                                 const std::vector<uint16_t>& indices) {
     if (vertices.empty() || indices.size() < 3) return;
-    if (!texture || !isQuadList(vertices, indices)) {
+    if (!isQuadList(vertices, indices)) {
         appendTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
         return;
     }
-    // Rectangles (upright or turned) are copied, which SDL draws far faster than triangles: in
-    // software, a blit instead of a rasterised triangle pair.
+    // Rectangles are copied or filled, which SDL draws far faster than triangles: in software, a
+    // blit or a span fill instead of a rasterised triangle pair, and no blending when opaque.
     for (size_t quad = 0; quad < vertices.size(); quad += 4) {
-        if (!copyQuad(texture, &vertices[quad])) appendTriangles(texture, &vertices[quad], 4, kQuadCorners, 6);
+        const bool drawn = texture ? copyQuad(texture, &vertices[quad]) : fillQuad(&vertices[quad]);
+        if (!drawn) appendTriangles(texture, &vertices[quad], 4, kQuadCorners, 6);
     }
+}
+
+bool SdlRenderer::fillQuad(const Vertex* corners) {
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].color != corners[0].color) return false;
+        p[i] = _worldToTarget.apply(corners[i].position);
+        if (!whole(p[i].x) || !whole(p[i].y)) return false;
+    }
+    // Corners: bottom-left, bottom-right, top-right, top-left, in any mirroring.
+    if (!near(p[0].y, p[1].y) || !near(p[2].y, p[3].y) || !near(p[0].x, p[3].x) || !near(p[1].x, p[2].x)) return false;
+    const float left = std::round(std::min(p[0].x, p[1].x)), right = std::round(std::max(p[0].x, p[1].x));
+    const float top = std::round(std::min(p[0].y, p[3].y)), bottom = std::round(std::max(p[0].y, p[3].y));
+    if (right <= left || bottom <= top) return true;
+    flush();
+    const Color4B& color = corners[0].color;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const SDL_FRect rect{left, top, right - left, bottom - top};
+    SDL_RenderFillRectF(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    ++_frameBatches;
+    return true;
 }
 
 void SdlRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
@@ -205,7 +229,7 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
             entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               image->getWidth(), image->getHeight());
             if (!entry.texture) {
-                std::fprintf(stderr, "SdlRenderer: cannot create a texture: %s\n", SDL_GetError());
+                PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot create a texture: ") + SDL_GetError());
                 _deviceTextures.erase(texture);
                 return nullptr;
             }
@@ -247,7 +271,7 @@ Image* SdlRenderer::captureFrame() const {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
-        std::fprintf(stderr, "SdlRenderer: cannot read the frame: %s\n", SDL_GetError());
+        PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }
     Image* image = Image::create();

@@ -63,6 +63,8 @@ private:
                          size_t indexCount);
     // Draws one evenly coloured quad that is a rectangle on screen as a copy; false when it is not one.
     bool copyQuad(Texture2D* texture, const Vertex* corners);
+    // An upright, whole-pixel, one-colour quad as a filled rectangle; false for any other quad.
+    bool fillQuad(const Vertex* corners);
     void flush();
 
     SDL_Renderer* _renderer;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/desktop/SandboxSettings.h"
+
 namespace desktop {
 
 namespace {
@@ -29,6 +31,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    std::string detail;  // why a value is refused, when the flag can say more than "bad value"
     // Flags that take a value, and what to do with it; false means the value is malformed.
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--frames", [&](const std::string& v) { long n; return parseNumber(v, n) && n >= 0 && (cl.frames = n, true); }},
@@ -44,13 +47,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         {"--server", [&](const std::string& v) { cl.serverUrl = v; return !v.empty(); }},
         {"--sandbox", [&](const std::string& v) {
              cl.sandbox.push_back(v);
-             return v.find('=') != std::string::npos;
+             return SandboxSettings::check(v, detail);
          }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--draw-every-frame") {
+            cl.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -60,7 +65,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             const std::string& value = args[++i];
             if (!it->second(value)) {
-                error = "bad value for " + arg + ": " + value;
+                error = detail.empty() ? "bad value for " + arg + ": " + value : detail;
                 return std::nullopt;
             }
         } else {
@@ -75,6 +80,7 @@ std::string usageText() {
     return "usage: blackjack [flags]\n"
            "  --headless            no window; fixed 1/60 s frames as fast as possible\n"
            "  --frames N            with --headless: run N frames, then exit\n"
+           "  --draw-every-frame    with --headless: draw every frame (to measure drawing)\n"
            "  --size WxH            frame size (default 1280x720)\n"
            "  --writable DIR        folder for the save file and settings\n"
            "  --resources DIR       packaged resources folder\n"
@@ -82,7 +88,8 @@ std::string usageText() {
            "  --script FILE         run a scenario, then exit with its status\n"
            "  --bridge-log FILE     write every bridge message as a JSON line\n"
            "  --server URL          publisher server base address\n"
-           "  --sandbox KEY=VALUE   sandbox host behaviour\n";
+           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n" +
+           SandboxSettings::helpText();
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@ namespace desktop {
 // The flags of a desktop run. Every flag is optional.
 struct CommandLine {
     bool headless = false;
+    bool drawEveryFrame = false;  // headless: draw every frame, not only those captured
     std::optional<long> frames;  // headless: run this many frames, then exit
     int width = 1280;
     int height = 720;

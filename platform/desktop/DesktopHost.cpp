@@ -18,6 +18,8 @@
 #include "platform/desktop/DemoApplication.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
+#include "platform/desktop/SandboxHost.h"
+#include "platform/desktop/SandboxSettings.h"
 #include "platform/desktop/ScenarioRunner.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
@@ -43,6 +45,12 @@ DesktopHost::DesktopHost(const CommandLine& commandLine) : _commandLine(commandL
 DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::configureEngine() {
+    // The flags were checked when the command line was read.
+    SandboxSettings sandbox;
+    std::string unused;
+    sandbox.parse(_commandLine.sandbox, unused);
+    SandboxSettings::setCurrent(sandbox);
+
     auto* files = engine::FileUtils::getInstance();
     files->setDefaultResourceRootPath(_commandLine.resourcePath.empty() ? BLACKJACK_SOURCE_RESOURCES
                                                                         : _commandLine.resourcePath);
@@ -88,6 +96,8 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
             return renderer.saveFrame(path);
         });
     }
+    _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
+                                             _commandLine.bridgeLogPath);
     _application = std::make_unique<DemoApplication>();
     if (_application->applicationDidFinishLaunching()) return true;
     std::fprintf(stderr, "blackjack: the game did not start\n");
@@ -124,6 +134,8 @@ int DesktopHost::runHeadless() {
         finish();
         return 1;
     }
+    // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
+    engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
     if (!launch(*renderer)) {
         finish();
         return 1;
@@ -183,6 +195,7 @@ int DesktopHost::finish() {
     director->reset();
     _scenario.reset();
     _application.reset();
+    _sandbox.reset();
     engine::AudioEngine::end();
     return status;
 }

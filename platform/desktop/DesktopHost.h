@@ -14,6 +14,7 @@ class SdlRenderer;
 namespace desktop {
 
 class ScenarioRunner;
+class SandboxHost;
 
 // Wires a desktop run together: folders, seed, deployment settings, view, audio, the render
 // backend (a window, or offscreen with --headless), the application, a scenario when one is
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<engine::Application> _application;
     std::vector<ScenarioStep> _steps;
     std::unique_ptr<ScenarioRunner> _scenario;
+    std::unique_ptr<SandboxHost> _sandbox;
 };
 
 }  // namespace desktop

@@ -83,6 +83,7 @@ const struct {
     {"expect-text", Kind::EXPECT_TEXT, "expect-text NAME TEXT"},
     {"screenshot", Kind::SCREENSHOT, "screenshot FILE.png"},
     {"dump", Kind::DUMP, "dump FILE.json"},
+    {"send", Kind::SEND, "send MESSAGE"},
     {"quit", Kind::QUIT, "quit"},
 };
 
@@ -140,6 +141,10 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
         case Kind::DUMP:
             if (!endsWith(rest, ".json")) return "a file name ending in .json";
             step.text = rest;
+            return {};
+        case Kind::SEND:
+            if (args.size() != 1) return "one message name";
+            step.text = args[0];
             return {};
         case Kind::QUIT:
             if (!args.empty()) return "nothing after it";

@@ -10,7 +10,7 @@ namespace desktop {
 
 // One line of a scenario file, ready to run.
 struct ScenarioStep {
-    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, EXPECT_TEXT, SCREENSHOT, DUMP, QUIT };
+    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;                    // 1-based, for failure reports
@@ -19,7 +19,7 @@ struct ScenarioStep {
     engine::Vec2 to;                 // swipe: its end
     double seconds = 0.0;            // wait, swipe, until
     engine::EventKeyboard::KeyCode key = engine::EventKeyboard::KeyCode::KEY_NONE;
-    std::string text;                // expect-text: the text; screenshot and dump: the file
+    std::string text;                // expect-text: the text; screenshot and dump: the file; send: the message
 };
 
 struct ScenarioParseResult {

@@ -44,7 +44,9 @@ TEST_F(DeploymentSettingsTest, TheWritableFileOverridesThePackagedOneAndTheFlagO
     EXPECT_EQ(printed.find("secret"), std::string::npos) << "a value was printed: " << printed;
 
     apply("http://127.0.0.1:8080");
-    EXPECT_EQ(Config::SERVER_URL, "http://127.0.0.1:8080");
+    EXPECT_EQ(Config::SERVER_URL, "http://127.0.0.1:8080/");
+    EXPECT_EQ(Config::USER_DATA_URL, "http://127.0.0.1:8080/getapi/");
+    EXPECT_EQ(Config::FACEBOOK_CHECK_URL, "http://127.0.0.1:8080/");
 }
 
 TEST_F(DeploymentSettingsTest, WithoutFilesNothingChangesAndNothingIsPrinted) {

@@ -20,6 +20,10 @@ TEST_F(ConfigTest, CompiledInValuesAreInPlaceFromTheStart) {
     EXPECT_FALSE(Config::GAME_PACKAGE_NAME.empty());
     EXPECT_FALSE(Config::ADMOB_BANNER_ID.empty());
     EXPECT_TRUE(Config::SHOW_LOG);
+    // Secrets come from a deployment's settings only.
+    EXPECT_EQ(Config::FACEBOOK_APP_SECRET, "");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "");
+    EXPECT_EQ(Config::USER_DATA_URL.substr(Config::USER_DATA_URL.size() - 7), "getapi/");
 }
 
 TEST_F(ConfigTest, AnOverrideSetsOneSettingByName) {

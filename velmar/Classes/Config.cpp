@@ -20,6 +20,11 @@ std::string ADMOB_NATIVE_ID;
 std::string SERVER_URL;
 bool SHOW_LOG;
 std::string SHARE_IMAGE_FOLDER;
+std::string FACEBOOK_APP_ID;
+std::string FACEBOOK_APP_SECRET;
+std::string FACEBOOK_CHECK_URL;
+std::string USER_DATA_URL;
+std::string USER_DATA_API_KEY;
 
 namespace {
 
@@ -45,6 +50,11 @@ const Setting kSettings[] = {
     {"SERVER_URL", &SERVER_URL, nullptr, "https://services.zelvan.example/"},
     {"SHOW_LOG", nullptr, &SHOW_LOG, "true"},
     {"SHARE_IMAGE_FOLDER", &SHARE_IMAGE_FOLDER, nullptr, "/sdcard/"},
+    {"FACEBOOK_APP_ID", &FACEBOOK_APP_ID, nullptr, ""},
+    {"FACEBOOK_APP_SECRET", &FACEBOOK_APP_SECRET, nullptr, ""},
+    {"FACEBOOK_CHECK_URL", &FACEBOOK_CHECK_URL, nullptr, "https://www.facebook.com/"},
+    {"USER_DATA_URL", &USER_DATA_URL, nullptr, "https://services.zelvan.example/getapi/"},
+    {"USER_DATA_API_KEY", &USER_DATA_API_KEY, nullptr, ""},
 };
 
 bool readFlag(const std::string& text, bool& flag) {
@@ -111,6 +121,14 @@ std::vector<std::string> applyOverridesFromFile(const std::string& path) {
     auto* files = engine::FileUtils::getInstance();
     if (!files->isFileExist(path)) return {"cannot read " + path};
     return applyOverridesFromText(files->getStringFromFile(path));
+}
+
+void useServer(const std::string& baseUrl) {
+    std::string base = baseUrl;
+    if (base.empty() || base.back() != '/') base += '/';
+    SERVER_URL = base;
+    USER_DATA_URL = base + "getapi/";
+    FACEBOOK_CHECK_URL = base;
 }
 
 void restoreDefaults() {

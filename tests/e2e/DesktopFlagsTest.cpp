@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "E2eRun.h"
+
+// The desktop program's own surface: --help, refused sandbox settings, the bridge log of a run
+// that is cut short.
+namespace {
+
+using e2e::E2eRun;
+
+TEST(DesktopFlagsTest, HelpListsEveryFlagAndEverySandboxKey) {
+    E2eRun run;
+    run.flags({"--help"});
+    e2e::E2eOutcome help = run.launch("");
+    ASSERT_TRUE(help.exitedWith(0)) << help.err;
+    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip|player",
+                             "video-ready=yes|no", "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off",
+                             "open-links=yes|no", "store=approve"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+TEST(DesktopFlagsTest, ASandboxSettingThatCannotBeUsedStopsTheRunWithTheReason) {
+    const struct {
+        const char* setting;
+        const char* reason;
+    } cases[] = {
+        {"vidoe=watch", "unknown sandbox key \"vidoe\""},
+        {"video=maybe", "sandbox key video takes watch|skip|player"},
+        {"fill-delay=-1", "sandbox key fill-delay takes SECONDS"},
+        {"network", "a sandbox setting is KEY=VALUE"},
+    };
+    for (const auto& c : cases) {
+        E2eRun run;
+        run.sandbox(c.setting);
+        e2e::E2eOutcome refused = run.launch("quit\n");
+        EXPECT_TRUE(refused.exitedWith(2)) << c.setting;
+        EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
+        EXPECT_EQ(run.readFile("bridge-1.log"), "") << "nothing ran";
+    }
+}
+
+TEST(DesktopFlagsTest, ARunKilledAtAFrameKeepsEveryWholeLineItLogged) {
+    E2eRun run;
+    run.killAtFrame(30);
+    e2e::E2eOutcome killed = run.launch("send showAdmobBanner\nwait 0.2\nsend hideAdmobBanner\nwait 10\nquit\n");
+    EXPECT_TRUE(killed.killed);
+    EXPECT_FALSE(killed.hung);
+    const auto log = run.bridgeLog();
+    ASSERT_EQ(E2eRun::names(log, "out"), (std::vector<std::string>{"showAdmobBanner", "hideAdmobBanner"}));
+    EXPECT_LT(log.front().frame, log.back().frame);
+    EXPECT_TRUE(run.readFile("bridge-1.log").back() == '\n');
+
+    // The same folder runs again, to its end this time.
+    e2e::E2eOutcome again = run.launch("send showAdmobBanner\nquit\n");
+    EXPECT_TRUE(again.exitedWith(0)) << again.err;
+    EXPECT_EQ(E2eRun::names(run.bridgeLog(), "out"), std::vector<std::string>{"showAdmobBanner"});
+    EXPECT_EQ(run.bridgeLog(1).size(), 2u);
+}
+
+TEST(DesktopFlagsTest, ARunKilledWhenItsMarkerAppearsStopsThere) {
+    E2eRun run;
+    run.killWhenFileAppears("marker.json");
+    e2e::E2eOutcome killed = run.launch("send showAdmobBanner\ndump marker.json\nwait 120\nquit\n");
+    EXPECT_TRUE(killed.killed);
+    EXPECT_FALSE(killed.hung);
+    EXPECT_EQ(E2eRun::names(run.bridgeLog(), "out"), std::vector<std::string>{"showAdmobBanner"});
+    EXPECT_FALSE(run.dump("marker.json").isNull());
+}
+
+}  // namespace
