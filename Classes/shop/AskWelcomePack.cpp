@@ -2,7 +2,6 @@
 
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
-#include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"
@@ -43,7 +42,7 @@ void AskWelcomePack::addToCurrentScene() { shop_popup::addToRunningScene(this, Z
 
 void AskWelcomePack::give(int chips) {
     UserData::share()->setchip(UserData::share()->getChip() + chips);
-    if (auto* lobby = dynamic_cast<LayerMenu*>(getParent())) lobby->setChipSTr();
+    shop_popup::refreshLobby(getParent());
     removeFromParentAndCleanup(true);
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#if __has_include("lobby/LayerMenu.h")
 #include "lobby/LayerMenu.h"
+#define SHOP_HAS_LOBBY 1
+#endif
 #include "shop/MyPurchase.h"
 #include "support/Sound.h"
 #include "support/Factory.h"
@@ -32,9 +35,13 @@ engine::Node* placeBackButton(engine::Node* root, Edge edge) {
     return back;
 }
 
-void refreshLobby() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (auto* lobby = namedChild<LayerMenu>(scene, "LayerMenu")) lobby->updateCoin();
+void refreshLobby(engine::Node* node) {
+#ifdef SHOP_HAS_LOBBY
+    if (!node) node = namedChild(engine::Director::getInstance()->getRunningScene(), "LayerMenu");
+    if (auto* lobby = dynamic_cast<LayerMenu*>(node)) lobby->updateCoin();
+#else
+    (void)node;
+#endif
 }
 
 void addToRunningScene(engine::Node* popup, int zOrder, const std::string& name) {

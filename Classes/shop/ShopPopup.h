@@ -17,8 +17,9 @@ enum class Edge { LEFT, RIGHT };
 // Moves the root's "back_btn" (the root centred on a 1280-wide design) 100 points in from an edge
 // of the visible area; returns the button, null when the root has none.
 engine::Node* placeBackButton(engine::Node* root, Edge edge);
-// Asks the lobby, when it is the running scene's "LayerMenu", to show the balance again.
-void refreshLobby();
+// Asks the lobby to show the balance again: `node` when it is the lobby, else the running
+// scene's "LayerMenu" when there is one.
+void refreshLobby(engine::Node* node = nullptr);
 // Adds the pop-up to the running scene.
 void addToRunningScene(engine::Node* popup, int zOrder, const std::string& name);
 
