@@ -41,6 +41,7 @@ void CardManager::loadData(const std::string& path) {
     _dealtCards.clear();
     _catalogue.clear();
     _freshDeckOpened = false;
+    _stackedImages.clear();
 
     // A missing file reads as empty text, which has no root element.
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
@@ -57,10 +58,20 @@ void CardManager::loadData(const std::string& path) {
 
 CardInfo CardManager::getRandomCard() {
     if (_availableCards.empty()) return CardInfo();
-    // The table's one generator: the dealer's rule draws from it too, so a seeded run replays
-    // the same cards and the same dealer decisions.
-    std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
-    size_t index = pick(engine::randomEngine());
+    size_t index = _availableCards.size();
+    while (index == _availableCards.size() && !_stackedImages.empty()) {
+        const std::string image = _stackedImages.front();
+        _stackedImages.pop_front();
+        auto found = std::find_if(_availableCards.begin(), _availableCards.end(),
+                                  [&image](const CardInfo& card) { return card.image == image; });
+        index = static_cast<size_t>(found - _availableCards.begin());
+    }
+    if (index == _availableCards.size()) {
+        // The table's one generator: the dealer's rule draws from it too, so a seeded run
+        // replays the same cards and the same dealer decisions.
+        std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
+        index = pick(engine::randomEngine());
+    }
     CardInfo card = _availableCards[index];
     _availableCards.erase(_availableCards.begin() + static_cast<std::ptrdiff_t>(index));
     _dealtCards.push_back(card);
@@ -75,6 +86,10 @@ void CardManager::reset() {
         _availableCards.insert(_availableCards.end(), _dealtCards.begin(), _dealtCards.end());
     }
     _dealtCards.clear();
+}
+
+void CardManager::stackNextCards(const std::vector<std::string>& images) {
+    _stackedImages.assign(images.begin(), images.end());
 }
 
 size_t CardManager::refillAround(const std::vector<CardInfo>& inPlay) {

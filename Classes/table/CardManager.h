@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     // in play a fresh deck opens, so a round can always go on. Returns how many cards went in.
     size_t refillAround(const std::vector<CardInfo>& inPlay);
 
+    // For tests and scripted rounds: the next draws take the cards with these face images, in this
+    // order, while they are in the shoe; then random draws resume.
+    void stackNextCards(const std::vector<std::string>& images);
+
     virtual const std::vector<CardInfo>& getAvailableCards() const { return _availableCards; }
     virtual const std::vector<CardInfo>& getDealtCards() const { return _dealtCards; }
 
@@ -35,4 +40,5 @@ private:
     // The catalogue as loaded, for a fresh deck and for the reset after one.
     std::vector<CardInfo> _catalogue;
     bool _freshDeckOpened = false;
+    std::deque<std::string> _stackedImages;
 };

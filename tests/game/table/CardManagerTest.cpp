@@ -163,4 +163,15 @@ TEST_F(CardManagerTest, WithEveryCardOnTheTableAFreshDeckOpensUntilTheReset) {
     EXPECT_TRUE(shoe()->getDealtCards().empty());
 }
 
+TEST_F(CardManagerTest, AStackedShoeDealsTheChosenCardsFirstThenAtRandom) {
+    // A face that is not in the shoe (missing, or drawn already) is passed over.
+    shoe()->stackNextCards({"two_clubs.png", "missing.png", "ace_spades.png", "two_clubs.png"});
+    EXPECT_EQ(shoe()->getRandomCard().image, "two_clubs.png");
+    EXPECT_EQ(shoe()->getRandomCard().image, "ace_spades.png");
+    std::string third = shoe()->getRandomCard().image;
+    EXPECT_NE(third, "two_clubs.png");
+    EXPECT_NE(third, "ace_spades.png");
+    EXPECT_EQ(shoe()->getDealtCards().size(), 3u);
+}
+
 }  // namespace
