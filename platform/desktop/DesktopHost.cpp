@@ -24,6 +24,7 @@
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
+#include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/ScenarioRunner.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
@@ -104,6 +105,9 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     }
     _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
                                              _commandLine.bridgeLogPath);
+    _store = std::make_unique<SandboxStore>(SandboxStore::optionsFromSettings(SandboxSettings::current(),
+                                                                             _commandLine.headless));
+    engine::plugin::PurchaseService::install(_store.get());
     if (!_application->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "blackjack: the game did not start\n");
         return false;
@@ -227,6 +231,8 @@ int DesktopHost::finish() {
     _scenario.reset();
     _application.reset();
     _sandbox.reset();
+    engine::plugin::PurchaseService::install(nullptr);
+    _store.reset();
     engine::AudioEngine::end();
     return status;
 }
