@@ -64,6 +64,7 @@ void HttpClient::send(HttpRequest* request) {
     transfer->connectTimeoutSeconds = _connectTimeout;
     transfer->timeoutSeconds = _readTimeout;
     transfer->caFile = _caFile;
+    transfer->maxResponseSize = request->getMaxResponseSize();
     _worker->start(std::move(transfer));
     scheduleDelivery();
 }
