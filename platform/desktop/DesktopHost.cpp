@@ -16,6 +16,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "lobby/CasinoManager.h"
+#include "platform/desktop/DesktopKeys.h"
+#include "profile/UserData.h"
 #include "shell/AppDelegate.h"
 #include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
@@ -33,6 +35,11 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Blackjack";
+
+void toggleFullScreen(engine::SdlWindowRenderer& window) {
+    const bool full = SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.getWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool hasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -105,6 +112,7 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
         std::fprintf(stderr, "blackjack: the game did not start\n");
         return false;
     }
+    DesktopKeys::install();
     return !_commandLine.table || openTable(*_commandLine.table);
 }
 
@@ -192,7 +200,10 @@ int DesktopHost::runWindow() {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
-        for (SDL_Event event; SDL_PollEvent(&event);) input.handleEvent(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+            else input.handleEvent(event);
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
@@ -211,6 +222,9 @@ int DesktopHost::finish() {
         std::fprintf(stderr, "%s\n", _scenario->getFailure().c_str());
         status = 1;
     }
+    // Closing the window, quitting or a scenario's end: what the profile still holds reaches the
+    // save file, as a phone's app saves when it goes away.
+    if (_application) UserData::share()->save();
     // The scene and its textures go before the renderer that holds their device copies.
     auto* director = engine::Director::getInstance();
     director->reset();
