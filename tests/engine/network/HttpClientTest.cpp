@@ -247,3 +247,24 @@ TEST_F(HttpClientTest, HttpsIsCheckedAgainstTheTrustedCertificates) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, OfflineRequestsFailInTheNextFrameWithoutReachingTheServer) {
+    int served = 0;
+    local.server().Get("/hello", [&served](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_content("hello", "text/plain");
+    });
+    HttpClient::getInstance()->setNetworkAvailable(false);
+    auto offline = send(local.baseUrl() + "hello");
+    EXPECT_EQ(offline->calls, 0);
+    stepFrames(1);
+    ASSERT_EQ(offline->calls, 1);
+    EXPECT_FALSE(offline->succeed);
+    EXPECT_EQ(offline->error, "network is unreachable");
+
+    HttpClient::getInstance()->setNetworkAvailable(true);
+    auto online = send(local.baseUrl() + "hello");
+    ASSERT_TRUE(awaitAll({online}));
+    EXPECT_TRUE(online->succeed);
+    EXPECT_EQ(served, 1);
+}
