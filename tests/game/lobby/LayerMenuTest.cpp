@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Random.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TextureCache.h"
@@ -12,6 +13,10 @@
 #include "lobby/LayerMenu.h"
 #include "shell/LayerGamePlay.h"
 #include "shell/LayerOptions.h"
+#include "shop/AskBuyCoin.h"
+#include "shop/AskWelcomePack.h"
+#include "shop/LayerCoin.h"
+#include "shop/LayerSorry.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
 
@@ -160,6 +165,7 @@ TEST_F(LayerMenuTest, ABalanceOfTheMinimumStackEntersTheTableAndOneChipLessDoesN
     EXPECT_NE(onScreen(LayerMenu::LAYER_NAME), nullptr);
     EXPECT_EQ(onScreen(LayerGamePlay::LAYER_NAME), nullptr);
     EXPECT_TRUE(bridge.named("logEvent").empty());
+    EXPECT_NE(onScreen<LayerSorry>(LayerSorry::NAME), nullptr) << "the out-of-chips offer";
 
     menu = lobby("three_casinos.xml", 500);
     menu->cb_play(nullptr, TouchType::ENDED, first);
@@ -219,6 +225,57 @@ TEST_F(LayerMenuTest, KeysChangeNothingInTheLobby) {
     EXPECT_EQ(onScreen<LayerMenu>(LayerMenu::LAYER_NAME), menu);
     EXPECT_EQ(menu->getPageView()->getCurrentPageIndex(), 1);
     EXPECT_EQ(UserData::share()->getMenuPageIndex(), 1);
+}
+
+TEST_F(LayerMenuTest, WithoutChipsEveryLobbyOffersTheWelcomePackAndNeverTheBuyCoinsOffer) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        UserData::share()->setNumWonForAskBuyCoin(25);
+        LayerMenu* menu = lobby("three_casinos.xml", 0);
+        EXPECT_NE(dynamic_cast<AskWelcomePack*>(menu->getChildByName(LayerMenu::WELCOME_PACK_NAME)), nullptr);
+        EXPECT_EQ(menu->getChildByName(LayerMenu::WELCOME_PACK_NAME)->getLocalZOrder(), LayerMenu::OFFER_Z_ORDER);
+        EXPECT_EQ(UserData::share()->getNumWonForAskBuyCoin(), 25);
+    }
+}
+
+TEST_F(LayerMenuTest, TwentyWinsBringTheBuyCoinsOfferWhenNoWelcomePackCameAndTheSwitchAllowsIt) {
+    const struct {
+        const char* customJson;
+        bool offered;
+    } cases[] = {{"", true}, {R"({"buycoin_removeads":false})", true}, {R"({"buycoin_removeads":true})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customJson);
+        if (*c.customJson) ZuGame::getInstance()->handleData(std::string(R"({"customjson":)") + c.customJson + "}");
+        int welcomed = 0, offered = 0;
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            engine::seedRandom(seed);
+            UserData::share()->setNumWonForAskBuyCoin(25);
+            LayerMenu* menu = lobby("three_casinos.xml", 5000);
+            bool welcome = menu->getChildByName(LayerMenu::WELCOME_PACK_NAME) != nullptr;
+            bool buyCoins = false;
+            for (engine::Node* child : menu->getChildren()) buyCoins |= dynamic_cast<AskBuyCoin*>(child) != nullptr;
+            welcomed += welcome;
+            offered += buyCoins;
+            EXPECT_FALSE(welcome && buyCoins);
+            EXPECT_EQ(UserData::share()->getNumWonForAskBuyCoin(), buyCoins ? 0 : 25);
+        }
+        EXPECT_GT(welcomed, 0) << "one lobby in three or so";
+        EXPECT_LT(welcomed, 12);
+        EXPECT_EQ(offered, c.offered ? 12 - welcomed : 0);
+        ZuGame::destroyInstance();
+    }
+}
+
+TEST_F(LayerMenuTest, TheStoreOpensOverTheLobbyWhichShowsTheNewBalanceWhenItCloses) {
+    LayerMenu* menu = lobby("three_casinos.xml", 5000);
+    menu->cb_store(nullptr, TouchType::ENDED);
+    stepFrames(1);
+    auto* store = onScreen<LayerCoin>(LayerCoin::NAME);
+    ASSERT_NE(store, nullptr);
+    UserData::share()->setchip(17250);
+    store->cb_back(nullptr, TouchType::ENDED);
+    EXPECT_EQ(menu->getChipsText()->getString(), "$ 17,250");
 }
 
 }  // namespace
