@@ -1,5 +1,6 @@
 #include "profile/SaveXml.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include "engine/platform/FileUtils.h"
+#include "profile/SaveFileRecovery.h"
 #include "support/TextConversions.h"
 
 namespace {
@@ -20,30 +22,74 @@ bool _isFilePathInitialized = false;
 
 // The document goes to disk through the file service's atomic replace: the new text is written
 // beside the save file and renamed over it, so a crash mid-write leaves the old or the new
-// content whole, never a truncated save that would lose the player's chips.
+// content whole, never a truncated save that would lose the player's chips. The same text then
+// replaces the last good copy. Only the declaration and the root are written, and only text that
+// parses back: whatever else a damaged or edited file held must not make the next read fail.
 bool saveDocument(const tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLDocument clean;
+    clean.InsertEndChild(clean.NewDeclaration());
+    clean.InsertEndChild(document.RootElement()->DeepClone(&clean));
     tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
+    clean.Print(&printer);
     std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
-    return engine::FileUtils::getInstance()->writeStringToFile(text, _xmlfilePath);
+    tinyxml2::XMLDocument check;
+    if (!save_file::parse(text, check)) return false;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->writeStringToFile(text, _xmlfilePath)) return false;
+    // The save itself is on disk; a copy that fails to follow is caught up by the next write.
+    files->writeStringToFile(text, save_file::lastGoodPath(_xmlfilePath));
+    return true;
+}
+
+// Parses the save file into `document`, first recovering it when it does not parse; false when
+// no save could be put in place.
+bool loadDocument(tinyxml2::XMLDocument& document) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
+    if (save_file::parse(text, document)) return true;
+    if (!save_file::recover(_xmlfilePath, SaveXml::createXMLFile)) return false;
+    text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
+    return save_file::parse(text, document);
+}
+
+// A key becomes an element name, so anything that tinyxml2 would print as broken XML is refused:
+// the next read of the file would find no save at all.
+bool isElementName(const std::string& key) {
+    auto startsName = [](unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; };
+    auto continuesName = [&](unsigned char c) { return startsName(c) || std::isdigit(c) || c == '-' || c == '.'; };
+    if (key.empty() || !startsName(static_cast<unsigned char>(key[0]))) return false;
+    for (char c : key) {
+        if (!continuesName(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// Finds the entry of `key` under `root`; the first one when the file holds it twice.
+tinyxml2::XMLElement* findEntry(tinyxml2::XMLElement* root, const char* key) {
+    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        if (std::strcmp(node->Name(), key) == 0) return node;
+    }
+    return nullptr;
+}
+
+// An entry's value is its first text child, wherever a comment or another node puts it, so that
+// the reader and the writer always see the same text.
+tinyxml2::XMLText* valueOf(tinyxml2::XMLElement* entry) {
+    for (tinyxml2::XMLNode* child = entry->FirstChild(); child; child = child->NextSibling()) {
+        if (tinyxml2::XMLText* text = child->ToText()) return text;
+    }
+    return nullptr;
 }
 
 // Parses the save file into `document` (created here, owned by the caller) and finds the entry
-// named `key`. `root` is left null when the file is empty or has no root element.
+// named `key`. `root` is left null when no save could be read.
 tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement*& root,
                                        std::unique_ptr<tinyxml2::XMLDocument>& document) {
     root = nullptr;
     if (!key) return nullptr;
     document = std::make_unique<tinyxml2::XMLDocument>();
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(SaveXml::getXMLFilePath());
-    if (text.empty()) return nullptr;
-    document->Parse(text.data(), text.size());
+    if (!loadDocument(*document)) return nullptr;
     root = document->RootElement();
-    if (!root) return nullptr;
-    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
-        if (std::strcmp(node->Name(), key) == 0) return node;
-    }
-    return nullptr;
+    return findEntry(root, key);
 }
 
 // The entry's text converted, or the default when the key is missing or its entry holds no text
@@ -53,30 +99,32 @@ T readValue(const char* key, T defaultValue, Convert convert) {
     tinyxml2::XMLElement* root = nullptr;
     std::unique_ptr<tinyxml2::XMLDocument> document;
     tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
-    if (!node || !node->FirstChild()) return defaultValue;
-    return convert(node->FirstChild()->Value());
+    tinyxml2::XMLText* text = node ? valueOf(node) : nullptr;
+    if (!text) return defaultValue;
+    return convert(text->Value());
 }
 
-// The one writing path of every setter. An empty or unreadable save file stays as it is.
-void storeValue(const char* key, const std::string& value) {
-    if (!key) return;
-    tinyxml2::XMLElement* root = nullptr;
-    std::unique_ptr<tinyxml2::XMLDocument> document;
-    tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
-    if (node) {
-        if (node->FirstChild()) {
-            node->FirstChild()->SetValue(value.c_str());
-        } else {
-            node->InsertEndChild(document->NewText(value.c_str()));
-        }
-    } else if (root) {
-        tinyxml2::XMLElement* entry = document->NewElement(key);
-        entry->InsertEndChild(document->NewText(value.c_str()));
-        root->InsertEndChild(entry);
-    } else {
-        return;
+// The one writing path of every setter: all entries in one rewrite.
+bool storeValues(const std::map<std::string, std::string>& entries) {
+    for (const auto& entry : entries) {
+        if (!isElementName(entry.first)) return false;
     }
-    saveDocument(*document);
+    tinyxml2::XMLDocument document;
+    if (!loadDocument(document)) return false;
+    tinyxml2::XMLElement* root = document.RootElement();
+    for (const auto& [key, value] : entries) {
+        tinyxml2::XMLElement* node = findEntry(root, key.c_str());
+        if (!node) {
+            node = document.NewElement(key.c_str());
+            root->InsertEndChild(node);
+        }
+        if (tinyxml2::XMLText* current = valueOf(node)) {
+            current->SetValue(value.c_str());
+        } else {
+            node->InsertEndChild(document.NewText(value.c_str()));
+        }
+    }
+    return saveDocument(document);
 }
 
 }  // namespace
@@ -84,7 +132,14 @@ void storeValue(const char* key, const std::string& value) {
 SaveXml* SaveXml::getInstance() {
     if (_saveXml) return _saveXml;
     initXMLFilePath();
-    if (!isXMLFileExist() && !createXMLFile()) return nullptr;
+    save_file::removeLeftovers(_xmlfilePath);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!isXMLFileExist() && !files->isFileExist(save_file::lastGoodPath(_xmlfilePath))) {
+        if (!createXMLFile()) return nullptr;
+    } else {
+        tinyxml2::XMLDocument document;
+        if (!loadDocument(document)) return nullptr;
+    }
     _saveXml = new SaveXml();
     return _saveXml;
 }
@@ -139,16 +194,20 @@ std::string SaveXml::getStringForKey(const char* key, const std::string& default
 void SaveXml::setBoolForKey(const char* key, bool value) { setStringForKey(key, value ? "true" : "false"); }
 
 void SaveXml::setIntegerForKey(const char* key, int value) {
-    storeValue(key, intToStr(value));
+    if (key) storeValues({{key, intToStr(value)}});
 }
 
 void SaveXml::setFloatForKey(const char* key, float value) { setDoubleForKey(key, static_cast<double>(value)); }
 
 void SaveXml::setDoubleForKey(const char* key, double value) {
-    storeValue(key, formatText("%f", value));
+    if (key) storeValues({{key, formatText("%f", value)}});
 }
 
-void SaveXml::setStringForKey(const char* key, const std::string& value) { storeValue(key, value); }
+void SaveXml::setStringForKey(const char* key, const std::string& value) {
+    if (key) storeValues({{key, value}});
+}
+
+bool SaveXml::setStringsForKeys(const std::map<std::string, std::string>& entries) { return storeValues(entries); }
 
 void SaveXml::deleteValueForKey(const char* key) {
     tinyxml2::XMLElement* root = nullptr;
@@ -162,15 +221,13 @@ void SaveXml::deleteValueForKey(const char* key) {
 
 std::map<std::string, std::string> SaveXml::LoadAll() {
     std::map<std::string, std::string> entries;
-    if (!isXMLFileExist()) return entries;
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
     tinyxml2::XMLDocument document;
-    document.Parse(text.data(), text.size());
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return entries;
-    for (const tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
-        const char* value = node->GetText();
-        entries[node->Name()] = value ? value : "";
+    if (!loadDocument(document)) return entries;
+    tinyxml2::XMLElement* root = document.RootElement();
+    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        // The first entry of a key is the one the getters and setters use.
+        const tinyxml2::XMLText* value = valueOf(node);
+        entries.emplace(node->Name(), value ? value->Value() : "");
     }
     return entries;
 }

@@ -8,7 +8,8 @@
 // Named text values kept in one XML file in the writable folder: the save file. There is no
 // cache: every read parses the whole file and every write rewrites it whole, so nothing waits to
 // be flushed. Keys must be valid XML element names; a missing key (nullptr) reads the default and
-// writes nothing.
+// writes nothing. Each write also replaces the last good copy beside the file, and a file that
+// no longer parses is moved aside and replaced by that copy (or a new save) before it is used.
 class SaveXml : public engine::Ref {
 public:
     // Creates the save file on first use; nullptr when it neither exists nor can be created.
@@ -37,6 +38,10 @@ public:
     virtual void setFloatForKey(const char* key, float value);
     virtual void setDoubleForKey(const char* key, double value);
     virtual void setStringForKey(const char* key, const std::string& value);
+    // Writes every entry in one rewrite of the file, so that values which belong together (a
+    // balance and the record of what it paid for) reach the disk together or not at all. True
+    // only when the new file is on disk; a refused key or a failed write leaves the file as it was.
+    virtual bool setStringsForKeys(const std::map<std::string, std::string>& entries);
 
     // Every write is already on disk.
     virtual void flush() {}

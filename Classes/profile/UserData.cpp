@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/PlatformLog.h"
 #include "profile/SaveXml.h"
 
 namespace {
@@ -23,6 +24,22 @@ const std::string kLost = "dddddddddd";
 const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
+const std::string kTableStake = "table_stake";
+
+// Whether the writes have been failing since the last one that succeeded.
+bool saveFailing = false;
+
+// One line when writes start failing and one when they work again: a full disk must not fill the
+// log with a line per round.
+void reportSaveOutcome(bool written) {
+    if (written == !saveFailing) return;
+    saveFailing = !written;
+    engine::PlatformLog::write(written ? engine::PlatformLog::Level::Info : engine::PlatformLog::Level::Error,
+                               "UserData",
+                               written ? "the save file is written again; every pending change is saved"
+                                       : "the save file cannot be written; changes stay pending and are "
+                                         "written with the next save that succeeds");
+}
 
 }  // namespace
 
@@ -32,6 +49,7 @@ UserData* UserData::share() {
 }
 
 void UserData::Load() {
+    saveFailing = false;
     dataSource.clear();
     if (SaveXml* store = SaveXml::getInstance()) {
         for (const auto& [key, value] : store->LoadAll()) {
@@ -40,17 +58,31 @@ void UserData::Load() {
     }
     data = dataSource;
     dataSave = dataSource;
+
+    const int stake = getTableStake();
+    if (stake > 0) {
+        setTableStake(0);
+        setchip(getChip() + stake);
+    }
 }
 
 void UserData::save() {
-    SaveXml* store = SaveXml::getInstance();
+    TextMap changes;
     for (const auto& [key, value] : data) {
-        // A new key holding the empty text matches the inserted empty text and is never written.
-        if (dataSave[key] != value && store) store->setStringForKey(key.c_str(), value);
+        // A key the file does not hold counts as the empty text, so a new empty value is never written.
+        auto saved = dataSave.find(key);
+        if (value != (saved == dataSave.end() ? std::string() : saved->second)) changes[key] = value;
     }
     dataSource = data;
-    dataSave = data;
+    if (changes.empty()) return;
+    SaveXml* store = SaveXml::getInstance();
+    bool written = store && store->setStringsForKeys(changes);
+    reportSaveOutcome(written);
+    // Changes that did not reach the disk stay pending: the next save writes them again.
+    if (written) dataSave = data;
 }
+
+bool UserData::lastSaveSucceeded() const { return !saveFailing; }
 
 void UserData::reset() { data = dataSource; }
 
@@ -95,3 +127,6 @@ void UserData::setNumWonForAskBuyCoin(const int& count) { write<int>(kWonForAskB
 int UserData::getNumWonForAskBuyCoin() const { return get<int>(kWonForAskBuyCoin, 0); }
 void UserData::setMenuPageIndex(const int& index) { write<int>(kMenuPageIndex, index); }
 int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
+
+void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
+int UserData::getTableStake() const { return get<int>(kTableStake, 0); }

@@ -7,15 +7,20 @@
 
 // The player profile: chips, won/lost/pushed counts overall and per casino, the buy-coins offer
 // counter, the last lobby page and the sound settings. Everything lives as text in a working map;
-// save() writes only the entries that changed since the last save, one file rewrite each.
-// setchip() is the one setter that saves at once, so the balance never lags behind on disk.
+// save() writes every entry that changed since the last successful save in one file rewrite, so
+// values changed together reach the disk together. A write that fails keeps the changes pending
+// for the next save. setchip() is the one setter that saves at once, so the balance never lags
+// behind on disk.
 class UserData : public engine::Ref {
 public:
     static UserData* share();
 
-    // Replaces every map with the save file's entries (those with a value).
+    // Replaces every map with the save file's entries (those with a value), then returns a table
+    // stake left from the last run to the balance.
     void Load();
     void save();
+    // False while writes of the save file fail (since the last save that wrote something).
+    bool lastSaveSucceeded() const;
     // Drops every change made since the last load or save.
     void reset();
     // Deletes every key of the working map from the save file and forgets everything.
@@ -58,6 +63,13 @@ public:
     virtual int getNumWonForAskBuyCoin() const;
     virtual void setMenuPageIndex(const int& index);
     virtual int getMenuPageIndex() const;
+
+    // The chips staked on the table between rounds, which have already left the balance. Written
+    // without a save: the table changes it together with the balance and setchip() saves both.
+    // Load() gives a recorded stake back to the balance, so closing the game before the deal
+    // loses nothing.
+    virtual void setTableStake(const int& chips);
+    virtual int getTableStake() const;
 
 private:
     UserData() = default;

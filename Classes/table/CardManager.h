@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 // The card catalogue, kept as the table's shoe: every round draws from the whole catalogue without
 // replacement, and reset() puts the dealt cards back. Together the two piles always hold the
-// catalogue, each card once.
+// catalogue, each card once, except while a round has used up every card (see refillAround).
 class CardManager : public engine::Ref {
 public:
     static CardManager* share();
@@ -17,7 +18,16 @@ public:
     void loadData(const std::string& path);
     // A uniformly chosen card from the shoe, moved to the dealt pile; "no card" when the shoe is empty.
     CardInfo getRandomCard();
+    // Puts every card back into the shoe; a round that opened a fresh deck leaves one deck again.
     void reset();
+    // Mid-round refill of an empty shoe: the dealt cards that are not in `inPlay` (the cards on the
+    // table) go back into the shoe, as a dealer reshuffles the discards. When every dealt card is
+    // in play a fresh deck opens, so a round can always go on. Returns how many cards went in.
+    size_t refillAround(const std::vector<CardInfo>& inPlay);
+
+    // For tests and scripted rounds: the next draws take the cards with these face images, in this
+    // order, while they are in the shoe; then random draws resume.
+    void stackNextCards(const std::vector<std::string>& images);
 
     virtual const std::vector<CardInfo>& getAvailableCards() const { return _availableCards; }
     virtual const std::vector<CardInfo>& getDealtCards() const { return _dealtCards; }
@@ -27,4 +37,8 @@ private:
 
     std::vector<CardInfo> _availableCards;
     std::vector<CardInfo> _dealtCards;
+    // The catalogue as loaded, for a fresh deck and for the reset after one.
+    std::vector<CardInfo> _catalogue;
+    bool _freshDeckOpened = false;
+    std::deque<std::string> _stackedImages;
 };

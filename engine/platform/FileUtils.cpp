@@ -1,17 +1,20 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -50,15 +53,32 @@ std::string defaultWritablePath() {
     return withTrailingSlash(home) + ".local/share/blackjack/";
 }
 
+// Paths whose last write failed. A save retried every round on a full disk is reported once,
+// when it starts failing, not on every retry. Downloads write from worker threads, hence the lock.
+std::mutex failingPathsMutex;
+std::set<std::string> failingPaths;
+
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-    std::fprintf(stderr, "FileUtils: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+    {
+        std::lock_guard<std::mutex> lock(failingPathsMutex);
+        if (!failingPaths.insert(path).second) return;
+    }
+    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils", std::string("cannot ") + action + " " + path + ": " + reason);
+}
+
+void forgetFailure(const std::string& path) {
+    std::lock_guard<std::mutex> lock(failingPathsMutex);
+    failingPaths.erase(path);
 }
 
 bool makeFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     std::error_code probe;
-    if (fs::is_directory(folder, probe)) return true;
+    if (fs::is_directory(folder, probe)) {
+        forgetFailure(folder);
+        return true;
+    }
     reportFailure("create the folder", folder, error.message());
     return false;
 }
@@ -76,13 +96,19 @@ bool writeAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
+// The temporary file of a write: hidden, beside the target, the target's name and six letters that
+// mkstemp chooses.
+constexpr const char* kTemporarySuffix = ".XXXXXX";
+
+std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string(); }
+
 // The bytes go to a temporary file next to the target, reach the disk, and only then replace the
 // target by rename, which is atomic within a folder: a crash at any point leaves either the old
 // or the new content whole, never a mix or a truncated file.
 bool writeAtomically(const char* bytes, size_t size, const std::string& target) {
     fs::path targetPath(target);
     std::string temporary =
-        withTrailingSlash(targetPath.parent_path().string()) + "." + targetPath.filename().string() + ".XXXXXX";
+        withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) + kTemporarySuffix;
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         reportFailure("create a temporary file for", target, std::strerror(errno));
@@ -96,6 +122,8 @@ bool writeAtomically(const char* bytes, size_t size, const std::string& target) 
         std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
         reportFailure("write", target, reason);
+    } else {
+        forgetFailure(target);
     }
     return ok;
 }
@@ -188,6 +216,23 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 bool FileUtils::removeFile(const std::string& path) const {
     purgeCachedEntries();
     return ::unlink(writablePathFor(path).c_str()) == 0;
+}
+
+int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {
+    fs::path target(writablePathFor(path));
+    const std::string prefix = temporaryPrefix(target);
+    const size_t length = prefix.size() + std::strlen(kTemporarySuffix);
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] != '.') continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && fs::remove(entry->path(), ignored)) ++removed;
+    }
+    if (removed > 0) purgeCachedEntries();
+    return removed;
 }
 
 bool FileUtils::createDirectory(const std::string& path) const { return makeFolder(writablePathFor(path)); }

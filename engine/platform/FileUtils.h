@@ -47,6 +47,9 @@ public:
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
     bool removeFile(const std::string& path) const;
+    // Removes the temporary files that writes of `path` interrupted by a crash left beside it;
+    // the number removed. Called when a store opens its file, before it writes again.
+    int removeLeftoverTemporaryFiles(const std::string& path) const;
     bool createDirectory(const std::string& path) const;
 
 private:

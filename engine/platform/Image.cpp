@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -70,7 +70,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
 bool Image::initWithImageFile(const std::string& path) {
     std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
     if (!initWithImageData(bytes.data(), bytes.size())) {
-        std::fprintf(stderr, "Image: cannot decode %s\n", path.c_str());
+        PlatformLog::write(PlatformLog::Level::Warning, "Image", "cannot decode " + path);
         return false;
     }
     return true;
@@ -109,13 +109,13 @@ bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
     }
     std::vector<uint8_t> png;
     if (!encodePng(opaque ? opaque.get() : surface.get(), png)) {
-        std::fprintf(stderr, "Image: cannot encode %s: %s\n", path.c_str(), SDL_GetError());
+        PlatformLog::write(PlatformLog::Level::Error, "Image", "cannot encode " + path + ": " + SDL_GetError());
         return false;
     }
     // Saved pictures are reused by name later (downloaded promotion pictures): a crash while
     // writing must not leave a cut-off file behind.
     if (!FileUtils::getInstance()->writeDataToFile(png, path)) {
-        std::fprintf(stderr, "Image: cannot save %s\n", path.c_str());
+        PlatformLog::write(PlatformLog::Level::Error, "Image", "cannot save " + path);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -10,11 +11,18 @@ namespace engine {
 class PlatformLog {
 public:
     enum class Level { Debug, Info, Warning, Error };
+    // Where enabled lines go; tests capture them, a host may forward them elsewhere.
+    using Sink = std::function<void(Level level, const std::string& tag, const std::string& text)>;
 
     static void setMinimumLevel(Level level);
     static bool isEnabled(Level level);
-    // Writes "D/tag: text" (I, W, E for the other levels) when the level is enabled.
+    // Replaces where lines go; an empty sink restores the standard error stream.
+    static void setSink(Sink sink);
+    // Hands the line to the sink when the level is enabled; the standard error stream shows it
+    // as "D/tag: text" (I, W, E for the other levels).
     static void write(Level level, const std::string& tag, const std::string& text);
+    // The level's letter in a written line: D, I, W or E.
+    static char letterOf(Level level);
 };
 
 }  // namespace engine

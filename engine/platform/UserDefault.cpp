@@ -1,13 +1,13 @@
 #include "engine/platform/UserDefault.h"
 
 #include <cctype>
-#include <cstdio>
 #include <memory>
 
 #include <tinyxml2.h>
 
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -45,6 +45,7 @@ std::string UserDefault::getFilePath() { return FileUtils::getInstance()->getWri
 
 // A missing or damaged file starts an empty store rather than failing the game's start.
 UserDefault::UserDefault() {
+    FileUtils::getInstance()->removeLeftoverTemporaryFiles(getFilePath());
     std::string text = FileUtils::getInstance()->getStringFromFile(getFilePath());
     tinyxml2::XMLDocument document;
     if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return;
@@ -96,7 +97,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::store(const std::string& key, const std::string& value) {
     if (!isElementName(key)) {
-        std::fprintf(stderr, "UserDefault: refusing key \"%s\": not usable as an XML element name\n", key.c_str());
+        PlatformLog::write(PlatformLog::Level::Warning, "UserDefault", "refusing key \"" + key + "\": not usable as an XML element name");
         return;
     }
     _values[key] = value;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/platform/Image.h"
+#include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
@@ -229,7 +229,7 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
             entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               image->getWidth(), image->getHeight());
             if (!entry.texture) {
-                std::fprintf(stderr, "SdlRenderer: cannot create a texture: %s\n", SDL_GetError());
+                PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot create a texture: ") + SDL_GetError());
                 _deviceTextures.erase(texture);
                 return nullptr;
             }
@@ -271,7 +271,7 @@ Image* SdlRenderer::captureFrame() const {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
-        std::fprintf(stderr, "SdlRenderer: cannot read the frame: %s\n", SDL_GetError());
+        PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }
     Image* image = Image::create();

@@ -1,11 +1,11 @@
 #include "engine/scene/Scale9Sprite.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/platform/PlatformLog.h"
 #include "engine/render/QuadBatch.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -48,7 +48,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) std::fprintf(stderr, "Scale9Sprite: no sprite frame named %s\n", name.c_str());
+    if (!frame) PlatformLog::write(PlatformLog::Level::Warning, "Scale9Sprite", "no sprite frame named " + name);
     return frame ? createWithSpriteFrame(frame, capInsets) : nullptr;
 }
 

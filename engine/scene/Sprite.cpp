@@ -1,7 +1,7 @@
 #include "engine/scene/Sprite.h"
 
-#include <cstdio>
 
+#include "engine/platform/PlatformLog.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -54,7 +54,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    if (!frame) std::fprintf(stderr, "Sprite: no sprite frame named %s\n", name.c_str());
+    if (!frame) PlatformLog::write(PlatformLog::Level::Warning, "Sprite", "no sprite frame named " + name);
     return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 

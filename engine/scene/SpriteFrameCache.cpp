@@ -1,9 +1,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -93,11 +93,11 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& descr
                                  const std::string& textureName) {
     const ValueMap& frames = member(description, "frames").asValueMap();
     if (frames.empty()) {
-        std::fprintf(stderr, "SpriteFrameCache: no frames in %s\n", plist.c_str());
+        PlatformLog::write(PlatformLog::Level::Warning, "SpriteFrameCache", "no frames in " + plist);
         return false;
     }
     if (!texture) {
-        std::fprintf(stderr, "SpriteFrameCache: cannot load %s for %s\n", textureName.c_str(), plist.c_str());
+        PlatformLog::write(PlatformLog::Level::Warning, "SpriteFrameCache", "cannot load " + textureName + " for " + plist);
         return false;
     }
     int format = member(member(description, "metadata").asValueMap(), "format").asInt();

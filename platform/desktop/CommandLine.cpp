@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/desktop/SandboxSettings.h"
+
 namespace desktop {
 
 namespace {
@@ -29,6 +31,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    std::string detail;  // why a value is refused, when the flag can say more than "bad value"
     // Flags that take a value, and what to do with it; false means the value is malformed.
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--frames", [&](const std::string& v) { long n; return parseNumber(v, n) && n >= 0 && (cl.frames = n, true); }},
@@ -42,9 +45,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
         {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
         {"--server", [&](const std::string& v) { cl.serverUrl = v; return !v.empty(); }},
+        {"--table", [&](const std::string& v) {
+             long n;
+             return parseNumber(v, n) && n >= 0 && n <= 1000000 && (cl.table = static_cast<int>(n), true);
+         }},
         {"--sandbox", [&](const std::string& v) {
              cl.sandbox.push_back(v);
-             return v.find('=') != std::string::npos;
+             return SandboxSettings::check(v, detail);
          }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -62,7 +69,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             const std::string& value = args[++i];
             if (!it->second(value)) {
-                error = "bad value for " + arg + ": " + value;
+                error = detail.empty() ? "bad value for " + arg + ": " + value : detail;
                 return std::nullopt;
             }
         } else {
@@ -85,7 +92,9 @@ std::string usageText() {
            "  --script FILE         run a scenario, then exit with its status\n"
            "  --bridge-log FILE     write every bridge message as a JSON line\n"
            "  --server URL          publisher server base address\n"
-           "  --sandbox KEY=VALUE   sandbox host behaviour\n";
+           "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
+           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n" +
+           SandboxSettings::helpText();
 }
 
 }  // namespace desktop

@@ -26,7 +26,7 @@ void applyDeploymentSettings(const std::string& resourceFolder, const std::strin
                              const std::string& serverUrl) {
     applyFile(resourceFolder);
     applyFile(writableFolder);
-    if (!serverUrl.empty()) Config::SERVER_URL = serverUrl;
+    if (!serverUrl.empty()) Config::useServer(serverUrl);
 }
 
 }  // namespace desktop

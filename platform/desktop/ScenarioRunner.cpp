@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "bridge/NativeBridge.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -123,6 +124,10 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             return true;
         case Kind::DUMP:
             writeFile(step, dumpNodeTree(engine::Director::getInstance()->getRunningScene()));
+            return true;
+        case Kind::SEND:
+            // What the game itself never asks for (the banner, an alert) can still be seen.
+            NativeBridge::send(step.text);
             return true;
         case Kind::QUIT:
             finish();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,7 @@ void removeFolder(const std::string& path) {
 }
 
 void EngineFixture::SetUp() {
+    _log = std::make_unique<LogCapture>();
     auto* director = engine::Director::getInstance();
     director->reset();
     engine::View* view = engine::View::create("test");
@@ -67,6 +69,8 @@ void EngineFixture::TearDown() {
     files->setSearchPaths({});
     files->setDefaultResourceRootPath(_previousResourceRoot);
     removeFolder(_writable);
+    if (HasFailure() && !_log->lines().empty()) std::fprintf(stderr, "platform log:\n%s", _log->text().c_str());
+    _log.reset();
 }
 
 void EngineFixture::stepFrames(int frames) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/render/NullRenderer.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 class RecordingAudioBackend;
@@ -16,8 +18,8 @@ namespace testing_support {
 
 // A headless engine for one test: a fresh director with fixed 1/60 s frames and a 1280x720
 // design view, a null renderer that counts draws, an audio backend that records what played, a
-// temporary writable folder (removed afterwards) and a seeded random source. Time advances only
-// through stepFrames/stepSeconds.
+// temporary writable folder (removed afterwards), a seeded random source and a capture of the
+// platform log. Time advances only through stepFrames/stepSeconds.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -36,12 +38,15 @@ protected:
     const std::string& writablePath() const { return _writable; }
     engine::NullRenderer& renderer() { return _renderer; }
     engine::RecordingAudioBackend& audio() { return *_audio; }
+    // What the platform log received during the test; printed when the test fails.
+    LogCapture& log() { return *_log; }
 
 private:
     std::string _writable;
     std::string _previousResourceRoot;
     engine::NullRenderer _renderer;
     engine::RecordingAudioBackend* _audio = nullptr;  // owned by the audio engine
+    std::unique_ptr<LogCapture> _log;
 };
 
 // A fresh empty folder under the system's temporary folder, ending in "/".

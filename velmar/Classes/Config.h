@@ -23,6 +23,13 @@ extern std::string ADMOB_NATIVE_ID;
 extern std::string SERVER_URL;             // the publisher's server: remote configuration, promotion images
 extern bool SHOW_LOG;                      // forwards the library's log to the Android side
 extern std::string SHARE_IMAGE_FOLDER;     // where pictures to share are put for the Android side
+extern std::string FACEBOOK_APP_ID;
+extern std::string FACEBOOK_APP_SECRET;    // secret: no compiled-in value
+extern std::string FACEBOOK_CHECK_URL;     // fetched to tell whether Facebook can be reached
+extern std::string USER_DATA_URL;          // the publisher's user-data service, ending in "getapi/"
+extern std::string USER_DATA_API_KEY;      // secret: no compiled-in value
+// The key of the encrypted compressed textures: 32 hexadecimal digits, part 0 first.
+extern std::string TEXTURE_KEY;            // secret: no compiled-in value
 
 // Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
 // Returns false, changing nothing, for an unknown name or an unreadable boolean.
@@ -30,9 +37,15 @@ bool applyOverride(const std::string& name, const std::string& value);
 
 // Applies every "NAME=VALUE" line (spaces around either part ignored; blank lines and lines
 // starting with "#" skipped) and returns one problem text per line it could not apply, e.g.
-// "line 3: unknown setting ADMOB_BANER_ID". A file that cannot be read is one problem.
+// "line 3: not a known setting; ADMOB_BANNER_ID?". A problem names a known setting or only the
+// line, never text of the line, which may hold a value. A file that cannot be read is one problem.
 std::vector<std::string> applyOverridesFromText(const std::string& text);
 std::vector<std::string> applyOverridesFromFile(const std::string& path);
+
+// Points every address of the publisher's services at one server (a development stand-in):
+// the configuration and pictures at `baseUrl`, the user data at its "getapi/", and the
+// connectivity check at the server itself. A missing final "/" is added.
+void useServer(const std::string& baseUrl);
 
 // Puts every setting back to its compiled-in value.
 void restoreDefaults();

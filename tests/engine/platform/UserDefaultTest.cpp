@@ -166,3 +166,13 @@ TEST_F(UserDefaultTest, EachWritableFolderHasItsOwnStore) {
     useFolder(_folder + "/first");
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("name"), "first");
 }
+
+TEST_F(UserDefaultTest, TemporaryFilesOfInterruptedWritesAreRemovedWhenTheStoreOpens) {
+    UserDefault::getInstance()->setIntegerForKey("wins", 1);
+    fs::path folder = fs::path(UserDefault::getFilePath()).parent_path();
+    std::ofstream(folder / ".UserDefault.xml.Ab12Cd") << "<userDefaultRoot>";
+    std::ofstream(folder / ".notes.txt.Ab12Cd") << "someone else's";
+    EXPECT_EQ(reloaded()->getIntegerForKey("wins"), 1);
+    EXPECT_FALSE(fs::exists(folder / ".UserDefault.xml.Ab12Cd"));
+    EXPECT_TRUE(fs::exists(folder / ".notes.txt.Ab12Cd"));
+}

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -92,6 +93,14 @@ TEST_F(SaveFileCrashTest, AWriterKilledMidWriteLeavesAWholeSaveFile) {
         // value from the last one seen on is one it wrote whole.
         EXPECT_GE(after.balance, seen.balance);
         lastBalance = after.balance;
+    }
+
+    // The next start removes what the killed writes left in the folder.
+    SaveXml::destroyInstance();
+    ASSERT_NE(SaveXml::getInstance(), nullptr);
+    for (const auto& entry : std::filesystem::directory_iterator(_folder.path())) {
+        EXPECT_NE(entry.path().filename().string().rfind(".com_ko_rel.xml", 0), 0u)
+            << "left behind: " << entry.path().filename();
     }
 }
 

@@ -30,7 +30,7 @@ private:
     std::string _path;
 };
 
-// Counts the entries the store writes; every one of them is one rewrite of the save file.
+// Counts the rewrites of the save file the profile asks for.
 class CountingSaveXml : public SaveXml {
 public:
     static CountingSaveXml* install() {
@@ -40,9 +40,9 @@ public:
         SaveXml::setDelegate(store);
         return store;
     }
-    void setStringForKey(const char* key, const std::string& value) override {
+    bool setStringsForKeys(const std::map<std::string, std::string>& entries) override {
         ++writes;
-        SaveXml::setStringForKey(key, value);
+        return SaveXml::setStringsForKeys(entries);
     }
     int writes = 0;
 };

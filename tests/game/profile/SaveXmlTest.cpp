@@ -122,25 +122,20 @@ TEST_F(SaveXmlTest, DeletingRemovesOnlyThatEntry) {
     EXPECT_EQ(store()->LoadAll(), (Entries{{"b", "2"}}));
 }
 
-TEST_F(SaveXmlTest, LoadAllKeepsTheLaterOfTwoEqualNames) {
-    writeSaveFile("<ko_rel><a>1</a><b>2</b><a>3</a></ko_rel>");
+// A key present twice, or an entry whose comment comes before its text: the reader, the getters
+// and the writer all use the same entry and the same text.
+TEST_F(SaveXmlTest, ReaderAndWriterAgreeOnWhichEntryAndTextAKeyHas) {
+    writeSaveFile("<ko_rel><a>1</a><b><!-- note -->2</b><a>3</a></ko_rel>");
     ASSERT_NE(store(), nullptr);
-    EXPECT_EQ(store()->LoadAll(), (Entries{{"a", "3"}, {"b", "2"}}));
-    // The getters find the first one.
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"a", "1"}, {"b", "2"}}));
     EXPECT_EQ(store()->getIntegerForKey("a", 0), 1);
-}
+    EXPECT_EQ(store()->getIntegerForKey("b", 0), 2);
 
-TEST_F(SaveXmlTest, AnUnreadableFileReadsDefaultsAndIsNeverWritten) {
-    for (const char* text : {"", "not xml at all", "<?xml version=\"1.0\"?>", "<ko_rel><a>1</a>"}) {
-        SCOPED_TRACE(text);
-        writeSaveFile(text);
-        ASSERT_NE(store(), nullptr);
-        EXPECT_TRUE(store()->LoadAll().empty());
-        EXPECT_EQ(store()->getIntegerForKey("a", 6), 6);
-        store()->setIntegerForKey("a", 5);
-        store()->deleteValueForKey("a");
-        EXPECT_EQ(readSaveFile(), text);
-    }
+    store()->setIntegerForKey("a", 5);
+    store()->setIntegerForKey("b", 6);
+    EXPECT_EQ(store()->LoadAll(), (Entries{{"a", "5"}, {"b", "6"}}));
+    EXPECT_EQ(store()->getIntegerForKey("a", 0), 5);
+    EXPECT_NE(readSaveFile().find("note"), std::string::npos);
 }
 
 TEST_F(SaveXmlTest, ARootOfAnotherNameIsUsedAsItIs) {

@@ -67,7 +67,7 @@ TEST_F(UserDataTest, EveryCounterHasItsOwnKey) {
     EXPECT_EQ(profile()->getPushedWithCity("rio"), 9);
 }
 
-TEST_F(UserDataTest, SavingWritesOnlyTheEntriesThatChanged) {
+TEST_F(UserDataTest, ASaveWritesEveryChangedEntryInOneRewrite) {
     CountingSaveXml* store = CountingSaveXml::install();
     profile()->setchip(100);
     profile()->setchip(100);
@@ -76,10 +76,11 @@ TEST_F(UserDataTest, SavingWritesOnlyTheEntriesThatChanged) {
     profile()->setWonGlobal(1);
     profile()->setWonWithCity("rio", 1);
     profile()->setchip(200);
-    EXPECT_EQ(store->writes, 4);
+    EXPECT_EQ(store->writes, 2);
+    EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "200"}, {"ddddddddd", "1"}, {"dddddddddrio", "1"}}));
 
     profile()->save();
-    EXPECT_EQ(store->writes, 4);
+    EXPECT_EQ(store->writes, 2);
 }
 
 TEST_F(UserDataTest, PerCityCountsLeaveOtherCitiesAlone) {

@@ -128,4 +128,50 @@ TEST_F(CardManagerTest, EveryCardOfTheShoeIsEquallyLikelyToComeFirst) {
     }
 }
 
+TEST_F(CardManagerTest, AnEmptyShoeRefillsWithTheCardsThatAreNotOnTheTable) {
+    std::vector<CardInfo> dealt;
+    for (size_t n = 0; n < kCatalogueSize; ++n) dealt.push_back(shoe()->getRandomCard());
+    std::vector<CardInfo> onTable = {dealt[1], dealt[4]};
+
+    EXPECT_EQ(shoe()->refillAround(onTable), kCatalogueSize - 2);
+    EXPECT_EQ(imagesOf(shoe()->getDealtCards()), imagesOf(onTable));
+    std::vector<std::string> back = sorted(imagesOf(shoe()->getAvailableCards()));
+    EXPECT_EQ(back, sorted({dealt[0].image, dealt[2].image, dealt[3].image, dealt[5].image}));
+
+    // The refilled shoe deals only cards that are not on the table, and the reset restores it all.
+    for (size_t n = 0; n < kCatalogueSize - 2; ++n) {
+        std::string image = shoe()->getRandomCard().image;
+        EXPECT_NE(image, onTable[0].image);
+        EXPECT_NE(image, onTable[1].image);
+    }
+    shoe()->reset();
+    EXPECT_EQ(sorted(imagesOf(shoe()->getAvailableCards())), _catalogue);
+    EXPECT_TRUE(shoe()->getDealtCards().empty());
+}
+
+TEST_F(CardManagerTest, WithEveryCardOnTheTableAFreshDeckOpensUntilTheReset) {
+    std::vector<CardInfo> dealt;
+    for (size_t n = 0; n < kCatalogueSize; ++n) dealt.push_back(shoe()->getRandomCard());
+
+    EXPECT_EQ(shoe()->refillAround(dealt), kCatalogueSize);
+    EXPECT_EQ(sorted(imagesOf(shoe()->getAvailableCards())), _catalogue);
+    EXPECT_EQ(shoe()->getDealtCards().size(), kCatalogueSize);
+    EXPECT_FALSE(shoe()->getRandomCard().image.empty());
+
+    shoe()->reset();
+    EXPECT_EQ(sorted(imagesOf(shoe()->getAvailableCards())), _catalogue);
+    EXPECT_TRUE(shoe()->getDealtCards().empty());
+}
+
+TEST_F(CardManagerTest, AStackedShoeDealsTheChosenCardsFirstThenAtRandom) {
+    // A face that is not in the shoe (missing, or drawn already) is passed over.
+    shoe()->stackNextCards({"two_clubs.png", "missing.png", "ace_spades.png", "two_clubs.png"});
+    EXPECT_EQ(shoe()->getRandomCard().image, "two_clubs.png");
+    EXPECT_EQ(shoe()->getRandomCard().image, "ace_spades.png");
+    std::string third = shoe()->getRandomCard().image;
+    EXPECT_NE(third, "two_clubs.png");
+    EXPECT_NE(third, "ace_spades.png");
+    EXPECT_EQ(shoe()->getDealtCards().size(), 3u);
+}
+
 }  // namespace

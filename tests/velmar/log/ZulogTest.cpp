@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "log/Zulog.h"
+#include "support/LogCapture.h"
 #include "velmar/BridgeFixture.h"
 
 using engine::Value;
@@ -10,6 +11,7 @@ namespace {
 using ZulogTest = BridgeFixture;
 
 TEST_F(ZulogTest, EachLevelSendsItsLetterAndTheFormattedText) {
+    testing_support::LogCapture log;
     Zulog::d("%s=%d", "chips", 500);
     Zulog::e("e%c", '!');
     Zulog::v("v");
@@ -24,6 +26,8 @@ TEST_F(ZulogTest, EachLevelSendsItsLetterAndTheFormattedText) {
         EXPECT_EQ(envelope.params, Value(engine::ValueMap{{"logType", Value(letters[i])},
                                                          {"logMessage", Value(texts[i])}}));
     }
+    // The platform log takes the same lines; d and v are debug lines, off by default.
+    EXPECT_EQ(log.text(), "E/Zulog: e!\nI/Zulog: 1.50\nW/Zulog: w%\n");
 }
 
 TEST_F(ZulogTest, TheLogSwitchSilencesTheLogButNotSetUp) {

@@ -5,6 +5,7 @@
 
 #include "Config.h"
 #include "bridge/NativeBridge.h"
+#include "engine/platform/PlatformLog.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -20,6 +21,15 @@ size_t cutAtCharacterBoundary(const char* text, size_t length) {
     unsigned char lead = static_cast<unsigned char>(text[start - 1]);
     size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return length - (start - 1) < expected ? start - 1 : length;
+}
+
+engine::PlatformLog::Level platformLevelOf(const char* level) {
+    switch (level[0]) {
+        case 'e': return engine::PlatformLog::Level::Error;
+        case 'w': return engine::PlatformLog::Level::Warning;
+        case 'i': return engine::PlatformLog::Level::Info;
+        default: return engine::PlatformLog::Level::Debug;  // d and v
+    }
 }
 
 }  // namespace
@@ -47,6 +57,8 @@ void Zulog::send(const char* level, const char* format, va_list arguments) {
     if (written < 0) return;
     size_t length = static_cast<size_t>(written);
     if (length > MAX_LENGTH) length = cutAtCharacterBoundary(line, MAX_LENGTH);
+    const std::string text(line, length);
+    engine::PlatformLog::write(platformLevelOf(level), "Zulog", text);
     NativeBridge::send("myLog", Value(ValueMap{{"logType", Value(level)},
-                                              {"logMessage", Value(std::string(line, length))}}));
+                                              {"logMessage", Value(text)}}));
 }

@@ -3,7 +3,8 @@
 #include <cstdarg>
 
 // The library's log: each line goes to the Android side's device log over the bridge ("myLog"
-// with the level letter), while Config::SHOW_LOG is on. A line longer than MAX_LENGTH bytes is cut.
+// with the level letter) and to the platform log (tag "Zulog"), while Config::SHOW_LOG is on.
+// A line longer than MAX_LENGTH bytes is cut.
 class Zulog {
 public:
     static constexpr int MAX_LENGTH = 16384;

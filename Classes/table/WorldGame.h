@@ -1,0 +1,157 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
+
+class Card;
+class CardGroup;
+class CasinoData;
+
+namespace engine {
+namespace ui {
+class ImageView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// The Blackjack table of one casino: built from "world_game.csb", it takes bets on its wooden
+// panel, deals, plays the player's hands and the dealer's, settles them and starts over. A round
+// runs in the per-frame update, scheduled by the deal and unscheduled by the reset; nearly every
+// step waits until every card and hand has come to rest.
+//
+// The class is spread over files by concern: WorldGameScene (building and dressing the scene,
+// buttons, pop-ups, leaving), WorldGameRound (the deal, the turns, the dealer), WorldGameBetting
+// (chips, stacks, max, deal), WorldGameSplit and WorldGameSettlement.
+class WorldGame : public engine::Layer {
+public:
+    using TouchType = engine::ui::Widget::TouchEventType;
+    // A stack of staked chips of one value: how many chips it stands for, and its picture.
+    using BetStack = std::pair<int, engine::ui::ImageView*>;
+
+    static WorldGame* create();
+    bool init() override;
+    ~WorldGame() override;
+
+    // --- scene (WorldGameScene.cpp)
+    // Binds the table to a casino and opens betting.
+    void newGame(CasinoData* casino);
+    // Dresses the scene for the casino and resets the controls; again at every round reset.
+    void buildUI();
+    void addEventForButton();
+    void showWoodenPart();
+    void hideWoodenPart();
+    // The not-enough-points message, shown by a refused stand.
+    void showChuaDuDiem();
+    void hideChuaDuDiem();
+    // The bet message; an empty text keeps the text it had.
+    void showChuaDatTien(const std::string& text);
+    void hideChuaDatTien();
+    void cb_menu(engine::Ref* sender, TouchType type);
+
+    // --- round (WorldGameRound.cpp)
+    void update(float dt) override;
+    void startGame();
+    // A card drawn from the shoe, on `target` at the shoe's place; null when the shoe is empty.
+    Card* distributeTheCard(engine::Node* target);
+    // Every hand and card at rest.
+    bool canDistributeTheCard() const;
+    void matchAutoDistributeCard();
+    bool matchAutoEndGame();
+    void matchInTurnHostHouse();
+    void checkAndAutoChangeTurnToHost();
+    void changeTurnToHost();
+    void matchHostDistributeTheCard();
+    void cb_hit(engine::Ref* sender, TouchType type);
+    void cb_stand(engine::Ref* sender, TouchType type);
+    void delayTimeResetGame();
+    void resetDelayTimeResetGame();
+
+    // --- betting (WorldGameBetting.cpp)
+    void loadChips();
+    void cb_bet(engine::Ref* sender, TouchType type, int value, const std::string& picture);
+    void cb_unbet(engine::Ref* sender, TouchType type, int value, const std::string& picture);
+    void cb_max(engine::Ref* sender, TouchType type);
+    void cb_deal(engine::Ref* sender, TouchType type);
+    // Adds a chip of `value` to the table stake; `image` joins its stack or starts a new one.
+    // With no image and value 0 it only lays the stacks out again.
+    void addBet(int value, engine::ui::ImageView* image);
+    void setUIChipsText();
+
+    // --- split (WorldGameSplit.cpp)
+    void matchShowSplitNode();
+    void cb_split(bool accept);
+    void matchSplit();
+    // Lays the player's hands out, the hand in play in the middle.
+    void sortMyCardGroup();
+
+    // --- settlement (WorldGameSettlement.cpp)
+    void matchEndGame();
+    void showUIWin();
+    void showUILost();
+    void showUIPushed();
+    void moveCardGroupToRemovePoint(CardGroup* group);
+    void hideUIEndGame();
+    void resetGame();
+    void cb_winx10(engine::Ref* sender, TouchType type);
+    void cb_store(engine::Ref* sender, TouchType type);
+
+    virtual int getBet() const { return _bet; }
+    virtual void setBet(int bet) { _bet = bet; }
+
+    // Rounds since the last interstitial ad, for the process.
+    static int _gameOverTime;
+
+protected:
+    WorldGame() = default;
+
+    // Dealt, not finished, and the dealer has not taken over.
+    bool isPlayersTurn() const;
+    // The hand in play, or null before the deal.
+    CardGroup* currentGroup() const;
+    // Deals one card to `group` face-down and fans it in; false when the shoe gave none.
+    bool dealCardTo(CardGroup* group, int zOrder = -1);
+    // A new empty hand at `anchor`'s place, with a score badge from `scoreFile` and, for the
+    // player, a bet label.
+    CardGroup* createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
+    void releaseGroups();
+    // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
+    void startPendingStand(float delay);
+    engine::Node* woodenPart() const;
+    engine::Node* betNode() const;
+    int minBet() const;
+    int maxBet() const;
+    int balance() const;
+    void setBalance(int chips);
+
+    CasinoData* _casino = nullptr;
+    engine::Node* _rootNode = nullptr;
+    engine::Node* _myCardNode = nullptr;
+    engine::Node* _hostCardNode = nullptr;
+    engine::ui::ImageView* _shoeNode = nullptr;
+    engine::ui::Text* _chipsText = nullptr;
+    engine::ui::Text* _betText = nullptr;
+    CardGroup* _hostGroup = nullptr;
+    std::vector<CardGroup*> _myGroups;
+    int _currentGroup = 0;
+    bool _isHostTurn = false;
+    bool _isStarted = false;
+    bool _isFinished = false;
+    float _endGameDelay = 0.f;
+    float _nextHandDelay = 0.f;
+    engine::Node* _splitNode = nullptr;
+    int _bet = 0;
+    std::map<int, BetStack> _betStacks;
+    std::map<int, engine::ui::ImageView*> _chipButtons;
+    bool _isPlaying = false;
+    bool _isStandPending = false;
+    float _standTimer = -1.f;
+    float _settleTimer = -1.f;
+    engine::Node* _chuaDuDiemNode = nullptr;
+    engine::Node* _chuaDatTienNode = nullptr;
+    bool _isUsingX10 = false;
+};

@@ -1,0 +1,206 @@
+#include "table/WorldGame.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/PlatformLog.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "lobby/CasinoData.h"
+#include "support/Sound.h"
+#include "support/TextConversions.h"
+#include "table/Money.h"
+#include "table/NamedChild.h"
+#include "table/TableRules.h"
+
+namespace {
+
+// The tagged slide of a stack into its place on the panel.
+constexpr int kStackSlideTag = 12;
+constexpr float kStackSpacing = 90.f;
+constexpr float kStackY = 50.f;
+constexpr float kChipFlight = 0.2f;
+// "max" gives up after this many chips, whatever is left to stake.
+constexpr int kMaxChipsPerPress = 101;
+
+void traceMax(const std::string& text) {
+    engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "WorldGame", text);
+}
+
+// Where `node` stands, in the space of `other`.
+engine::Vec2 placeIn(const engine::Node* node, const engine::Node* other) {
+    return other->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+}
+
+}  // namespace
+
+int WorldGame::minBet() const { return strTo<int>(_casino->min_bet); }
+
+int WorldGame::maxBet() const { return strTo<int>(_casino->max_bet); }
+
+void WorldGame::loadChips() {
+    engine::Node* tray = namedChild(woodenPart(), "chips_node");
+    auto* chipTemplate = namedChild<engine::ui::ImageView>(tray, "chip_icon");
+    const float width = chipTemplate->getBoundingBox().size.width;
+    const float count = static_cast<float>(_casino->chips.size());
+    float x = chipTemplate->getPositionX() - width * (count / 2.f) + width / 2.f;
+    const float y = chipTemplate->getPositionY();
+    for (const auto& [value, picture] : _casino->chips) {
+        auto* chip = static_cast<engine::ui::ImageView*>(chipTemplate->clone());
+        chip->setVisible(true);
+        chip->setName("chip_" + intToStr(value));
+        chip->setPosition(x, y);
+        tray->addChild(chip);
+        chip->loadTexture(picture, engine::ui::Widget::TextureResType::PLIST);
+        chip->setTouchEnabled(true);
+        const int chipValue = value;
+        const std::string chipPicture = picture;
+        chip->addTouchEventListener([this, chipValue, chipPicture](engine::Ref* sender, TouchType type) {
+            cb_bet(sender, type, chipValue, chipPicture);
+        });
+        _chipButtons[value] = chip;
+        x += width;
+    }
+    chipTemplate->setVisible(false);
+}
+
+void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std::string& picture) {
+    if (type != TouchType::BEGAN) return;
+    switch (TableRules::checkChip(_bet, value, maxBet(), balance())) {
+        case TableRules::ChipRefusal::OverMaximum:
+            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            return;
+        case TableRules::ChipRefusal::ShortOfChips:
+            showChuaDatTien("You are not enough Chips");
+            return;
+        case TableRules::ChipRefusal::None:
+            break;
+    }
+    Sound::share()->PlaySoundEffect("bet", false);
+    auto* trayChip = static_cast<engine::ui::ImageView*>(sender);
+    auto* chip = static_cast<engine::ui::ImageView*>(trayChip->clone());
+    engine::Node* panel = betNode();
+    chip->setPosition(placeIn(trayChip, panel));
+    panel->addChild(chip);
+    chip->addTouchEventListener([this, value, picture](engine::Ref* chipSender, TouchType touchType) {
+        cb_unbet(chipSender, touchType, value, picture);
+    });
+    // The copy starts on top of the tray chip: until it has flown off, a quick second tap must
+    // reach the tray chip and stake again, not take this one back.
+    chip->setTouchEnabled(false);
+    chip->runAction(engine::Sequence::create(engine::DelayTime::create(kChipFlight),
+                                             engine::CallFunc::create([chip] { chip->setTouchEnabled(true); })));
+    addBet(value, chip);
+    setBalance(balance() - value);
+    setUIChipsText();
+    hideChuaDatTien();
+}
+
+void WorldGame::addBet(int value, engine::ui::ImageView* image) {
+    _bet += value;
+    auto stack = _betStacks.find(value);
+    if (stack != _betStacks.end()) {
+        // One more chip of a value already staked joins its stack and goes.
+        ++stack->second.first;
+        image->runAction(engine::Spawn::create(
+            engine::ScaleTo::create(kChipFlight, 1.f),
+            engine::Sequence::create(
+                engine::EaseIn::create(engine::MoveTo::create(kChipFlight, stack->second.second->getPosition()), 1.f),
+                engine::RemoveSelf::create())));
+        return;
+    }
+    if (image) _betStacks[value] = BetStack{1, image};
+
+    const float stacks = static_cast<float>(_betStacks.size());
+    float x = -((stacks - 1.f) / 2.f) * kStackSpacing + 6.f;
+    int index = 0;
+    for (auto& entry : _betStacks) {
+        engine::ui::ImageView* chip = entry.second.second;
+        chip->setLocalZOrder(index++);
+        if (chip == image) chip->runAction(engine::ScaleTo::create(kChipFlight, 1.f));
+        chip->stopActionByTag(kStackSlideTag);
+        engine::Action* slide = engine::EaseIn::create(engine::MoveTo::create(kChipFlight, engine::Vec2{x, kStackY}), 3.f);
+        slide->setTag(kStackSlideTag);
+        chip->runAction(slide);
+        x += kStackSpacing;
+    }
+}
+
+void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::string&) {
+    if (type != TouchType::BEGAN) return;
+    auto stack = _betStacks.find(value);
+    auto button = _chipButtons.find(value);
+    if (stack == _betStacks.end() || button == _chipButtons.end()) return;
+    Sound::share()->PlaySoundEffect("unbet", false);
+
+    engine::ui::ImageView* stackChip = stack->second.second;
+    engine::Node* tray = button->second->getParent();
+    auto* flying = static_cast<engine::ui::ImageView*>(stackChip->clone());
+    flying->setTouchEnabled(false);
+    flying->setPosition(placeIn(stackChip, tray));
+    tray->addChild(flying);
+    flying->runAction(engine::Spawn::create(
+        engine::Sequence::create(engine::MoveTo::create(kChipFlight, button->second->getPosition()),
+                                 engine::RemoveSelf::create()),
+        engine::ScaleTo::create(kChipFlight, 1.f)));
+
+    setBalance(balance() + value);
+    if (stack->second.first > 1) {
+        --stack->second.first;
+    } else {
+        stackChip->removeFromParent();
+        _betStacks.erase(stack);
+        addBet(0, nullptr);
+    }
+    _bet -= value;
+    setUIChipsText();
+}
+
+void WorldGame::cb_max(engine::Ref*, TouchType type) {
+    if (type != TouchType::BEGAN) return;
+    const int limit = maxBet();
+    const int total = balance() + _bet;
+    std::vector<int> values;
+    for (const auto& entry : _casino->chips) values.push_back(entry.first);
+
+    int value = -1;
+    std::string picture;
+    for (int round = 0; round < kMaxChipsPerPress && _bet < limit && _bet < total; ++round) {
+        traceMax(formatText("coin = %d, _bet=%d", balance(), _bet));
+        if (value == -1 || _bet + value > limit || _bet + value > total) {
+            value = TableRules::nextMaxChip(values, _bet, limit, total, value);
+            auto chip = _casino->chips.find(value);
+            if (chip != _casino->chips.end()) picture = chip->second;
+            traceMax(formatText("betvalue = %d", value));
+        }
+        auto button = _chipButtons.find(value);
+        if (button != _chipButtons.end()) {
+            cb_bet(button->second, TouchType::BEGAN, value, picture);
+            traceMax(formatText("add betvalue = %d, _bet=%d", value, _bet));
+        }
+    }
+}
+
+void WorldGame::cb_deal(engine::Ref*, TouchType type) {
+    if (type != TouchType::BEGAN) return;
+    switch (TableRules::checkDeal(_bet, minBet(), maxBet())) {
+        case TableRules::DealRefusal::BelowMinimum:
+            showChuaDatTien(formatText("Min bet is $ %s", convertToMoney(_casino->min_bet).c_str()));
+            return;
+        case TableRules::DealRefusal::AboveMaximum:
+            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            return;
+        case TableRules::DealRefusal::None:
+            break;
+    }
+    hideChuaDatTien();
+    hideWoodenPart();
+    scheduleUpdate();
+    _isPlaying = true;
+    if (engine::Node* menu = namedChild(_rootNode, "menuBtn")) menu->setVisible(false);
+}
+
+void WorldGame::setUIChipsText() {
+    _betText->setString(_bet != 0 ? "BET : $" + convertToMoney(_bet) : "");
+    _chipsText->setString("$ " + convertToMoney(balance()));
+}

@@ -1,0 +1,219 @@
+#include "table/WorldGame.h"
+
+#include "appslinked/ZuAppsLinked.h"
+#include "ads/ZuAdsManager.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/actions/ActionInstant.h"
+#include "lobby/CasinoData.h"
+#include "lobby/LayerMenu.h"
+#include "profile/UserData.h"
+#include "shell/TranScene.h"
+#include "support/Factory.h"
+#include "support/Sound.h"
+#include "support/VisibleRect.h"
+#include "table/CardGroup.h"
+#include "table/NamedChild.h"
+
+namespace {
+
+constexpr int kPanelZOrder = 100;
+constexpr int kShoeTopZOrder = 200;
+// The cover of the way back to the lobby lies over everything of the table.
+constexpr int kCoverZOrder = 1000;
+// The cross-promotion icon sits on the panel at this place and size.
+const engine::Vec2 kMoreIconPlace{0.f, 34.f};
+constexpr float kMoreIconScale = 0.56578946f;
+
+// Wires a table button to a handler that acts when the touch begins.
+void onTouchBegan(engine::Node* parent, const std::string& name,
+                  const std::function<void(engine::Ref*, WorldGame::TouchType)>& handler) {
+    auto* button = namedChild<engine::ui::Widget>(parent, name);
+    if (!button) return;
+    button->addTouchEventListener([handler](engine::Ref* sender, WorldGame::TouchType type) {
+        if (type == WorldGame::TouchType::BEGAN) handler(sender, type);
+    });
+}
+
+}  // namespace
+
+int WorldGame::_gameOverTime = 0;
+
+WorldGame* WorldGame::create() {
+    auto* table = new WorldGame();
+    if (table->init()) return static_cast<WorldGame*>(table->autorelease());
+    delete table;
+    return nullptr;
+}
+
+WorldGame::~WorldGame() { releaseGroups(); }
+
+bool WorldGame::init() {
+    if (!engine::Layer::init()) return false;
+    _chuaDuDiemNode = nullptr;
+    _chuaDatTienNode = nullptr;
+
+    _rootNode = Factory::share()->getNodeCSB("world_game.csb");
+    if (!_rootNode) return false;
+    _rootNode->setPosition(VisibleRect::center());
+    addChild(_rootNode);
+
+    engine::Node* wooden = woodenPart();
+    wooden->setLocalZOrder(kPanelZOrder);
+    _chipsText = namedChild<engine::ui::Text>(wooden, "chips_text");
+    _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
+
+    _splitNode = namedChild(_rootNode, "split_node");
+    _splitNode->setLocalZOrder(kPanelZOrder);
+    namedChild(_rootNode, "result_node")->setLocalZOrder(kPanelZOrder);
+
+    if (auto* menu = namedChild<engine::ui::Widget>(_rootNode, "menuBtn")) {
+        menu->addTouchEventListener([this](engine::Ref* sender, TouchType type) { cb_menu(sender, type); });
+    }
+    addEventForButton();
+
+    engine::Node* moreGame = namedChild(wooden, "more_game");
+    engine::ui::Button* icon = ZuAppsLinked::getInstance()->getMoreIcon();
+    moreGame->setVisible(icon != nullptr);
+    if (icon) {
+        icon->setPosition(kMoreIconPlace);
+        icon->setScale(kMoreIconScale);
+        moreGame->addChild(icon);
+    }
+    return true;
+}
+
+void WorldGame::newGame(CasinoData* casino) {
+    _casino = casino;
+    buildUI();
+    loadChips();
+    setUIChipsText();
+    resetDelayTimeResetGame();
+    _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _hostGroup = nullptr;
+    _bet = 0;
+    _isStandPending = false;
+    _standTimer = _settleTimer = -1.f;
+    showWoodenPart();
+}
+
+void WorldGame::buildUI() {
+    using engine::ui::ImageView;
+    using Res = engine::ui::Widget::TextureResType;
+    namedChild<ImageView>(_rootNode, "sabot_bot_node")->loadTexture(_casino->sabot_bot, Res::PLIST);
+    auto* shoeTop = namedChild<ImageView>(_rootNode, "sabot_top_node");
+    shoeTop->loadTexture(_casino->sabot_top, Res::PLIST);
+    shoeTop->setLocalZOrder(kShoeTopZOrder);
+    _shoeNode = namedChild<ImageView>(_rootNode, "card_node");
+    _shoeNode->loadTexture(_casino->card_icon, Res::PLIST);
+
+    // The cloth's pattern tiles over the whole table.
+    auto* pattern = namedChild<engine::Sprite>(namedChild(_rootNode, "Panel_1"), "pattern_grain_1");
+    if (pattern && pattern->getTexture()) {
+        pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});
+        engine::Texture2D::TexParams params;
+        params.minFilter = params.magFilter = engine::Texture2D::Filter::LINEAR;
+        params.wrapS = params.wrapT = engine::Texture2D::Wrap::REPEAT;
+        pattern->getTexture()->setTexParameters(params);
+    }
+
+    _myCardNode = namedChild(_rootNode, "my_card_node");
+    _hostCardNode = namedChild(_rootNode, "host_card_node");
+    namedChild(_rootNode, "in_game_node")->setVisible(false);
+    namedChild(_rootNode, "start_game_node")->setVisible(true);
+    _splitNode->setVisible(false);
+
+    engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
+    bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
+    x10->setVisible(videoReady);
+    if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
+    namedChild(_rootNode, "usingx10")->setVisible(false);
+}
+
+void WorldGame::addEventForButton() {
+    engine::Node* betting = namedChild(_rootNode, "start_game_node");
+    engine::Node* turn = namedChild(_rootNode, "in_game_node");
+    onTouchBegan(betting, "max_btn", [this](engine::Ref* s, TouchType t) { cb_max(s, t); });
+    onTouchBegan(betting, "deal_btn", [this](engine::Ref* s, TouchType t) { cb_deal(s, t); });
+    onTouchBegan(betting, "btn_x10", [this](engine::Ref* s, TouchType t) { cb_winx10(s, t); });
+    onTouchBegan(turn, "stand_btn", [this](engine::Ref* s, TouchType t) { cb_stand(s, t); });
+    onTouchBegan(turn, "hit_btn", [this](engine::Ref* s, TouchType t) { cb_hit(s, t); });
+    onTouchBegan(_splitNode, "yes_btn", [this](engine::Ref*, TouchType) { cb_split(true); });
+    onTouchBegan(_splitNode, "no_btn", [this](engine::Ref*, TouchType) { cb_split(false); });
+    onTouchBegan(woodenPart(), "buychips_btn", [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
+}
+
+void WorldGame::showWoodenPart() {
+    if (auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject())) {
+        timeline->play("show", false);
+    }
+}
+
+void WorldGame::hideWoodenPart() {
+    if (auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject())) {
+        timeline->play("hide", false);
+    }
+}
+
+namespace {
+
+// The message pop-up of `file`, made once on the table at the middle of the screen.
+engine::Node* shownMessage(WorldGame* table, engine::Node*& slot, const std::string& file) {
+    if (!slot) {
+        slot = Factory::share()->getNodeCSB(file);
+        if (!slot) return nullptr;
+        slot->setPosition(VisibleRect::center());
+        table->addChild(slot, 1);
+    }
+    slot->setVisible(true);
+    return slot;
+}
+
+}  // namespace
+
+void WorldGame::showChuaDuDiem() { shownMessage(this, _chuaDuDiemNode, "cos/chua_du_diem_node.csb"); }
+
+void WorldGame::hideChuaDuDiem() {
+    if (_chuaDuDiemNode) _chuaDuDiemNode->setVisible(false);
+}
+
+void WorldGame::showChuaDatTien(const std::string& text) {
+    engine::Node* message = shownMessage(this, _chuaDatTienNode, "cos/chua_du_dat_tien_node.csb");
+    if (!message || text.empty()) return;
+    if (auto* label = namedChild<engine::ui::Text>(message, "lb_bet")) label->setString(text);
+}
+
+void WorldGame::hideChuaDatTien() {
+    if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
+}
+
+void WorldGame::cb_menu(engine::Ref* sender, TouchType type) {
+    if (type != TouchType::ENDED || _isPlaying) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(sender)) button->setEnabled(false);
+    TranScene* cover = TranScene::create();
+    if (cover) addChild(cover, kCoverZOrder);
+    // The stake left the balance when it was placed: leaving gives it back.
+    setBalance(balance() + _bet);
+    _bet = 0;
+    auto openLobby = engine::CallFunc::create([] {
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
+    });
+    if (cover) {
+        cover->goOut(openLobby);
+    } else {
+        runAction(openLobby);
+    }
+}
+
+engine::Node* WorldGame::woodenPart() const { return namedChild(_rootNode, "wooden_part"); }
+
+engine::Node* WorldGame::betNode() const { return namedChild(woodenPart(), "betNode"); }
+
+int WorldGame::balance() const { return UserData::share()->getChip(); }
+
+void WorldGame::setBalance(int chips) { UserData::share()->setchip(chips); }
