@@ -129,8 +129,8 @@ TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->getWidth(), b->getWidth());
     ASSERT_EQ(a->getHeight(), b->getHeight());
-    // The two rasterisers may round edges differently, glyph edges above all (the lobby opens with
-    // the welcome pack's texts over it): up to 1 %; anything more is a different picture.
+    // The two rasterisers may round edges differently, glyph edges most (a screen of text differs in
+    // about 0.5 % of its pixels); anything more is a different picture.
     long differing = 0;
     for (int y = 0; y < a->getHeight(); ++y)
         for (int x = 0; x < a->getWidth(); ++x) {
