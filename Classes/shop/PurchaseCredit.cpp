@@ -66,18 +66,20 @@ bool PurchaseCredit::isCredited(const std::string& transactionId) {
 
 PurchaseCredit::Outcome PurchaseCredit::credit(const std::string& productName, const std::string& transactionId) {
     Outcome outcome;
+    UserData* profile = UserData::share();
     if (isListable(transactionId) && isCredited(transactionId)) {
-        outcome.saved = true;
+        // Credited before; a write that failed then is tried again before the store may forget it.
+        profile->save();
+        outcome.saved = profile->lastSaveSucceeded();
         return outcome;
     }
     outcome.fresh = true;
     outcome.chips = promisedChips(productName);
-    UserData* profile = UserData::share();
     rememberCredited(transactionId);
     profile->write_string(PROMISE_KEY, "");
-    // Saves the balance with the id and the cleared promise.
+    // The balance, the id and the cleared promise reach the disk in one rewrite, or not at all.
     profile->setchip(profile->getChip() + outcome.chips);
-    outcome.saved = true;
+    outcome.saved = profile->lastSaveSucceeded();
     if (!readBuyCoinRemoveAds()) ZuAdsManager::getInstance()->setRemoveAds(true);
     return outcome;
 }

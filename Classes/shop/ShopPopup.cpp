@@ -2,10 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#if __has_include("lobby/LayerMenu.h")
 #include "lobby/LayerMenu.h"
-#define SHOP_HAS_LOBBY 1
-#endif
 #include "shop/MyPurchase.h"
 #include "support/Sound.h"
 #include "support/Factory.h"
@@ -36,12 +33,8 @@ engine::Node* placeBackButton(engine::Node* root, Edge edge) {
 }
 
 void refreshLobby(engine::Node* node) {
-#ifdef SHOP_HAS_LOBBY
     if (!node) node = namedChild(engine::Director::getInstance()->getRunningScene(), "LayerMenu");
     if (auto* lobby = dynamic_cast<LayerMenu*>(node)) lobby->updateCoin();
-#else
-    (void)node;
-#endif
 }
 
 void addToRunningScene(engine::Node* popup, int zOrder, const std::string& name) {

@@ -64,6 +64,7 @@ void HttpClient::send(HttpRequest* request) {
     transfer->connectTimeoutSeconds = _connectTimeout;
     transfer->timeoutSeconds = _readTimeout;
     transfer->caFile = _caFile;
+    transfer->maxResponseSize = request->getMaxResponseSize();
     if (_networkAvailable) {
         _worker->start(std::move(transfer));
     } else {

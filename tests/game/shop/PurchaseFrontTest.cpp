@@ -221,3 +221,48 @@ TEST_F(PurchaseFrontTest, RestoreAndRefreshReachOnlyALiveOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the rewrites of the save file and can make them fail, as a full disk would.
+class FlakySaveXml : public SaveXml {
+public:
+    bool setStringsForKeys(const std::map<std::string, std::string>& entries) override {
+        ++writes;
+        return !failing && SaveXml::setStringsForKeys(entries);
+    }
+    int writes = 0;
+    bool failing = false;
+};
+
+TEST_F(PurchaseFrontTest, ACreditReachesTheDiskInOneWriteBeforeTheStoreIsToldToForgetIt) {
+    setChips(1000);
+    SaveXml::getInstance();
+    auto* disk = new FlakySaveXml();
+    SaveXml::setDelegate(disk);
+    Owner owner;
+    MyPurchase::getInstance()->buyItem(&owner, "pack_1", owner.handler());
+    disk->writes = 0;
+    store.succeed("pack_1", "t-1");
+    EXPECT_EQ(disk->writes, 1);
+    EXPECT_EQ(savedChips(), 6000);
+    EXPECT_EQ(SaveXml::getInstance()->getStringForKey(PurchaseCredit::CREDITED_KEY, ""), "t-1");
+    EXPECT_EQ(SaveXml::getInstance()->getStringForKey(PurchaseCredit::PROMISE_KEY, ""), "");
+    EXPECT_EQ(store.finished, std::vector<std::string>{"t-1"});
+
+    // While writes fail the store keeps the purchase, however often it reports it.
+    MyPurchase::getInstance()->buyItem(&owner, "pack_2", owner.handler());
+    disk->failing = true;
+    store.succeed("pack_2", "t-2");
+    store.succeed("pack_2", "t-2");
+    EXPECT_EQ(chips(), 18000);
+    EXPECT_EQ(savedChips(), 6000);
+    EXPECT_EQ(store.finished, std::vector<std::string>{"t-1"});
+    disk->failing = false;
+    store.succeed("pack_2", "t-2");
+    EXPECT_EQ(savedChips(), 18000);
+    EXPECT_EQ(store.finished, (std::vector<std::string>{"t-1", "t-2"}));
+    EXPECT_EQ(owner.calls, 2);
+}
+
+}  // namespace
