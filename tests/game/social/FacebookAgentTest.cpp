@@ -180,11 +180,12 @@ TEST_F(FacebookAgentTest, SharesNeedALoginAndReportTheirResult) {
     agent->sharePhoto(&owner, "Photo", "/tmp/shot.png", record);
     ASSERT_TRUE(stepFramesUntil([&] { return results.size() == 2; }));
     EXPECT_THAT(results, ElementsAre(FacebookAgent::ShareSucceeded, FacebookAgent::ShareSucceeded));
-    ASSERT_EQ(facebook->shares().size(), 2u);
-    EXPECT_EQ(facebook->shares()[0].kind, engine::plugin::FacebookShareInfo::LINK);
-    EXPECT_EQ(facebook->shares()[0].link, "https://game.example");
-    EXPECT_EQ(facebook->shares()[1].kind, engine::plugin::FacebookShareInfo::PHOTO);
-    EXPECT_EQ(facebook->shares()[1].image, "/tmp/shot.png");
+    // Each share waits for its own connectivity check, so they may reach the plugin in either order.
+    std::vector<std::string> shared;
+    for (const auto& info : facebook->shares())
+        shared.push_back(std::to_string(info.kind) + " " + info.title + " " + info.link + " " + info.image);
+    EXPECT_THAT(shared, testing::UnorderedElementsAre("1 Title https://game.example https://pic.example/1.png",
+                                                      "2 Photo  /tmp/shot.png"));
 
     agent->onSharedCancel();
     agent->onSharedFailed("denied");
