@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
 #include "support/TextConversions.h"
@@ -38,8 +39,8 @@ CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
 }  // namespace
 
 CasinoManager* CasinoManager::share() {
-    static CasinoManager* instance = new CasinoManager();
-    return instance;
+    static CasinoManager* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 CasinoManager::~CasinoManager() {

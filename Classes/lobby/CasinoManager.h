@@ -6,6 +6,10 @@
 #include "engine/base/Ref.h"
 #include "lobby/CasinoData.h"
 
+namespace engine {
+class Singletons;
+}
+
 // The casinos of the lobby, in file order, loaded once for the process.
 class CasinoManager : public engine::Ref {
 public:
@@ -25,4 +29,5 @@ protected:
 
 private:
     std::vector<CasinoData*> _data;
+    friend class engine::Singletons;
 };

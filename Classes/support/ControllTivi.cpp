@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Singletons.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/PlatformLog.h"
 #include "support/TextConversions.h"
@@ -23,8 +24,8 @@ void logTouch(const char* phase, const engine::Touch& touch) {
 }  // namespace
 
 ControllTivi* ControllTivi::share() {
-    static ControllTivi* instance = new ControllTivi();
-    return instance;
+    static ControllTivi* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 bool ControllTivi::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

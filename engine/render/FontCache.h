@@ -32,6 +32,7 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
     // Files that could not be read or opened: reported once, not on every layout.
     std::set<std::string> _unusable;
+    friend class Singletons;
 };
 
 }  // namespace engine

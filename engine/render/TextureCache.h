@@ -36,6 +36,7 @@ private:
     Textures::const_iterator find(const std::string& key) const;
 
     Textures _textures;
+    friend class Singletons;
 };
 
 }  // namespace engine

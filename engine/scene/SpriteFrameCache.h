@@ -43,6 +43,7 @@ private:
     std::unordered_map<std::string, SpriteFrame*> _frames;
     // The frame names each loaded description added, by the description's full path.
     std::unordered_map<std::string, std::vector<std::string>> _framesByFile;
+    friend class Singletons;
 };
 
 }  // namespace engine
