@@ -38,9 +38,15 @@ CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
 
 }  // namespace
 
+CasinoManager* CasinoManager::_instance = nullptr;
+
 CasinoManager* CasinoManager::share() {
-    static CasinoManager* instance = nullptr;
-    return engine::Singletons::instance(instance);
+    return engine::Singletons::instance(_instance);
+}
+
+void CasinoManager::destroyInstance() {
+    if (_instance) _instance->release();
+    _instance = nullptr;
 }
 
 CasinoManager::~CasinoManager() {

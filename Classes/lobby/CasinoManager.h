@@ -14,6 +14,8 @@ class Singletons;
 class CasinoManager : public engine::Ref {
 public:
     static CasinoManager* share();
+    // Forgets the catalogue, as a new process starts without one (tests load other files).
+    static void destroyInstance();
 
     // Fills the catalogue from an XML file; does nothing once it holds a casino.
     void loadData(const std::string& path);
@@ -28,6 +30,7 @@ protected:
     ~CasinoManager() override;
 
 private:
+    static CasinoManager* _instance;
     std::vector<CasinoData*> _data;
     friend class engine::Singletons;
 };

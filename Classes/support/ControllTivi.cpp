@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "engine/base/Singletons.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/PlatformLog.h"
 #include "support/TextConversions.h"
@@ -26,6 +29,14 @@ void logTouch(const char* phase, const engine::Touch& touch) {
 ControllTivi* ControllTivi::share() {
     static ControllTivi* instance = nullptr;
     return engine::Singletons::instance(instance);
+}
+
+void ControllTivi::forwardKeysOf(engine::Node* node) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+        share()->onKeyPressed(code, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
 }
 
 bool ControllTivi::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -15,7 +15,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
-#include "platform/desktop/DemoApplication.h"
+#include "lobby/CasinoManager.h"
+#include "shell/AppDelegate.h"
+#include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/SandboxHost.h"
@@ -30,8 +32,6 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Blackjack";
-constexpr float kDesignWidth = 1280.f;
-constexpr float kDesignHeight = 720.f;
 
 bool hasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -58,11 +58,10 @@ void DesktopHost::configureEngine() {
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
     applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
 
-    auto* director = engine::Director::getInstance();
+    // The launch sets the design resolution on the view the platform made for the window.
     engine::View* view = engine::View::create(kWindowTitle);
     view->setFrameSize(static_cast<float>(_commandLine.width), static_cast<float>(_commandLine.height));
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
-    director->setOpenGLView(view);
+    engine::Director::getInstance()->setOpenGLView(view);
 
     // A headless run must not make noise, but still exercises the mixer; an explicit choice of
     // driver in the environment wins.
@@ -98,10 +97,26 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     }
     _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
                                              _commandLine.bridgeLogPath);
-    _application = std::make_unique<DemoApplication>();
-    if (_application->applicationDidFinishLaunching()) return true;
-    std::fprintf(stderr, "blackjack: the game did not start\n");
-    return false;
+    if (!_application->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "blackjack: the game did not start\n");
+        return false;
+    }
+    return !_commandLine.table || openTable(*_commandLine.table);
+}
+
+bool DesktopHost::openTable(int index) {
+    const std::vector<CasinoData*> casinos = CasinoManager::share()->getData();
+    if (index >= static_cast<int>(casinos.size())) {
+        std::fprintf(stderr, "blackjack: --table %d: the catalogue has %zu casinos, numbered from 0\n", index,
+                     casinos.size());
+        return false;
+    }
+    // The lobby's own way in, without its cover.
+    LayerGamePlay* game = LayerGamePlay::create();
+    if (!game) return false;
+    game->newGame(casinos[index]);
+    game->replaceScene();
+    return true;
 }
 
 int DesktopHost::run() {
@@ -113,6 +128,8 @@ int DesktopHost::run() {
         return _commandLine.scriptPath.empty() ? 0 : 1;
     }
     configureEngine();
+    _application = std::make_unique<AppDelegate>();
+    _application->initGLContextAttrs();
     const int status = _commandLine.headless ? runHeadless() : runWindow();
     SDL_Quit();
     return status;

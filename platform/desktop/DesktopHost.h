@@ -31,6 +31,8 @@ private:
     void configureEngine();
     bool loadScenario();
     bool launch(engine::SdlRenderer& renderer);
+    // Replaces the first scene by casino `index`'s table; false when there is no such casino.
+    bool openTable(int index);
     int runHeadless();
     int runWindow();
     // The scenario's steps that are due, then one frame; false when the run is over.

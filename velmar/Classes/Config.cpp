@@ -25,6 +25,7 @@ std::string FACEBOOK_APP_SECRET;
 std::string FACEBOOK_CHECK_URL;
 std::string USER_DATA_URL;
 std::string USER_DATA_API_KEY;
+std::string TEXTURE_KEY;
 
 namespace {
 
@@ -55,6 +56,7 @@ const Setting kSettings[] = {
     {"FACEBOOK_CHECK_URL", &FACEBOOK_CHECK_URL, nullptr, "https://www.facebook.com/"},
     {"USER_DATA_URL", &USER_DATA_URL, nullptr, "https://services.zelvan.example/getapi/"},
     {"USER_DATA_API_KEY", &USER_DATA_API_KEY, nullptr, ""},
+    {"TEXTURE_KEY", &TEXTURE_KEY, nullptr, ""},
 };
 
 bool readFlag(const std::string& text, bool& flag) {

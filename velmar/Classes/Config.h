@@ -28,6 +28,8 @@ extern std::string FACEBOOK_APP_SECRET;    // secret: no compiled-in value
 extern std::string FACEBOOK_CHECK_URL;     // fetched to tell whether Facebook can be reached
 extern std::string USER_DATA_URL;          // the publisher's user-data service, ending in "getapi/"
 extern std::string USER_DATA_API_KEY;      // secret: no compiled-in value
+// The key of the encrypted compressed textures: 32 hexadecimal digits, part 0 first.
+extern std::string TEXTURE_KEY;            // secret: no compiled-in value
 
 // Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
 // Returns false, changing nothing, for an unknown name or an unreadable boolean.
