@@ -26,6 +26,7 @@ public:
 
 private:
     FontCache() = default;
+    ~FontCache() { removeAllFonts(); }
     const std::vector<uint8_t>* bytesOf(const std::string& fontFile);
 
     std::map<std::string, std::unique_ptr<std::vector<uint8_t>>> _files;

@@ -36,6 +36,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    ~SpriteFrameCache() { removeSpriteFrames(); }
     bool addFrames(const std::string& plist, const ValueMap& description, Texture2D* texture,
                    const std::string& textureName);
     void addFramesFromDictionary(const ValueMap& frames, int format, Texture2D* texture, const std::string& key);
