@@ -100,6 +100,8 @@ void Sound::SoundOnOff() {
     UserData::share()->write<bool>(kSoundOnKey, _soundOn);
 }
 
+void Sound::RestoreSoundSwitch() { _soundOn = UserData::share()->get<bool>(kSoundOnKey, true); }
+
 void Sound::MusicOnOff() {
     _musicOn = !_musicOn;
     UserData::share()->write<bool>(kMusicOnKey, _musicOn);

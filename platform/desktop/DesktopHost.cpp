@@ -16,12 +16,15 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "lobby/CasinoManager.h"
+#include "platform/desktop/DesktopKeys.h"
+#include "profile/UserData.h"
 #include "shell/AppDelegate.h"
 #include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
+#include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/ScenarioRunner.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
@@ -32,6 +35,11 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Blackjack";
+
+void toggleFullScreen(engine::SdlWindowRenderer& window) {
+    const bool full = SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.getWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool hasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -97,10 +105,15 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     }
     _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
                                              _commandLine.bridgeLogPath);
+    _store = std::make_unique<SandboxStore>(SandboxStore::optionsFromSettings(SandboxSettings::current(),
+                                                                             _commandLine.headless));
+    engine::plugin::PurchaseService::install(_store.get());
+    _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "blackjack: the game did not start\n");
         return false;
     }
+    DesktopKeys::install();
     return !_commandLine.table || openTable(*_commandLine.table);
 }
 
@@ -188,7 +201,10 @@ int DesktopHost::runWindow() {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
-        for (SDL_Event event; SDL_PollEvent(&event);) input.handleEvent(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+            else input.handleEvent(event);
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
@@ -207,12 +223,17 @@ int DesktopHost::finish() {
         std::fprintf(stderr, "%s\n", _scenario->getFailure().c_str());
         status = 1;
     }
+    // Closing the window, quitting or a scenario's end: what the profile still holds reaches the
+    // save file, as a phone's app saves when it goes away.
+    if (_application) UserData::share()->save();
     // The scene and its textures go before the renderer that holds their device copies.
     auto* director = engine::Director::getInstance();
     director->reset();
     _scenario.reset();
     _application.reset();
     _sandbox.reset();
+    engine::plugin::PurchaseService::install(nullptr);
+    _store.reset();
     engine::AudioEngine::end();
     return status;
 }

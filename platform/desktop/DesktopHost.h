@@ -15,6 +15,7 @@ namespace desktop {
 
 class ScenarioRunner;
 class SandboxHost;
+class SandboxStore;
 
 // Wires a desktop run together: folders, seed, deployment settings, view, audio, the render
 // backend (a window, or offscreen with --headless), the application, a scenario when one is
@@ -44,6 +45,7 @@ private:
     std::vector<ScenarioStep> _steps;
     std::unique_ptr<ScenarioRunner> _scenario;
     std::unique_ptr<SandboxHost> _sandbox;
+    std::unique_ptr<SandboxStore> _store;
 };
 
 }  // namespace desktop

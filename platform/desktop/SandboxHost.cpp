@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/network/HttpClient.h"
 #include "platform/ZuPlatform.h"
 #include "platform/desktop/SandboxAds.h"
 #include "platform/desktop/SandboxFacebookBridge.h"
@@ -80,6 +81,7 @@ SandboxHost::~SandboxHost() {
     auto* director = engine::Director::getInstance();
     if (director->getNotificationNode() == _overlay) director->setNotificationNode(nullptr);
     _overlay->release();
+    if (!_settings.flag("network", true)) engine::network::HttpClient::getInstance()->setNetworkAvailable(true);
     engine::Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);
     engine::JniHelper::unregisterStaticMethod(NativeBridge::ANDROID_CLASS, NativeBridge::RECEIVE_METHOD,
                                               NativeBridge::RECEIVE_SIGNATURE);
@@ -102,6 +104,7 @@ void SandboxHost::registerStandardQueries() {
                  return engine::Value(false);
              });
     const bool online = _settings.flag("network", true);
+    if (!online) engine::network::HttpClient::getInstance()->setNetworkAvailable(false);
     addQuery(ZuPlatform::UTILS_CLASS, "isNetworkAvailable", "()Z",
              [online](const engine::ValueVector&) { return engine::Value(online); });
     const std::string deviceId = _settings.text("device-id", "sandbox-device");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "platform/desktop/KeyNames.h"
@@ -43,7 +44,15 @@ bool parseNumber(const std::string& text, double& out) {
     return *end == '\0' && std::isfinite(out);
 }
 
-bool parseSeconds(const std::string& text, double& out) { return parseNumber(text, out) && out >= 0.0; }
+// A coordinate is held as a float: a number beyond its range would become infinite.
+bool parseCoordinate(const std::string& text, double& out) {
+    return parseNumber(text, out) && std::fabs(out) <= std::numeric_limits<float>::max();
+}
+
+// More seconds than kMaxStepSeconds would overflow the frame counter and end the step at once.
+bool parseSeconds(const std::string& text, double& out) {
+    return parseNumber(text, out) && out >= 0.0 && out <= kMaxStepSeconds;
+}
 
 bool parsePath(const std::string& text, std::vector<std::string>& out) {
     out.clear();
@@ -80,6 +89,7 @@ const struct {
     {"swipe", Kind::SWIPE, "swipe X1 Y1 X2 Y2 SECONDS"},
     {"key", Kind::KEY, "key NAME"},
     {"until", Kind::UNTIL, "until NAME [SECONDS]"},
+    {"until-answered", Kind::UNTIL_ANSWERED, "until-answered [SECONDS]"},
     {"expect-text", Kind::EXPECT_TEXT, "expect-text NAME TEXT"},
     {"screenshot", Kind::SCREENSHOT, "screenshot FILE.png"},
     {"dump", Kind::DUMP, "dump FILE.json"},
@@ -101,7 +111,7 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             return {};
         case Kind::TOUCH: {
             double x, y;
-            if (args.size() != 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y)) return "two coordinates";
+            if (args.size() != 2 || !parseCoordinate(args[0], x) || !parseCoordinate(args[1], y)) return "two coordinates";
             step.from = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
             return {};
         }
@@ -109,7 +119,7 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             double v[4];
             if (args.size() != 5) return "four coordinates and a number of seconds";
             for (int i = 0; i < 4; ++i)
-                if (!parseNumber(args[i], v[i])) return "four coordinates and a number of seconds";
+                if (!parseCoordinate(args[i], v[i])) return "four coordinates and a number of seconds";
             if (!parseSeconds(args[4], step.seconds)) return "four coordinates and a number of seconds";
             step.from = engine::Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
             step.to = engine::Vec2(static_cast<float>(v[2]), static_cast<float>(v[3]));
@@ -126,6 +136,10 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             step.seconds = kDefaultUntilSeconds;
             if (args.empty() || args.size() > 2 || !parsePath(args[0], step.path)) return "a node name and optional seconds";
             if (args.size() == 2 && !parseSeconds(args[1], step.seconds)) return "a node name and optional seconds";
+            return {};
+        case Kind::UNTIL_ANSWERED:
+            step.seconds = kDefaultUntilSeconds;
+            if (args.size() > 1 || (args.size() == 1 && !parseSeconds(args[0], step.seconds))) return "optional seconds";
             return {};
         case Kind::EXPECT_TEXT: {
             std::string text;

@@ -10,7 +10,7 @@ namespace desktop {
 
 // One line of a scenario file, ready to run.
 struct ScenarioStep {
-    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
+    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, UNTIL_ANSWERED, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;                    // 1-based, for failure reports
@@ -33,5 +33,7 @@ ScenarioParseResult parseScenario(const std::string& text);
 
 // The default limit of `until` when a line gives none.
 constexpr double kDefaultUntilSeconds = 10.0;
+// The longest wait, swipe or timeout a step may ask for: a day, whose frames an int counts.
+constexpr double kMaxStepSeconds = 86400.0;
 
 }  // namespace desktop

@@ -82,3 +82,21 @@ TEST(DesktopFlagsTest, ARunKilledWhenItsMarkerAppearsStopsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopKeysTest, MMutesEffectsAndTheNextStartKeepsTheChoice) {
+    e2e::E2eRun run;
+    e2e::E2eOutcome first = run.launch("key m\nquit\n");
+    ASSERT_TRUE(first.exitedWith(0)) << first.err;
+    EXPECT_NE(first.out.find("sound effects off"), std::string::npos) << first.out;
+    EXPECT_EQ(run.saved("mlksgghdfds"), "no");
+
+    // Restored at the start, so the same key switches effects back on.
+    e2e::E2eOutcome second = run.launch("key m\nquit\n");
+    ASSERT_TRUE(second.exitedWith(0)) << second.err;
+    EXPECT_NE(second.out.find("sound effects on"), std::string::npos) << second.out;
+    EXPECT_EQ(run.saved("mlksgghdfds"), "yes");
+}
+
+}  // namespace

@@ -37,7 +37,8 @@ bool applyOverride(const std::string& name, const std::string& value);
 
 // Applies every "NAME=VALUE" line (spaces around either part ignored; blank lines and lines
 // starting with "#" skipped) and returns one problem text per line it could not apply, e.g.
-// "line 3: unknown setting ADMOB_BANER_ID". A file that cannot be read is one problem.
+// "line 3: not a known setting; ADMOB_BANNER_ID?". A problem names a known setting or only the
+// line, never text of the line, which may hold a value. A file that cannot be read is one problem.
 std::vector<std::string> applyOverridesFromText(const std::string& text);
 std::vector<std::string> applyOverridesFromFile(const std::string& path);
 

@@ -149,6 +149,7 @@ void ZuAppsLinked::downloadImage(const std::string& key) {
     request->setUrl(Config::SERVER_URL + "image?blob-key=" + key);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(name);
+    request->setMaxResponseSize(MAX_PICTURE_SIZE);
     request->setResponseCallback(_downloads.wrap(engine::network::ccHttpRequestCallback(
         [this](HttpClient* client, HttpResponse* response) { onImageCompleted(client, response); })));
     HttpClient::getInstance()->send(request);

@@ -50,6 +50,7 @@ void ZuGame::requestData() {
     request->setUrl(_requestUrl);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(REQUEST_TAG);
+    request->setMaxResponseSize(MAX_REPLY_SIZE);
     request->setResponseCallback(_requests.wrap(engine::network::ccHttpRequestCallback(
         [this](HttpClient* client, HttpResponse* response) { onRequestCompleted(client, response); })));
     HttpClient::getInstance()->send(request);
