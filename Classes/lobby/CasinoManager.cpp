@@ -37,9 +37,16 @@ CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
 
 }  // namespace
 
+CasinoManager* CasinoManager::_instance = nullptr;
+
 CasinoManager* CasinoManager::share() {
-    static CasinoManager* instance = new CasinoManager();
-    return instance;
+    if (!_instance) _instance = new CasinoManager();
+    return _instance;
+}
+
+void CasinoManager::destroyInstance() {
+    if (_instance) _instance->release();
+    _instance = nullptr;
 }
 
 CasinoManager::~CasinoManager() {

@@ -10,6 +10,8 @@
 class CasinoManager : public engine::Ref {
 public:
     static CasinoManager* share();
+    // Forgets the catalogue, as a new process starts without one (tests load other files).
+    static void destroyInstance();
 
     // Fills the catalogue from an XML file; does nothing once it holds a casino.
     void loadData(const std::string& path);
@@ -24,5 +26,6 @@ protected:
     ~CasinoManager() override;
 
 private:
+    static CasinoManager* _instance;
     std::vector<CasinoData*> _data;
 };

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/PlatformLog.h"
 #include "support/TextConversions.h"
@@ -25,6 +28,14 @@ void logTouch(const char* phase, const engine::Touch& touch) {
 ControllTivi* ControllTivi::share() {
     static ControllTivi* instance = new ControllTivi();
     return instance;
+}
+
+void ControllTivi::forwardKeysOf(engine::Node* node) {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+        share()->onKeyPressed(code, event);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, node);
 }
 
 bool ControllTivi::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -45,6 +45,8 @@ public:
 
     // What the lobby and the table call for every key press; keys are accepted and ignored.
     void onKeyPressed(engine::EventKeyboard::KeyCode /*code*/, engine::Event* /*event*/) {}
+    // Sends every key pressed while `node` is running to the instance of share().
+    static void forwardKeysOf(engine::Node* node);
 
     // In the shape of a single-touch listener; nothing registers them yet.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

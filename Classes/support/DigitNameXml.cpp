@@ -5,9 +5,11 @@
 
 namespace {
 
-constexpr char kEscape = '_';
+// The XML library takes any byte from 0x80 up for a letter of a name, and 0xFF is part of no UTF-8
+// text, so a name that begins with it can only be one this rewrite made.
+constexpr char kEscape = '\xff';
 
-bool needsEscape(char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == kEscape; }
+bool needsEscape(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
 
 // Copies text[from, to) into out, and returns `to`.
 size_t copyUpTo(const std::string& text, size_t from, size_t to, std::string& out) {
@@ -77,6 +79,6 @@ void DigitNameXml::parse(const std::string& text) {
 
 std::string DigitNameXml::nameOf(const tinyxml2::XMLElement& element) {
     const char* name = element.Name();
-    if (name[0] == kEscape && needsEscape(name[1])) return name + 1;
+    if (name[0] == kEscape) return name + 1;
     return name;
 }

@@ -7,8 +7,8 @@
 // An XML document whose element names may begin with a digit, as the casino catalogue writes its
 // chips (an element named 500 for the chip worth 500). The XML library accepts only letters, "_"
 // and ":" there, so the text is rewritten before parsing: every element name that begins with a
-// digit or "_" gets one more "_" in front, and nameOf() takes it off again. The rewrite is
-// reversible, so names that really begin with "_" come back unchanged.
+// digit gets the byte 0xFF in front, which no UTF-8 text holds, and nameOf() takes it off again.
+// Every other name, comments, declarations, attribute values and text stay exactly as written.
 class DigitNameXml {
 public:
     // Parses the text; on failure the document has no root element.

@@ -5,8 +5,8 @@
 #include <rapidjson/document.h>
 
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/utils/JsonDocument.h"
 
 namespace {
 
@@ -37,10 +37,8 @@ float Kit::getRatio() {
 }
 
 void Kit::loadResource(const std::string& path) {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     rapidjson::Document list;
-    list.Parse(text.c_str(), text.size());
-    if (list.HasParseError() || !list.IsObject()) return;
+    if (!engine::json::readObjectFile(path, list)) return;
     for (const auto& member : list.GetObject()) {
         // Compared with its length: a name such as "plish\u0000x" is another member.
         if (member.name != "plish" || !member.value.IsArray()) continue;

@@ -4,9 +4,9 @@
 
 #include <rapidjson/document.h>
 
-#include "engine/platform/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/utils/JsonDocument.h"
 
 SkeletonRendererCache* SkeletonRendererCache::share() {
     static SkeletonRendererCache* instance = new SkeletonRendererCache();
@@ -19,10 +19,8 @@ SkeletonRendererCache::~SkeletonRendererCache() {
 }
 
 void SkeletonRendererCache::loadAllSkeletonData(const std::string& listFile) {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(listFile);
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return;
+    if (!engine::json::readObjectFile(listFile, document)) return;
     std::vector<std::string> names;
     for (const auto& member : document.GetObject()) {
         // Compared with its length, NULs included: only a member named exactly so holds the prefix.

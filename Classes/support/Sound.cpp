@@ -3,8 +3,8 @@
 #include <rapidjson/document.h>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "profile/UserData.h"
+#include "engine/utils/JsonDocument.h"
 
 namespace {
 
@@ -33,10 +33,8 @@ void Sound::init() {
 }
 
 void Sound::PreloadSound(const std::string& listFile) {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(listFile);
     rapidjson::Document list;
-    list.Parse(text.c_str(), text.size());
-    if (list.HasParseError() || !list.IsObject()) return;
+    if (!engine::json::readObjectFile(listFile, list)) return;
     for (const auto& member : list.GetObject()) {
         if (!member.value.IsString()) continue;
         std::string file = member.value.GetString();
@@ -100,6 +98,8 @@ void Sound::SoundOnOff() {
     _soundOn = !_soundOn;
     UserData::share()->write<bool>(kSoundOnKey, _soundOn);
 }
+
+void Sound::RestoreSoundSwitch() { _soundOn = UserData::share()->get<bool>(kSoundOnKey, true); }
 
 void Sound::MusicOnOff() {
     _musicOn = !_musicOn;

@@ -29,6 +29,9 @@ public:
     void setSoundVolume(float volume);
     void setMusicVolume(float volume);
     void SoundOnOff();
+    // Takes the effects switch back from the profile, as the player left it in an earlier run
+    // (on when the profile never recorded it). Called once the profile is loaded.
+    void RestoreSoundSwitch();
     // Switching music off stops it; switching it on again starts nothing.
     void MusicOnOff();
 

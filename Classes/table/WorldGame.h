@@ -113,6 +113,8 @@ public:
 protected:
     WorldGame() = default;
 
+    // Dealt, not finished, and the dealer has not taken over.
+    bool isPlayersTurn() const;
     // The hand in play, or null before the deal.
     CardGroup* currentGroup() const;
     // Deals one card to `group` face-down and fans it in; false when the shoe gave none.

@@ -1,5 +1,6 @@
 #include "table/WorldGame.h"
 
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/PlatformLog.h"

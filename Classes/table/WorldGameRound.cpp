@@ -142,6 +142,8 @@ void WorldGame::update(float dt) {
     } else if (!_isFinished) {
         if (matchAutoEndGame()) {
             _isFinished = true;
+            // The round is over before anyone acts: its hit and stand go with it.
+            namedChild(_rootNode, "in_game_node")->setVisible(false);
             _hostGroup->showFirstCard();
             _hostGroup->showSecondCard();
         } else {
@@ -234,10 +236,13 @@ void WorldGame::matchHostDistributeTheCard() {
     dealCardTo(_hostGroup, kDrawnCardZOrder);
 }
 
-// Hit and stand wait for the initial deal: a card or a stand slipped in between the first cards
-// would deal out of turn or pass the turn before the dealer holds two cards.
+// Hit and stand belong to the player's turn: a card or a stand slipped in between the first cards
+// would deal out of turn or pass the turn before the dealer holds two cards, and after the end
+// they would change a settled hand.
+bool WorldGame::isPlayersTurn() const { return _isStarted && !_isFinished && !_isHostTurn; }
+
 void WorldGame::cb_hit(engine::Ref*, TouchType type) {
-    if (type != TouchType::BEGAN || !_isStarted) return;
+    if (type != TouchType::BEGAN || !isPlayersTurn()) return;
     if (canDistributeTheCard()) {
         _splitNode->setVisible(false);
         if (CardGroup* hand = currentGroup()) dealCardTo(hand, kDrawnCardZOrder);
@@ -246,7 +251,7 @@ void WorldGame::cb_hit(engine::Ref*, TouchType type) {
 }
 
 void WorldGame::cb_stand(engine::Ref*, TouchType type) {
-    if (type != TouchType::BEGAN || !_isStarted) return;
+    if (type != TouchType::BEGAN || !isPlayersTurn()) return;
     Sound::share()->PlaySoundEffect("stand", false);
     CardGroup* hand = currentGroup();
     if (!hand) return;

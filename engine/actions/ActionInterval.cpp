@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -10,12 +11,6 @@ namespace engine {
 namespace {
 // Frame times are summed in binary fractions; this much short of the duration counts as done.
 constexpr double kDoneEpsilon = 1e-6;
-
-template <typename T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -49,22 +44,18 @@ void ActionInterval::step(float dt) {
 // --- Sequence
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-    auto* sequence = new Sequence();
-    sequence->initWithDuration(one->getDuration() + two->getDuration());
-    sequence->_actions[0] = one;
-    sequence->_actions[1] = two;
-    one->retain();
-    two->retain();
-    sequence->_split = sequence->_duration > 0.f ? one->getDuration() / sequence->_duration : 0.f;
-    return autoreleased(sequence);
+    return createAutoreleased<Sequence>(&Sequence::initWithTwoActions, one, two);
+}
+
+bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    if (!one || !two || !initWithDuration(one->getDuration() + two->getDuration())) return false;
+    _actions[0] = one;
+    _actions[1] = two;
+    _split = _duration > 0.f ? one->getDuration() / _duration : 0.f;
+    return true;
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return chain<Sequence>(actions); }
-
-Sequence::~Sequence() {
-    safeRelease(_actions[0]);
-    safeRelease(_actions[1]);
-}
 
 Sequence* Sequence::clone() const { return createWithTwoActions(_actions[0]->clone(), _actions[1]->clone()); }
 
@@ -121,27 +112,24 @@ void Sequence::update(float time) {
 // --- Spawn
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    return createAutoreleased<Spawn>(&Spawn::initWithTwoActions, one, two);
+}
+
+bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
+    if (!one || !two) return false;
     float d1 = one->getDuration();
     float d2 = two->getDuration();
-    auto* spawn = new Spawn();
-    spawn->initWithDuration(std::max(d1, d2));
+    initWithDuration(std::max(d1, d2));
     // Padding with a delay makes both halves reach progress 1 together and keeps an instant
     // half inside a sequence, where it runs once.
     if (d1 > d2) two = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
     else if (d2 > d1) one = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
-    spawn->_one = one;
-    spawn->_two = two;
-    one->retain();
-    two->retain();
-    return autoreleased(spawn);
+    _one = one;
+    _two = two;
+    return true;
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return chain<Spawn>(actions); }
-
-Spawn::~Spawn() {
-    safeRelease(_one);
-    safeRelease(_two);
-}
 
 Spawn* Spawn::clone() const { return createWithTwoActions(_one->clone(), _two->clone()); }
 
@@ -185,9 +173,7 @@ Pair* chain(const std::vector<FiniteTimeAction*>& actions) {
 // --- DelayTime
 
 DelayTime* DelayTime::create(float duration) {
-    auto* delay = new DelayTime();
-    delay->initWithDuration(duration);
-    return autoreleased(delay);
+    return createAutoreleased<DelayTime>(&DelayTime::initWithDuration, duration);
 }
 
 DelayTime* DelayTime::clone() const { return create(_duration); }
@@ -196,10 +182,12 @@ DelayTime* DelayTime::reverse() const { return create(_duration); }
 // --- MoveBy / MoveTo
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* move = new MoveBy();
-    move->initWithDuration(duration);
-    move->_delta = delta;
-    return autoreleased(move);
+    return createAutoreleased<MoveBy>(&MoveBy::initWithDuration, duration, delta);
+}
+
+bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
+    _delta = delta;
+    return ActionInterval::initWithDuration(duration);
 }
 
 MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
@@ -215,10 +203,12 @@ void MoveBy::update(float time) {
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* move = new MoveTo();
-    move->initWithDuration(duration);
-    move->_end = position;
-    return autoreleased(move);
+    return createAutoreleased<MoveTo>(&MoveTo::initWithDuration, duration, position);
+}
+
+bool MoveTo::initWithDuration(float duration, const Vec2& position) {
+    _end = position;
+    return ActionInterval::initWithDuration(duration);
 }
 
 MoveTo* MoveTo::clone() const { return create(_duration, _end); }
@@ -233,11 +223,13 @@ void MoveTo::startWithTarget(Node* target) {
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* scale = new ScaleTo();
-    scale->initWithDuration(duration);
-    scale->_endX = scaleX;
-    scale->_endY = scaleY;
-    return autoreleased(scale);
+    return createAutoreleased<ScaleTo>(&ScaleTo::initWithDuration, duration, scaleX, scaleY);
+}
+
+bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
+    _endX = scaleX;
+    _endY = scaleY;
+    return ActionInterval::initWithDuration(duration);
 }
 
 ScaleTo* ScaleTo::clone() const { return create(_duration, _endX, _endY); }
@@ -255,10 +247,12 @@ void ScaleTo::update(float time) {
 // --- RotateTo
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* rotate = new RotateTo();
-    rotate->initWithDuration(duration);
-    rotate->_end = degrees;
-    return autoreleased(rotate);
+    return createAutoreleased<RotateTo>(&RotateTo::initWithDuration, duration, degrees);
+}
+
+bool RotateTo::initWithDuration(float duration, float degrees) {
+    _end = degrees;
+    return ActionInterval::initWithDuration(duration);
 }
 
 RotateTo* RotateTo::clone() const { return create(_duration, _end); }
@@ -278,10 +272,12 @@ void RotateTo::update(float time) {
 // --- FadeTo / FadeIn / FadeOut
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* fade = new FadeTo();
-    fade->initWithDuration(duration);
-    fade->_end = opacity;
-    return autoreleased(fade);
+    return createAutoreleased<FadeTo>(&FadeTo::initWithDuration, duration, opacity);
+}
+
+bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
+    _end = opacity;
+    return ActionInterval::initWithDuration(duration);
 }
 
 FadeTo* FadeTo::clone() const { return create(_duration, _end); }
@@ -296,20 +292,14 @@ void FadeTo::update(float time) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* fade = new FadeIn();
-    fade->initWithDuration(duration);
-    fade->_end = 255;
-    return autoreleased(fade);
+    return createAutoreleased<FadeIn>(&FadeIn::initWithDuration, duration, uint8_t{255});
 }
 
 FadeIn* FadeIn::clone() const { return create(_duration); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* fade = new FadeOut();
-    fade->initWithDuration(duration);
-    fade->_end = 0;
-    return autoreleased(fade);
+    return createAutoreleased<FadeOut>(&FadeOut::initWithDuration, duration, uint8_t{0});
 }
 
 FadeOut* FadeOut::clone() const { return create(_duration); }
@@ -318,10 +308,12 @@ FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
 // --- TintTo
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
-    auto* tint = new TintTo();
-    tint->initWithDuration(duration);
-    tint->_end = Color3B(red, green, blue);
-    return autoreleased(tint);
+    return createAutoreleased<TintTo>(&TintTo::initWithDuration, duration, red, green, blue);
+}
+
+bool TintTo::initWithDuration(float duration, uint8_t red, uint8_t green, uint8_t blue) {
+    _end = Color3B(red, green, blue);
+    return ActionInterval::initWithDuration(duration);
 }
 
 TintTo* TintTo::clone() const { return create(_duration, _end.r, _end.g, _end.b); }
@@ -340,14 +332,14 @@ void TintTo::update(float time) {
 // --- RepeatForever
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* repeat = new RepeatForever();
-    repeat->initWithDuration(action->getDuration());
-    repeat->_inner = action;
-    action->retain();
-    return autoreleased(repeat);
+    return createAutoreleased<RepeatForever>(&RepeatForever::initWithAction, action);
 }
 
-RepeatForever::~RepeatForever() { safeRelease(_inner); }
+bool RepeatForever::initWithAction(ActionInterval* action) {
+    if (!action) return false;
+    _inner = action;
+    return initWithDuration(action->getDuration());
+}
 
 RepeatForever* RepeatForever::clone() const { return create(_inner->clone()); }
 
@@ -374,37 +366,5 @@ void RepeatForever::step(float dt) {
     // A zero-length inner action restarts once a frame rather than spinning.
     if (_inner->getDuration() > 0.f && carry > 0.f) _inner->step(carry);
 }
-
-// --- EaseIn
-
-EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* ease = new EaseIn();
-    ease->initWithDuration(action->getDuration());
-    ease->_inner = action;
-    ease->_rate = rate;
-    action->retain();
-    return autoreleased(ease);
-}
-
-EaseIn::~EaseIn() { safeRelease(_inner); }
-
-EaseIn* EaseIn::clone() const { return create(_inner->clone(), _rate); }
-
-EaseIn* EaseIn::reverse() const {
-    ActionInterval* inner = _inner->reverse();
-    return inner ? create(inner, 1.f / _rate) : nullptr;
-}
-
-void EaseIn::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    _inner->startWithTarget(target);
-}
-
-void EaseIn::stop() {
-    _inner->stop();
-    ActionInterval::stop();
-}
-
-void EaseIn::update(float time) { _inner->update(std::pow(time, _rate)); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ public:
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     static Sequence* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
-    ~Sequence() override;
+    bool initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -45,7 +46,7 @@ public:
     void update(float time) override;
 
 private:
-    FiniteTimeAction* _actions[2] = {nullptr, nullptr};
+    RefPtr<FiniteTimeAction> _actions[2];
     float _split = 0.f;
     int _last = -1;
 };
@@ -59,7 +60,7 @@ public:
         return create(std::vector<FiniteTimeAction*>{first, rest...});
     }
     static Spawn* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
-    ~Spawn() override;
+    bool initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -68,8 +69,8 @@ public:
     void update(float time) override;
 
 private:
-    FiniteTimeAction* _one = nullptr;
-    FiniteTimeAction* _two = nullptr;
+    RefPtr<FiniteTimeAction> _one;
+    RefPtr<FiniteTimeAction> _two;
 };
 
 class DelayTime : public ActionInterval {
@@ -82,6 +83,7 @@ public:
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
+    bool initWithDuration(float duration, const Vec2& delta);
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
     void startWithTarget(Node* target) override;
@@ -95,6 +97,7 @@ protected:
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
+    bool initWithDuration(float duration, const Vec2& position);
     MoveTo* clone() const override;
     // A move to a fixed point has no reverse: null.
     MoveTo* reverse() const override { return nullptr; }
@@ -108,6 +111,7 @@ class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
+    bool initWithDuration(float duration, float scaleX, float scaleY);
     ScaleTo* clone() const override;
     ScaleTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
@@ -122,6 +126,7 @@ private:
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float degrees);
+    bool initWithDuration(float duration, float degrees);
     RotateTo* clone() const override;
     RotateTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
@@ -136,6 +141,7 @@ private:
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
+    bool initWithDuration(float duration, uint8_t opacity);
     FadeTo* clone() const override;
     FadeTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
@@ -163,6 +169,7 @@ public:
 class TintTo : public ActionInterval {
 public:
     static TintTo* create(float duration, uint8_t red, uint8_t green, uint8_t blue);
+    bool initWithDuration(float duration, uint8_t red, uint8_t green, uint8_t blue);
     TintTo* clone() const override;
     TintTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
@@ -177,7 +184,7 @@ private:
 class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
-    ~RepeatForever() override;
+    bool initWithAction(ActionInterval* action);
 
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
@@ -187,24 +194,7 @@ public:
     void step(float dt) override;
 
 private:
-    ActionInterval* _inner = nullptr;
-};
-
-// Starts slowly: progress t becomes t^rate.
-class EaseIn : public ActionInterval {
-public:
-    static EaseIn* create(ActionInterval* action, float rate);
-    ~EaseIn() override;
-
-    EaseIn* clone() const override;
-    EaseIn* reverse() const override;
-    void startWithTarget(Node* target) override;
-    void stop() override;
-    void update(float time) override;
-
-private:
-    ActionInterval* _inner = nullptr;
-    float _rate = 1.f;
+    RefPtr<ActionInterval> _inner;
 };
 
 }  // namespace engine

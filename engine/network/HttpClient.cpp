@@ -64,7 +64,13 @@ void HttpClient::send(HttpRequest* request) {
     transfer->connectTimeoutSeconds = _connectTimeout;
     transfer->timeoutSeconds = _readTimeout;
     transfer->caFile = _caFile;
-    _worker->start(std::move(transfer));
+    transfer->maxResponseSize = request->getMaxResponseSize();
+    if (_networkAvailable) {
+        _worker->start(std::move(transfer));
+    } else {
+        transfer->errorText = "network is unreachable";
+        _refused.push_back(std::move(transfer));
+    }
     scheduleDelivery();
 }
 
@@ -76,7 +82,10 @@ void HttpClient::scheduleDelivery() {
 }
 
 void HttpClient::deliverCompletions() {
-    for (auto& transfer : _worker->takeFinished()) {
+    std::vector<std::unique_ptr<HttpTransfer>> finished = std::move(_refused);
+    _refused.clear();
+    for (auto& transfer : _worker->takeFinished()) finished.push_back(std::move(transfer));
+    for (auto& transfer : finished) {
         HttpRequest* request = transfer->request;
         _outstanding.erase(std::find(_outstanding.begin(), _outstanding.end(), request));
 

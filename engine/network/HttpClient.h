@@ -9,6 +9,7 @@ namespace network {
 
 class HttpRequest;
 class HttpWorker;
+struct HttpTransfer;
 
 // Asynchronous HTTP and HTTPS over libcurl. Requests run on a worker thread; their completions
 // wait in a queue and are handed to each request's callback on the main thread, during a frame of
@@ -35,6 +36,11 @@ public:
     void setSSLVerification(const std::string& caFile) { _caFile = caFile; }
     const std::string& getSSLVerification() const { return _caFile; }
 
+    // An offline device: requests sent while the network is unavailable fail in the next frame
+    // with "network is unreachable", without any connection attempt. Available by default.
+    void setNetworkAvailable(bool available) { _networkAvailable = available; }
+    bool isNetworkAvailable() const { return _networkAvailable; }
+
 private:
     HttpClient();
     ~HttpClient();
@@ -48,6 +54,9 @@ private:
     int _connectTimeout = 30;
     int _readTimeout = 60;
     std::string _caFile;
+    bool _networkAvailable = true;
+    // Requests refused while offline, delivered with the worker's completions.
+    std::vector<std::unique_ptr<HttpTransfer>> _refused;
 };
 
 }  // namespace network

@@ -42,6 +42,12 @@ public:
     void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
     const std::vector<std::string>& getHeaders() const { return _headers; }
 
+    // The largest reply body accepted, after any content decoding; a larger one fails the request
+    // ("the reply is larger than N bytes") as soon as its declared length or its bytes go past it.
+    static constexpr size_t DEFAULT_MAX_RESPONSE_SIZE = 8 * 1024 * 1024;
+    void setMaxResponseSize(size_t bytes) { _maxResponseSize = bytes; }
+    size_t getMaxResponseSize() const { return _maxResponseSize; }
+
     // Called once on the main thread, during a frame of the director.
     void setResponseCallback(const ccHttpRequestCallback& callback) { _callback = callback; }
     const ccHttpRequestCallback& getCallback() const { return _callback; }
@@ -53,6 +59,7 @@ private:
     std::string _tag;
     std::vector<std::string> _headers;
     ccHttpRequestCallback _callback;
+    size_t _maxResponseSize = DEFAULT_MAX_RESPONSE_SIZE;
 };
 
 }  // namespace network

@@ -22,6 +22,7 @@ struct HttpTransfer {
     long connectTimeoutSeconds = 0;
     long timeoutSeconds = 0;
     std::string caFile;  // empty: the system's certificate store
+    size_t maxResponseSize = 0;
 
     bool succeeded = false;
     long statusCode = -1;

@@ -21,6 +21,17 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
     return size * count;
 }
 
+// The body, up to the request's cap; taking fewer bytes than offered makes libcurl end the transfer.
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    auto* transfer = static_cast<HttpTransfer*>(target);
+    if (size * count > transfer->maxResponseSize - transfer->responseData.size()) return 0;
+    return appendBytes(data, size, count, &transfer->responseData);
+}
+
+std::string tooLargeText(const HttpTransfer& transfer) {
+    return "the reply is larger than " + std::to_string(transfer.maxResponseSize) + " bytes";
+}
+
 }  // namespace
 
 // A transfer under way, with what libcurl needs to outlive the call that set it up.
@@ -104,8 +115,9 @@ void HttpWorker::startQueued() {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.connectTimeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
         if (!t.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, t.caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBytes);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t.responseData);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxResponseSize));
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t.responseHeader);
         for (const std::string& line : t.headers) running->headers = curl_slist_append(running->headers, line.c_str());
@@ -146,7 +158,11 @@ void HttpWorker::finish(Running* running, int curlResult) {
     } else {
         // Whatever half-answer arrived before the failure is not an answer.
         t.statusCode = -1;
-        t.errorText = running->error[0] ? running->error : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+        bool tooLarge = curlResult == CURLE_FILESIZE_EXCEEDED || curlResult == CURLE_WRITE_ERROR;
+        t.errorText = tooLarge         ? tooLargeText(t)
+                      : running->error[0] ? running->error
+                                          : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+        t.responseData.clear();
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _finished.push_back(std::move(running->transfer));

@@ -38,12 +38,17 @@ public:
     // file or the new one, never a cut-off picture. `keepAlpha` false drops the alpha channel.
     bool saveToFile(const std::string& path, bool keepAlpha = true) const;
 
+    // Whether compressed (PVR) textures hold premultiplied alpha; the game says so at launch.
+    static void setPVRImagesHavePremultipliedAlpha(bool premultiplied) { _pvrPremultiplied = premultiplied; }
+    static bool isPVRImagesHavePremultipliedAlpha() { return _pvrPremultiplied; }
+
 private:
     Image() = default;
 
     int _width = 0;
     int _height = 0;
     std::vector<uint8_t> _rgba;
+    static inline bool _pvrPremultiplied = false;
 };
 
 }  // namespace engine

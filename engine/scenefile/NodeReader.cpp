@@ -85,6 +85,10 @@ Node* buildLayout(JsonFields& f) {
 Node* buildListView(JsonFields& f) {
     ui::ListView* list = ui::ListView::create();
     readLayoutFields(list, f);
+    static constexpr std::pair<const char*, ui::ScrollView::Direction> directions[] = {
+        {"vertical", ui::ScrollView::Direction::VERTICAL}, {"horizontal", ui::ScrollView::Direction::HORIZONTAL}};
+    ui::ScrollView::Direction direction;
+    if (f.getNamed("direction", directions, direction)) list->setDirection(direction);
     float margin = 0.f;
     if (f.get("itemsMargin", margin)) list->setItemsMargin(margin);
     return list;

@@ -4,15 +4,15 @@
 #include "engine/scenefile/JsonFields.h"
 #include "engine/scenefile/NodeReader.h"
 #include "engine/scenefile/TimelineReader.h"
+#include "engine/utils/JsonDocument.h"
 
 namespace engine {
 
 SceneFile::SceneFile(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return;
-    // Iterative, so that deeply nested input cannot exhaust the stack.
-    _document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(
-        reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (_document.HasParseError() || !_document.IsObject()) return;
+    if (!json::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), _document) || !_document.IsObject()) {
+        return;
+    }
     JsonFields f(_document);
     int version = 0;
     _valid = f.get("version", version) && version == FORMAT_VERSION;

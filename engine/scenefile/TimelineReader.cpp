@@ -16,10 +16,26 @@ const std::pair<const char*, TimelineProperty> PROPERTIES[] = {
     {"visible", TimelineProperty::VISIBLE},   {"color", TimelineProperty::COLOR},
 };
 
-const std::pair<const char*, TimelineEasing> EASINGS[] = {
-    {"linear", TimelineEasing::LINEAR},  {"constant", TimelineEasing::CONSTANT},
-    {"easeIn", TimelineEasing::EASE_IN}, {"easeOut", TimelineEasing::EASE_OUT},
-    {"easeInOut", TimelineEasing::EASE_IN_OUT},
+// How a key frame's value travels to the next one: a curve, or held ("constant").
+struct KeyFrameEase {
+    Easing easing = Easing::Linear;
+    bool hold = false;
+};
+
+// "easeIn", "easeOut" and "easeInOut" are the quadratic curves.
+const std::pair<const char*, KeyFrameEase> EASINGS[] = {
+    {"linear", {Easing::Linear}},         {"constant", {Easing::Linear, true}},
+    {"easeIn", {Easing::QuadIn}},         {"easeOut", {Easing::QuadOut}},
+    {"easeInOut", {Easing::QuadInOut}},   {"quadIn", {Easing::QuadIn}},
+    {"quadOut", {Easing::QuadOut}},       {"quadInOut", {Easing::QuadInOut}},
+    {"cubicIn", {Easing::CubicIn}},       {"cubicOut", {Easing::CubicOut}},
+    {"cubicInOut", {Easing::CubicInOut}}, {"sineIn", {Easing::SineIn}},
+    {"sineOut", {Easing::SineOut}},       {"sineInOut", {Easing::SineInOut}},
+    {"backIn", {Easing::BackIn}},         {"backOut", {Easing::BackOut}},
+    {"backInOut", {Easing::BackInOut}},   {"elasticIn", {Easing::ElasticIn}},
+    {"elasticOut", {Easing::ElasticOut}}, {"elasticInOut", {Easing::ElasticInOut}},
+    {"bounceIn", {Easing::BounceIn}},     {"bounceOut", {Easing::BounceOut}},
+    {"bounceInOut", {Easing::BounceInOut}},
 };
 
 // The key frame's value in the three numbers of TimelineKeyFrame.
@@ -62,7 +78,11 @@ bool readKeyFrame(TimelineProperty property, const rapidjson::Value& object, Tim
     if (!object.IsObject()) return false;
     JsonFields f(object);
     if (!f.get("frame", key.frame) || key.frame < 0 || !readValue(property, f, key)) return false;
-    f.getNamed("ease", EASINGS, key.easing);
+    KeyFrameEase ease;
+    if (f.getNamed("ease", EASINGS, ease)) {
+        key.easing = ease.easing;
+        key.hold = ease.hold;
+    }
     return f.ok();
 }
 

@@ -9,17 +9,6 @@ namespace engine {
 
 namespace {
 
-double ease(TimelineEasing easing, double t) {
-    switch (easing) {
-        case TimelineEasing::LINEAR: return t;
-        case TimelineEasing::CONSTANT: return 0.0;
-        case TimelineEasing::EASE_IN: return t * t;
-        case TimelineEasing::EASE_OUT: return t * (2.0 - t);
-        case TimelineEasing::EASE_IN_OUT: return t < 0.5 ? 2.0 * t * t : 1.0 - 2.0 * (1.0 - t) * (1.0 - t);
-    }
-    return t;
-}
-
 uint8_t toByte(float value) {
     return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
 }
@@ -41,8 +30,8 @@ void TimelineTrack::apply(Node* node, double frame) const {
     } else {
         const TimelineKeyFrame& from = *(next - 1);
         const TimelineKeyFrame& to = *next;
-        TimelineEasing easing = _property == TimelineProperty::VISIBLE ? TimelineEasing::CONSTANT : from.easing;
-        double t = ease(easing, (frame - from.frame) / (to.frame - from.frame));
+        const bool hold = from.hold || _property == TimelineProperty::VISIBLE;
+        const double t = hold ? 0.0 : ease(from.easing, static_cast<float>((frame - from.frame) / (to.frame - from.frame)));
         for (int i = 0; i < 3; ++i)
             v[i] = static_cast<float>(from.value[i] + (to.value[i] - from.value[i]) * t);
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Easing.h"
+
 namespace engine {
 
 class Node;
@@ -10,16 +12,14 @@ class Node;
 // What a track of a timeline animates on its node.
 enum class TimelineProperty { POSITION, SCALE, ROTATION, OPACITY, VISIBLE, COLOR };
 
-// How the value travels from one key frame to the next: straight, held until the next key frame,
-// or eased (quadratic) at the start, the end or both.
-enum class TimelineEasing { LINEAR, CONSTANT, EASE_IN, EASE_OUT, EASE_IN_OUT };
-
 // The value of one property at one frame. Up to three numbers: x and y for position and scale,
 // degrees for rotation, 0..255 for opacity, 0 or 1 for visibility, red, green and blue for colour.
 struct TimelineKeyFrame {
     int frame = 0;
     float value[3] = {0.f, 0.f, 0.f};
-    TimelineEasing easing = TimelineEasing::LINEAR;
+    // How the value travels to the next key frame: along the curve, or held until it when set.
+    Easing easing = Easing::Linear;
+    bool hold = false;
 };
 
 // The key frames of one property of one node. The node is named by a path from the tree's root:

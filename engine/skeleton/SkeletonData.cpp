@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/scenefile/JsonFields.h"
+#include "engine/utils/JsonDocument.h"
 
 namespace engine {
 
@@ -34,8 +35,7 @@ int SkeletonData::findSlot(const std::string& name) const {
 
 bool SkeletonData::parse(const std::string& json, float scale) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
+    if (!engine::json::parseObject(json, document)) return false;
     JsonFields top(document);
     const rapidjson::Value* bones = top.getArray("bones");
     if (!bones || bones->Empty()) return false;

@@ -57,20 +57,35 @@ void ListView::setItemsMargin(float margin) {
     refreshView();
 }
 
+void ListView::setDirection(Direction direction) {
+    ScrollView::setDirection(direction);
+    refreshView();
+}
+
 void ListView::refreshView() {
+    const bool horizontal = getDirection() == Direction::HORIZONTAL;
+    auto scaledSize = [](const Widget* item) {
+        return Size(item->getContentSize().width * item->getScaleX(), item->getContentSize().height * item->getScaleY());
+    };
     float total = 0.f;
-    for (const Widget* item : _items) total += item->getContentSize().height * item->getScaleY();
+    for (const Widget* item : _items) total += horizontal ? scaledSize(item).width : scaledSize(item).height;
     if (_items.size() > 1) total += _itemsMargin * static_cast<float>(_items.size() - 1);
-    setInnerContainerSize(Size(_contentSize.width, total));
+    setInnerContainerSize(horizontal ? Size(total, _contentSize.height) : Size(_contentSize.width, total));
 
     const Size& inner = getInnerContainerSize();
-    float top = inner.height;
+    // Along the axis from the start (the top, or the left), centred across it.
+    float start = horizontal ? 0.f : inner.height;
     for (Widget* item : _items) {
-        Size size(item->getContentSize().width * item->getScaleX(), item->getContentSize().height * item->getScaleY());
+        const Size size = scaledSize(item);
         const Vec2& anchor = item->getAnchorPoint();
-        float bottom = top - size.height;
-        item->setPosition(inner.width / 2.f + (anchor.x - 0.5f) * size.width, bottom + anchor.y * size.height);
-        top = bottom - _itemsMargin;
+        if (horizontal) {
+            item->setPosition(start + anchor.x * size.width, inner.height / 2.f + (anchor.y - 0.5f) * size.height);
+            start += size.width + _itemsMargin;
+        } else {
+            float bottom = start - size.height;
+            item->setPosition(inner.width / 2.f + (anchor.x - 0.5f) * size.width, bottom + anchor.y * size.height);
+            start = bottom - _itemsMargin;
+        }
     }
 }
 
@@ -83,7 +98,10 @@ Widget* ListView::createCloneInstance() const { return ListView::create(); }
 
 void ListView::copySpecialProperties(const Widget* model) {
     ScrollView::copySpecialProperties(model);
-    if (auto* list = dynamic_cast<const ListView*>(model)) _itemsMargin = list->_itemsMargin;
+    if (auto* list = dynamic_cast<const ListView*>(model)) {
+        _itemsMargin = list->_itemsMargin;
+        setDirection(list->getDirection());
+    }
 }
 
 void ListView::copyClonedChildren(const Widget* model) {

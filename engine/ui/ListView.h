@@ -5,8 +5,9 @@
 
 namespace engine::ui {
 
-// A vertical list of widgets stacked from the top, centred across the list's width, with an
-// optional gap between them; the finger scrolls it when the items are taller than the list.
+// A list of widgets stacked from the top (or, horizontal, from the left), centred across the
+// list, with an optional gap between them; the finger scrolls it when the items are longer than
+// the list.
 class ListView : public ScrollView {
 public:
     static ListView* create();
@@ -26,6 +27,7 @@ public:
     // The item's place in the list, or -1.
     int getIndex(const Widget* item) const;
 
+    void setDirection(Direction direction);
     void setItemsMargin(float margin);
     float getItemsMargin() const { return _itemsMargin; }
 

@@ -45,6 +45,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
         {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
         {"--server", [&](const std::string& v) { cl.serverUrl = v; return !v.empty(); }},
+        {"--table", [&](const std::string& v) {
+             long n;
+             return parseNumber(v, n) && n >= 0 && n <= 1000000 && (cl.table = static_cast<int>(n), true);
+         }},
         {"--sandbox", [&](const std::string& v) {
              cl.sandbox.push_back(v);
              return SandboxSettings::check(v, detail);
@@ -88,6 +92,7 @@ std::string usageText() {
            "  --script FILE         run a scenario, then exit with its status\n"
            "  --bridge-log FILE     write every bridge message as a JSON line\n"
            "  --server URL          publisher server base address\n"
+           "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
            "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n" +
            SandboxSettings::helpText();
 }

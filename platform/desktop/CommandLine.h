@@ -21,6 +21,7 @@ struct CommandLine {
     std::string bridgeLogPath;
     std::string serverUrl;
     std::vector<std::string> sandbox;  // KEY=VALUE settings of the sandbox host
+    std::optional<int> table;          // start at this casino's table (0 is the first)
     bool help = false;
 };
 

@@ -15,11 +15,16 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
-#include "platform/desktop/DemoApplication.h"
+#include "lobby/CasinoManager.h"
+#include "platform/desktop/DesktopKeys.h"
+#include "profile/UserData.h"
+#include "shell/AppDelegate.h"
+#include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
+#include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/ScenarioRunner.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
@@ -30,8 +35,11 @@ namespace desktop {
 
 namespace {
 constexpr const char* kWindowTitle = "Blackjack";
-constexpr float kDesignWidth = 1280.f;
-constexpr float kDesignHeight = 720.f;
+
+void toggleFullScreen(engine::SdlWindowRenderer& window) {
+    const bool full = SDL_GetWindowFlags(window.getWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window.getWindow(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool hasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -58,11 +66,10 @@ void DesktopHost::configureEngine() {
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
     applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
 
-    auto* director = engine::Director::getInstance();
+    // The launch sets the design resolution on the view the platform made for the window.
     engine::View* view = engine::View::create(kWindowTitle);
     view->setFrameSize(static_cast<float>(_commandLine.width), static_cast<float>(_commandLine.height));
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::NO_BORDER);
-    director->setOpenGLView(view);
+    engine::Director::getInstance()->setOpenGLView(view);
 
     // A headless run must not make noise, but still exercises the mixer; an explicit choice of
     // driver in the environment wins.
@@ -98,10 +105,30 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     }
     _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
                                              _commandLine.bridgeLogPath);
-    _application = std::make_unique<DemoApplication>();
-    if (_application->applicationDidFinishLaunching()) return true;
-    std::fprintf(stderr, "blackjack: the game did not start\n");
-    return false;
+    _store = std::make_unique<SandboxStore>(SandboxStore::optionsFromSettings(SandboxSettings::current(),
+                                                                             _commandLine.headless));
+    engine::plugin::PurchaseService::install(_store.get());
+    if (!_application->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "blackjack: the game did not start\n");
+        return false;
+    }
+    DesktopKeys::install();
+    return !_commandLine.table || openTable(*_commandLine.table);
+}
+
+bool DesktopHost::openTable(int index) {
+    const std::vector<CasinoData*> casinos = CasinoManager::share()->getData();
+    if (index >= static_cast<int>(casinos.size())) {
+        std::fprintf(stderr, "blackjack: --table %d: the catalogue has %zu casinos, numbered from 0\n", index,
+                     casinos.size());
+        return false;
+    }
+    // The lobby's own way in, without its cover.
+    LayerGamePlay* game = LayerGamePlay::create();
+    if (!game) return false;
+    game->newGame(casinos[index]);
+    game->replaceScene();
+    return true;
 }
 
 int DesktopHost::run() {
@@ -113,6 +140,8 @@ int DesktopHost::run() {
         return _commandLine.scriptPath.empty() ? 0 : 1;
     }
     configureEngine();
+    _application = std::make_unique<AppDelegate>();
+    _application->initGLContextAttrs();
     const int status = _commandLine.headless ? runHeadless() : runWindow();
     SDL_Quit();
     return status;
@@ -171,7 +200,10 @@ int DesktopHost::runWindow() {
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (true) {
-        for (SDL_Event event; SDL_PollEvent(&event);) input.handleEvent(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+            else input.handleEvent(event);
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
@@ -190,12 +222,17 @@ int DesktopHost::finish() {
         std::fprintf(stderr, "%s\n", _scenario->getFailure().c_str());
         status = 1;
     }
+    // Closing the window, quitting or a scenario's end: what the profile still holds reaches the
+    // save file, as a phone's app saves when it goes away.
+    if (_application) UserData::share()->save();
     // The scene and its textures go before the renderer that holds their device copies.
     auto* director = engine::Director::getInstance();
     director->reset();
     _scenario.reset();
     _application.reset();
     _sandbox.reset();
+    engine::plugin::PurchaseService::install(nullptr);
+    _store.reset();
     engine::AudioEngine::end();
     return status;
 }

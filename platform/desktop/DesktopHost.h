@@ -15,6 +15,7 @@ namespace desktop {
 
 class ScenarioRunner;
 class SandboxHost;
+class SandboxStore;
 
 // Wires a desktop run together: folders, seed, deployment settings, view, audio, the render
 // backend (a window, or offscreen with --headless), the application, a scenario when one is
@@ -31,6 +32,8 @@ private:
     void configureEngine();
     bool loadScenario();
     bool launch(engine::SdlRenderer& renderer);
+    // Replaces the first scene by casino `index`'s table; false when there is no such casino.
+    bool openTable(int index);
     int runHeadless();
     int runWindow();
     // The scenario's steps that are due, then one frame; false when the run is over.
@@ -42,6 +45,7 @@ private:
     std::vector<ScenarioStep> _steps;
     std::unique_ptr<ScenarioRunner> _scenario;
     std::unique_ptr<SandboxHost> _sandbox;
+    std::unique_ptr<SandboxStore> _store;
 };
 
 }  // namespace desktop

@@ -5,12 +5,13 @@
 
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
+#include "engine/utils/FiniteJsonWriter.h"
 
 namespace desktop {
 
 namespace {
 
-using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+using Writer = engine::json::FiniteWriter<rapidjson::PrettyWriter<rapidjson::StringBuffer>>;
 
 void writePair(Writer& out, const char* key, float first, float second) {
     out.Key(key);

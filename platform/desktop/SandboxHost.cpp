@@ -15,7 +15,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/network/HttpClient.h"
 #include "platform/ZuPlatform.h"
+#include "platform/desktop/SandboxAds.h"
+#include "platform/desktop/SandboxFacebookBridge.h"
+#include "platform/desktop/SandboxOverlay.h"
 
 extern char** environ;
 
@@ -51,7 +55,12 @@ void openInBrowser(const std::string& url) {
 }  // namespace
 
 SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const std::string& bridgeLogPath)
-    : _settings(settings), _headless(headless), _killFrame(settings.number("kill-at-frame", -1.0)) {
+    : _settings(settings),
+      _headless(headless),
+      _killFrame(settings.number("kill-at-frame", -1.0)),
+      _overlay(SandboxOverlay::create()) {
+    _overlay->retain();
+    engine::Director::getInstance()->setNotificationNode(_overlay);
     g_host = this;
     if (!bridgeLogPath.empty() && !_log.open(bridgeLogPath))
         std::fprintf(stderr, "blackjack: cannot write the bridge log %s\n", bridgeLogPath.c_str());
@@ -61,11 +70,18 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
                                                 return engine::Value();
                                             });
     registerStandardQueries();
+    _ads = std::make_unique<SandboxAds>(*this, *_overlay);
+    startSandboxFacebook(*this);
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0.f, false,
                                                               kUpdateKey);
 }
 
 SandboxHost::~SandboxHost() {
+    stopSandboxFacebook();
+    auto* director = engine::Director::getInstance();
+    if (director->getNotificationNode() == _overlay) director->setNotificationNode(nullptr);
+    _overlay->release();
+    if (!_settings.flag("network", true)) engine::network::HttpClient::getInstance()->setNetworkAvailable(true);
     engine::Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);
     engine::JniHelper::unregisterStaticMethod(NativeBridge::ANDROID_CLASS, NativeBridge::RECEIVE_METHOD,
                                               NativeBridge::RECEIVE_SIGNATURE);
@@ -88,6 +104,7 @@ void SandboxHost::registerStandardQueries() {
                  return engine::Value(false);
              });
     const bool online = _settings.flag("network", true);
+    if (!online) engine::network::HttpClient::getInstance()->setNetworkAvailable(false);
     addQuery(ZuPlatform::UTILS_CLASS, "isNetworkAvailable", "()Z",
              [online](const engine::ValueVector&) { return engine::Value(online); });
     const std::string deviceId = _settings.text("device-id", "sandbox-device");
@@ -101,10 +118,12 @@ void SandboxHost::registerStandardQueries() {
                  if (!args.empty()) std::printf("sandbox: notification \"%s\"\n", args[0].asString().c_str());
                  return engine::Value();
              });
-    addQuery(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
-             [this](const engine::ValueVector& args) {
-                 return engine::Value(openLink(args.empty() ? std::string() : args[0].asString()));
-             });
+    // Logged as the link it opens rather than as a query.
+    _queries.emplace_back(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z");
+    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
+                                            "(Ljava/lang/String;)Z", [this](const engine::ValueVector& args) {
+                                                return engine::Value(openLink(args.empty() ? std::string() : args[0].asString()));
+                                            });
 }
 
 void SandboxHost::onMessage(const std::string& name, MessageHandler handler) { _handlers[name] = std::move(handler); }
@@ -151,7 +170,7 @@ void SandboxHost::reply(const std::string& name, const engine::Value& params, do
 }
 
 void SandboxHost::after(double delay, std::function<void()> action) {
-    _pending.push_back(Pending{_now + delay, engine::Director::getInstance()->getTotalFrames(), std::move(action)});
+    _pending.push_back(Pending{_now + delay, _ticks, std::move(action)});
 }
 
 bool SandboxHost::openLink(const std::string& url) {
@@ -165,6 +184,7 @@ bool SandboxHost::openLink(const std::string& url) {
 
 void SandboxHost::update(float dt) {
     _now += dt;
+    ++_ticks;
     const unsigned long frame = engine::Director::getInstance()->getTotalFrames();
     // A crash test's end: nothing is flushed or saved beyond what the game already wrote.
     if (_killFrame >= 0.0 && static_cast<double>(frame) >= _killFrame) ::raise(SIGKILL);
@@ -172,7 +192,7 @@ void SandboxHost::update(float dt) {
     // Actions due now run in the order they were asked for; those they add wait for a later frame.
     std::vector<Pending> due;
     for (auto it = _pending.begin(); it != _pending.end();) {
-        if (it->due <= _now + 1e-9 && it->afterFrame < frame) {
+        if (it->due <= _now + 1e-9 && it->askedAtTick < _ticks) {
             due.push_back(std::move(*it));
             it = _pending.erase(it);
         } else {

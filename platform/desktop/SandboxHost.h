@@ -21,6 +21,9 @@ namespace desktop {
 // message, in game time, as a phone's answers would. The ads, overlays, store and Facebook parts
 // add their own answers with onMessage / addQuery; everything crossing is written to the
 // `--bridge-log` file. One host at a time.
+class SandboxAds;
+class SandboxOverlay;
+
 class SandboxHost {
 public:
     SandboxHost(const SandboxSettings& settings, bool headless, const std::string& bridgeLogPath);
@@ -53,6 +56,9 @@ public:
     // desktop's browser when it is a web address.
     bool openLink(const std::string& url);
 
+    // What the phone's side draws above the game (the director's overlay node while the host lives).
+    SandboxOverlay& overlay() { return *_overlay; }
+
     // The game's message, as the bridge's ReceiveCppMessage gets it.
     void receive(const std::string& envelope);
 
@@ -62,7 +68,7 @@ private:
 
     struct Pending {
         double due;
-        unsigned long afterFrame;
+        unsigned long askedAtTick;  // runs in a later tick, so never in the frame that asked
         std::function<void()> action;
     };
 
@@ -73,7 +79,10 @@ private:
     std::vector<std::tuple<std::string, std::string, std::string>> _queries;
     std::vector<Pending> _pending;
     double _now = 0.0;
+    unsigned long _ticks = 0;
     double _killFrame;
+    SandboxOverlay* _overlay;  // retained
+    std::unique_ptr<SandboxAds> _ads;
 };
 
 }  // namespace desktop

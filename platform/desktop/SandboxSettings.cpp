@@ -22,9 +22,9 @@ const Key kKeys[] = {
     {"inters-ready", Kind::FLAG, "yes|no", "interstitials fill when loaded (default yes)"},
     {"native-ready", Kind::FLAG, "yes|no", "native ads fill when loaded (default yes)"},
     {"fill-delay", Kind::NUMBER, "SECONDS", "game time from a load request to a filled ad (default 1)"},
-    {"video", Kind::CHOICE, "watch|skip|player",
-     "a rewarded video is watched to the end, closed early, or left to the player "
-     "(default: watch headless, player in a window)"},
+    {"video", Kind::CHOICE, "watch|skip",
+     "a rewarded video plays to the end (the player may still close it) or the host closes it early "
+     "(default watch)"},
     {"video-seconds", Kind::NUMBER, "SECONDS", "length of a rewarded video (default 5)"},
     {"inters-close", Kind::NUMBER, "SECONDS",
      "an interstitial closes itself after this long (default 2 headless; in a window the player closes it)"},
@@ -36,6 +36,8 @@ const Key kKeys[] = {
     {"network", Kind::FLAG, "on|off", "the phone is online (default on); off fails every HTTP request"},
     {"device-id", Kind::TEXT, "TEXT", "the device identifier (default sandbox-device)"},
     {"logged-in", Kind::FLAG, "yes|no", "the player is logged in to Facebook (default no)"},
+    {"facebook-login", Kind::CHOICE, "approve|cancel",
+     "the sandbox Facebook's login dialog is approved or cancelled (default approve)"},
     {"open-links", Kind::FLAG, "yes|no",
      "in a window, http and https links also open in the desktop's browser (default no: printed only)"},
     {"kill-at-frame", Kind::NUMBER, "N", "the process kills itself with SIGKILL at frame N (crash tests)"},

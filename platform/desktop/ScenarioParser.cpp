@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "platform/desktop/KeyNames.h"
@@ -43,7 +44,15 @@ bool parseNumber(const std::string& text, double& out) {
     return *end == '\0' && std::isfinite(out);
 }
 
-bool parseSeconds(const std::string& text, double& out) { return parseNumber(text, out) && out >= 0.0; }
+// A coordinate is held as a float: a number beyond its range would become infinite.
+bool parseCoordinate(const std::string& text, double& out) {
+    return parseNumber(text, out) && std::fabs(out) <= std::numeric_limits<float>::max();
+}
+
+// More seconds than kMaxStepSeconds would overflow the frame counter and end the step at once.
+bool parseSeconds(const std::string& text, double& out) {
+    return parseNumber(text, out) && out >= 0.0 && out <= kMaxStepSeconds;
+}
 
 bool parsePath(const std::string& text, std::vector<std::string>& out) {
     out.clear();
@@ -101,7 +110,7 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             return {};
         case Kind::TOUCH: {
             double x, y;
-            if (args.size() != 2 || !parseNumber(args[0], x) || !parseNumber(args[1], y)) return "two coordinates";
+            if (args.size() != 2 || !parseCoordinate(args[0], x) || !parseCoordinate(args[1], y)) return "two coordinates";
             step.from = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
             return {};
         }
@@ -109,7 +118,7 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             double v[4];
             if (args.size() != 5) return "four coordinates and a number of seconds";
             for (int i = 0; i < 4; ++i)
-                if (!parseNumber(args[i], v[i])) return "four coordinates and a number of seconds";
+                if (!parseCoordinate(args[i], v[i])) return "four coordinates and a number of seconds";
             if (!parseSeconds(args[4], step.seconds)) return "four coordinates and a number of seconds";
             step.from = engine::Vec2(static_cast<float>(v[0]), static_cast<float>(v[1]));
             step.to = engine::Vec2(static_cast<float>(v[2]), static_cast<float>(v[3]));

@@ -33,5 +33,7 @@ ScenarioParseResult parseScenario(const std::string& text);
 
 // The default limit of `until` when a line gives none.
 constexpr double kDefaultUntilSeconds = 10.0;
+// The longest wait, swipe or timeout a step may ask for: a day, whose frames an int counts.
+constexpr double kMaxStepSeconds = 86400.0;
 
 }  // namespace desktop

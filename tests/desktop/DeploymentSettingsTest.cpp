@@ -39,7 +39,7 @@ TEST_F(DeploymentSettingsTest, TheWritableFileOverridesThePackagedOneAndTheFlagO
     const std::string printed = apply("");
     EXPECT_EQ(Config::SERVER_URL, "https://local.example");
     EXPECT_EQ(Config::APP_NAME, "Packaged");
-    EXPECT_NE(printed.find("settings.cfg: line 3: unknown setting ADMOB_BANER_ID"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("settings.cfg: line 3: not a known setting; ADMOB_BANNER_ID?"), std::string::npos) << printed;
     EXPECT_NE(printed.find("settings.cfg: line 4: SHOW_LOG"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("secret"), std::string::npos) << "a value was printed: " << printed;
 

@@ -15,7 +15,7 @@
 // checks its exit status, messages, screenshots and node dumps.
 namespace {
 
-const std::string kTapPanel = std::string(BLACKJACK_TEST_DATA) + "/desktop/tap_panel.scenario";
+const std::string kOptions = std::string(BLACKJACK_TEST_DATA) + "/desktop/options.scenario";
 
 struct Outcome {
     int status = -1;
@@ -64,44 +64,28 @@ protected:
     }
 };
 
-TEST_F(ScenarioEndToEndTest, HeadlessRunTapsThePanelAndKeepsItsPictureAndTree) {
-    // The panel is centred on the design area whatever the frame's shape: the no-border policy
-    // crops a 4:3 frame's sides. Points are in pixels from the top left.
-    const struct {
-        const char* size;
-        int width, height;
-        int faceX, faceY;  // on the panel's face, clear of its text
-    } cases[] = {
-        {"1280x720", 1280, 720, 420, 460},
-        {"1024x768", 1024, 768, 300, 490},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        Outcome run = blackjack(std::string("--headless --size ") + c.size + " --script '" + kTapPanel + "'");
+TEST_F(ScenarioEndToEndTest, HeadlessRunShowsTheSplashThenTheLobbyAndKeepsItsPicturesAndTree) {
+    for (const char* size : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(size);
+        Outcome run = blackjack(std::string("--headless --size ") + size + " --script '" + kOptions + "'");
         ASSERT_EQ(run.status, 0) << run.errors;
 
-        engine::Image* shot = loadImage(writablePath() + "shot.png");
-        ASSERT_NE(shot, nullptr);
-        EXPECT_EQ(shot->getWidth(), c.width);
-        EXPECT_EQ(shot->getHeight(), c.height);
-        expectColour(*shot, 10, 10, 16, 90, 48);              // felt
-        expectColour(*shot, c.faceX, c.faceY, 176, 36, 44);  // the face, red after one tap
-        int white = 0;  // the title's letters
-        for (int x = c.width / 2 - 150; x < c.width / 2 + 150; ++x)
-            if (shot->getPixel(x, c.height / 2 - 30).r > 240) ++white;
-        EXPECT_GT(white, 20);
+        // The splash is drawn on white, which shows in the corners of the frame.
+        engine::Image* splash = loadImage(writablePath() + "splash.png");
+        ASSERT_NE(splash, nullptr);
+        const int width = splash->getWidth(), height = splash->getHeight();
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), size);
+        for (const auto& [x, y] : {std::pair{2, 2}, {width - 3, 2}, {2, height - 3}, {width - 3, height - 3}})
+            expectColour(*splash, x, y, 255, 255, 255);
 
         rapidjson::Document tree;
-        tree.Parse(readFile(writablePath() + "tree.json").c_str());
+        tree.Parse(readFile(writablePath() + "options.json").c_str());
         ASSERT_TRUE(tree.IsObject());
-        const auto& panel = tree["children"][1];
-        ASSERT_STREQ(panel["name"].GetString(), "panel");
-        const auto& status = panel["children"][3];
-        EXPECT_STREQ(status["name"].GetString(), "status");
-        EXPECT_STREQ(status["text"].GetString(), "Tapped 1");
-        EXPECT_DOUBLE_EQ(status["position"][0].GetDouble(), 640.0);
-        EXPECT_DOUBLE_EQ(status["position"][1].GetDouble(), 310.0);
-        EXPECT_GT(status["size"][0].GetDouble(), 0.0);
+        const std::string dumped = readFile(writablePath() + "options.json");
+        EXPECT_NE(dumped.find("\"Version 1.0\""), std::string::npos);
+        EXPECT_NE(dumped.find("\"LayerOptions\""), std::string::npos);
+        EXPECT_EQ(readFile(writablePath() + "closed.json").find("\"LayerOptions\""), std::string::npos)
+            << "touching the panel closes it";
     }
 }
 
@@ -110,11 +94,9 @@ TEST_F(ScenarioEndToEndTest, AFailingStepStopsTheRunWithItsLineNumber) {
         const char* script;
         const char* message;
     } cases[] = {
-        {"wait 0.1\n# a comment\nexpect-text status Wrong\nscreenshot never.png\n",
-         "line 3: \"status\" shows \"Tap the panel\", not \"Wrong\"\n"},
+        {"until chips_text 3\n# a comment\nexpect-text chips_text Wrong\nscreenshot never.png\n",
+         "line 3: \"chips_text\" shows \"$ 0\", not \"Wrong\"\n"},
         {"until dealer 0.5\nscreenshot never.png\n", "line 1: \"dealer\" was not shown within 30 frames\n"},
-        // "back" ends the demo, so the step after it never runs.
-        {"key back\nwait 1\nscreenshot never.png\n", "line 2: the game ended before this step\n"},
         {"wait 1\nshout hello\nscreenshot never.png\n", "line 2: unknown command \"shout\"\n"},
     };
     for (const auto& c : cases) {
@@ -128,14 +110,16 @@ TEST_F(ScenarioEndToEndTest, AFailingStepStopsTheRunWithItsLineNumber) {
 
 TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     if (!hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    Outcome headless = blackjack("--headless --script '" + kTapPanel + "'");
+    const std::string lobby = writablePath() + "lobby.scenario";
+    std::ofstream(lobby) << "until pageview 3\nwait 1\nscreenshot shot.png\nquit\n";
+    Outcome headless = blackjack("--headless --script '" + lobby + "'");
     ASSERT_EQ(headless.status, 0) << headless.errors;
     const std::string headlessShot = writablePath() + "offscreen.png";
     std::rename((writablePath() + "shot.png").c_str(), headlessShot.c_str());
 
     // The window system's own libraries (D-Bus, the GL driver) keep allocations past exit, which
     // a leak-checking build would count against the run; memory errors are still caught.
-    Outcome window = blackjack("--script '" + kTapPanel + "'",
+    Outcome window = blackjack("--script '" + lobby + "'",
                                "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(window.status, 0) << window.errors;
     engine::Image* a = loadImage(headlessShot);

@@ -48,6 +48,7 @@ TEST(ScenarioParserTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(untilDefault.kind, Kind::UNTIL);
     EXPECT_DOUBLE_EQ(untilDefault.seconds, desktop::kDefaultUntilSeconds);
     EXPECT_DOUBLE_EQ(onlyStep("until a/b 3").seconds, 3.0);
+    EXPECT_DOUBLE_EQ(onlyStep("wait 86400").seconds, desktop::kMaxStepSeconds);
 
     // The text is the rest of the line, inner spaces kept; quotes keep the outer ones.
     ScenarioStep text = onlyStep("expect-text chip_label   1,000 chips ");
@@ -83,6 +84,13 @@ TEST(ScenarioParserTest, ReportsEveryBadLineWithItsNumber) {
         {"wait -1", "wait takes a number of seconds"},
         {"wait 1s", "wait takes a number of seconds"},
         {"wait nan", "wait takes a number of seconds"},
+        // Longer than a day would overflow the frame counter and pass at once.
+        {"wait 1e300", "wait takes a number of seconds"},
+        {"wait 86400.5", "wait takes a number of seconds"},
+        {"until a 1e19", "until takes a node name and optional seconds"},
+        {"swipe 1 2 3 4 1e12", "swipe takes four coordinates and a number of seconds"},
+        {"touch 1e39 0", "touch takes two coordinates"},
+        {"swipe 0 0 -1e39 0 1", "swipe takes four coordinates and a number of seconds"},
         {"tap", "tap takes one node name or path"},
         {"tap a//b", "tap takes one node name or path"},
         {"tap a/", "tap takes one node name or path"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "E2eRun.h"
 
 // The desktop program's own surface: --help, refused sandbox settings, the bridge log of a run
@@ -8,12 +10,21 @@ namespace {
 
 using e2e::E2eRun;
 
+// What the scenario sent: the messages from its first one on, without the game's own launch
+// messages before it and the log lines of its configuration request, which may come at any time.
+std::vector<std::string> sentByTheScenario(const std::vector<e2e::BridgeEntry>& log, const std::string& first) {
+    std::vector<std::string> names = E2eRun::names(log, "out");
+    names.erase(names.begin(), std::find(names.begin(), names.end(), first));
+    names.erase(std::remove(names.begin(), names.end(), "myLog"), names.end());
+    return names;
+}
+
 TEST(DesktopFlagsTest, HelpListsEveryFlagAndEverySandboxKey) {
     E2eRun run;
     run.flags({"--help"});
     e2e::E2eOutcome help = run.launch("");
     ASSERT_TRUE(help.exitedWith(0)) << help.err;
-    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip|player",
+    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip",
                              "video-ready=yes|no", "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off",
                              "open-links=yes|no", "store=approve"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -25,7 +36,7 @@ TEST(DesktopFlagsTest, ASandboxSettingThatCannotBeUsedStopsTheRunWithTheReason) 
         const char* reason;
     } cases[] = {
         {"vidoe=watch", "unknown sandbox key \"vidoe\""},
-        {"video=maybe", "sandbox key video takes watch|skip|player"},
+        {"video=maybe", "sandbox key video takes watch|skip"},
         {"fill-delay=-1", "sandbox key fill-delay takes SECONDS"},
         {"network", "a sandbox setting is KEY=VALUE"},
     };
@@ -46,15 +57,15 @@ TEST(DesktopFlagsTest, ARunKilledAtAFrameKeepsEveryWholeLineItLogged) {
     EXPECT_TRUE(killed.killed);
     EXPECT_FALSE(killed.hung);
     const auto log = run.bridgeLog();
-    ASSERT_EQ(E2eRun::names(log, "out"), (std::vector<std::string>{"showAdmobBanner", "hideAdmobBanner"}));
+    ASSERT_EQ(sentByTheScenario(log, "showAdmobBanner"), (std::vector<std::string>{"showAdmobBanner", "hideAdmobBanner"}));
     EXPECT_LT(log.front().frame, log.back().frame);
     EXPECT_TRUE(run.readFile("bridge-1.log").back() == '\n');
 
     // The same folder runs again, to its end this time.
     e2e::E2eOutcome again = run.launch("send showAdmobBanner\nquit\n");
     EXPECT_TRUE(again.exitedWith(0)) << again.err;
-    EXPECT_EQ(E2eRun::names(run.bridgeLog(), "out"), std::vector<std::string>{"showAdmobBanner"});
-    EXPECT_EQ(run.bridgeLog(1).size(), 2u);
+    EXPECT_EQ(sentByTheScenario(run.bridgeLog(), "showAdmobBanner"), std::vector<std::string>{"showAdmobBanner"});
+    EXPECT_EQ(run.bridgeLog(1).size(), log.size());
 }
 
 TEST(DesktopFlagsTest, ARunKilledWhenItsMarkerAppearsStopsThere) {
@@ -63,8 +74,29 @@ TEST(DesktopFlagsTest, ARunKilledWhenItsMarkerAppearsStopsThere) {
     e2e::E2eOutcome killed = run.launch("send showAdmobBanner\ndump marker.json\nwait 120\nquit\n");
     EXPECT_TRUE(killed.killed);
     EXPECT_FALSE(killed.hung);
-    EXPECT_EQ(E2eRun::names(run.bridgeLog(), "out"), std::vector<std::string>{"showAdmobBanner"});
+    // The game runs on until the kill comes (its lobby may already have asked for an ad).
+    const std::vector<std::string> sent = sentByTheScenario(run.bridgeLog(), "showAdmobBanner");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), "showAdmobBanner");
     EXPECT_FALSE(run.dump("marker.json").isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopKeysTest, MMutesEffectsAndTheNextStartKeepsTheChoice) {
+    e2e::E2eRun run;
+    e2e::E2eOutcome first = run.launch("key m\nquit\n");
+    ASSERT_TRUE(first.exitedWith(0)) << first.err;
+    EXPECT_NE(first.out.find("sound effects off"), std::string::npos) << first.out;
+    EXPECT_EQ(run.saved("mlksgghdfds"), "no");
+
+    // Restored at the start, so the same key switches effects back on.
+    e2e::E2eOutcome second = run.launch("key m\nquit\n");
+    ASSERT_TRUE(second.exitedWith(0)) << second.err;
+    EXPECT_NE(second.out.find("sound effects on"), std::string::npos) << second.out;
+    EXPECT_EQ(run.saved("mlksgghdfds"), "yes");
 }
 
 }  // namespace

@@ -158,6 +158,8 @@ void PublisherServer::stop() {
 
 void PublisherServer::route() {
     _server->set_payload_max_length(kMaxBodyBytes);
+    // One request per connection: a client keeping its connection open cannot hold up stop().
+    _server->set_keep_alive_max_count(1);
     if (_options.logRequests) {
         // The path only: the query carries the API key.
         _server->set_logger([](const httplib::Request& request, const httplib::Response& response) {

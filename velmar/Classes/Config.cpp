@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/platform/FileUtils.h"
@@ -25,6 +26,7 @@ std::string FACEBOOK_APP_SECRET;
 std::string FACEBOOK_CHECK_URL;
 std::string USER_DATA_URL;
 std::string USER_DATA_API_KEY;
+std::string TEXTURE_KEY;
 
 namespace {
 
@@ -55,6 +57,7 @@ const Setting kSettings[] = {
     {"FACEBOOK_CHECK_URL", &FACEBOOK_CHECK_URL, nullptr, "https://www.facebook.com/"},
     {"USER_DATA_URL", &USER_DATA_URL, nullptr, "https://services.zelvan.example/getapi/"},
     {"USER_DATA_API_KEY", &USER_DATA_API_KEY, nullptr, ""},
+    {"TEXTURE_KEY", &TEXTURE_KEY, nullptr, ""},
 };
 
 bool readFlag(const std::string& text, bool& flag) {
@@ -76,6 +79,37 @@ const Setting* find(const std::string& name) {
     for (const Setting& setting : kSettings)
         if (name == setting.name) return &setting;
     return nullptr;
+}
+
+// Single-byte edits turning one name into the other, counted up to `limit` + 1.
+size_t editDistance(const std::string& a, const std::string& b, size_t limit) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// What to say of a name that is no setting. The name itself is never repeated: when "=" is
+// missing or misplaced, the text before it can hold the value, a secret perhaps. Only a known
+// setting close to its first word is named.
+std::string notASetting(const std::string& name) {
+    constexpr size_t kNearMiss = 2;
+    std::string firstWord = name.substr(0, name.find_first_of(" \t"));
+    for (const Setting& setting : kSettings) {
+        if (editDistance(firstWord, setting.name, kNearMiss) <= kNearMiss) {
+            return std::string("not a known setting; ") + setting.name + "?";
+        }
+    }
+    return "not a known setting";
 }
 
 std::string trimmed(const std::string& text) {
@@ -110,7 +144,7 @@ std::vector<std::string> applyOverridesFromText(const std::string& text) {
         }
         std::string name = trimmed(line.substr(0, equals));
         const Setting* setting = find(name);
-        if (!setting) problems.push_back(where + "unknown setting " + name);
+        if (!setting) problems.push_back(where + notASetting(name));
         else if (!assign(*setting, trimmed(line.substr(equals + 1))))
             problems.push_back(where + name + " takes true or false");
     }

@@ -28,6 +28,8 @@ extern std::string FACEBOOK_APP_SECRET;    // secret: no compiled-in value
 extern std::string FACEBOOK_CHECK_URL;     // fetched to tell whether Facebook can be reached
 extern std::string USER_DATA_URL;          // the publisher's user-data service, ending in "getapi/"
 extern std::string USER_DATA_API_KEY;      // secret: no compiled-in value
+// The key of the encrypted compressed textures: 32 hexadecimal digits, part 0 first.
+extern std::string TEXTURE_KEY;            // secret: no compiled-in value
 
 // Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
 // Returns false, changing nothing, for an unknown name or an unreadable boolean.
@@ -35,7 +37,8 @@ bool applyOverride(const std::string& name, const std::string& value);
 
 // Applies every "NAME=VALUE" line (spaces around either part ignored; blank lines and lines
 // starting with "#" skipped) and returns one problem text per line it could not apply, e.g.
-// "line 3: unknown setting ADMOB_BANER_ID". A file that cannot be read is one problem.
+// "line 3: not a known setting; ADMOB_BANNER_ID?". A problem names a known setting or only the
+// line, never text of the line, which may hold a value. A file that cannot be read is one problem.
 std::vector<std::string> applyOverridesFromText(const std::string& text);
 std::vector<std::string> applyOverridesFromFile(const std::string& path);
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/scene/Scene.h"
 #include "support/StagedNodeFixture.h"
 

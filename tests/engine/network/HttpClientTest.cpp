@@ -68,9 +68,11 @@ protected:
     }
 
     std::shared_ptr<Outcome> send(const std::string& url, HttpRequest::Type type = HttpRequest::Type::GET,
-                                  const std::string& body = "", const std::string& tag = "") {
+                                  const std::string& body = "", const std::string& tag = "",
+                                  size_t maxResponseSize = HttpRequest::DEFAULT_MAX_RESPONSE_SIZE) {
         auto outcome = std::make_shared<Outcome>();
         auto* request = new HttpRequest();
+        request->setMaxResponseSize(maxResponseSize);
         request->setUrl(url);
         request->setRequestType(type);
         request->setRequestData(body.data(), body.size());
@@ -177,6 +179,36 @@ TEST_F(HttpClientTest, ErrorRepliesAndUnreachableServersCountAsFailures) {
     }
 }
 
+// Replies past the request's cap fail, whether they declare their length or stream without one.
+TEST_F(HttpClientTest, AReplyLargerThanTheRequestsCapFails) {
+    local.server().Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.get_param_value("n")), 'x'), "text/plain");
+    });
+    local.server().Get("/stream", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            std::string piece(400, 'y');
+            for (int i = 0; i < 5; ++i) sink.write(piece.data(), piece.size());
+            sink.done();
+            return true;
+        });
+    });
+    auto atCap = send(local.baseUrl() + "sized?n=1000", HttpRequest::Type::GET, "", "", 1000);
+    auto declared = send(local.baseUrl() + "sized?n=1001", HttpRequest::Type::GET, "", "", 1000);
+    auto streamed = send(local.baseUrl() + "stream", HttpRequest::Type::GET, "", "", 1000);
+    auto streamedUnderCap = send(local.baseUrl() + "stream", HttpRequest::Type::GET, "", "", 2000);
+    ASSERT_TRUE(awaitAll({atCap, declared, streamed, streamedUnderCap}));
+    EXPECT_TRUE(atCap->succeed);
+    EXPECT_EQ(atCap->body.size(), 1000u);
+    EXPECT_TRUE(streamedUnderCap->succeed);
+    EXPECT_EQ(streamedUnderCap->body.size(), 2000u);
+    for (const auto& outcome : {declared, streamed}) {
+        EXPECT_FALSE(outcome->succeed);
+        EXPECT_EQ(outcome->code, -1);
+        EXPECT_EQ(outcome->body, "");
+        EXPECT_EQ(outcome->error, "the reply is larger than 1000 bytes");
+    }
+}
+
 TEST_F(HttpClientTest, AStalledServerTimesOut) {
     local.server().Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         gate.wait();
@@ -247,3 +279,24 @@ TEST_F(HttpClientTest, HttpsIsCheckedAgainstTheTrustedCertificates) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, OfflineRequestsFailInTheNextFrameWithoutReachingTheServer) {
+    int served = 0;
+    local.server().Get("/hello", [&served](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_content("hello", "text/plain");
+    });
+    HttpClient::getInstance()->setNetworkAvailable(false);
+    auto offline = send(local.baseUrl() + "hello");
+    EXPECT_EQ(offline->calls, 0);
+    stepFrames(1);
+    ASSERT_EQ(offline->calls, 1);
+    EXPECT_FALSE(offline->succeed);
+    EXPECT_EQ(offline->error, "network is unreachable");
+
+    HttpClient::getInstance()->setNetworkAvailable(true);
+    auto online = send(local.baseUrl() + "hello");
+    ASSERT_TRUE(awaitAll({online}));
+    EXPECT_TRUE(online->succeed);
+    EXPECT_EQ(served, 1);
+}

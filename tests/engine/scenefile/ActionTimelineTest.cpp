@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/Easing.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/CSLoader.h"
@@ -97,6 +98,9 @@ TEST_F(ActionTimelineTest, ValuesInterpolateLinearlyOrEased) {
     EXPECT_FALSE(tree.box()->isVisible());
     // Eased in: a quarter of the way at half the time.
     EXPECT_NEAR(engine::findNodeByPath(tree.root, "eased")->getPositionX(), 25.f, 1e-3f);
+    EXPECT_NEAR(engine::findNodeByPath(tree.root, "bounced")->getPositionX(),
+                100.f * engine::ease(engine::Easing::BounceOut, 0.5f), 1e-3f);
+    EXPECT_EQ(engine::findNodeByPath(tree.root, "held")->getPositionX(), 0.f) << "held until the next key frame";
     stepFrames(5);
     EXPECT_TRUE(tree.box()->isVisible());
 }

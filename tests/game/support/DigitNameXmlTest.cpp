@@ -21,6 +21,17 @@ TEST(DigitNameXmlTest, ElementNamesMayBeginWithADigit) {
     EXPECT_STREQ(document.root()->FirstChildElement()->Attribute("icon"), "a.png");
 }
 
+TEST(DigitNameXmlTest, NamesThatAreFineStayAsWritten) {
+    const std::string text = "<root><_under/><__two/><_5 n=\"_6\"/><x1>_7</x1><\xc3\xa9t\xc3\xa9/></root>";
+    EXPECT_EQ(DigitNameXml::escapeNames(text), text);
+    DigitNameXml document;
+    document.parse(text);
+    ASSERT_NE(document.root(), nullptr);
+    EXPECT_STREQ(document.root()->FirstChildElement()->Name(), "_under");
+    EXPECT_NE(document.root()->FirstChildElement("_5"), nullptr);
+    EXPECT_NE(document.root()->FirstChildElement("\xc3\xa9t\xc3\xa9"), nullptr);
+}
+
 TEST(DigitNameXmlTest, OnlyTagNamesAreRewritten) {
     const std::string text =
         "<?xml version=\"1.0\"?><!-- <1 is not a tag --><r a=\"x>1\" b='<2'><![CDATA[<3>]]>4 &lt;5</r>";

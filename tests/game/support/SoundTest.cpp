@@ -132,6 +132,18 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEffectsAndIsWrittenToTheProfile) {
     EXPECT_EQ(profileText("mlksgghdfds"), "yes");
 }
 
+TEST_F(SoundTest, TheSoundSwitchComesBackFromTheProfileAtTheNextStart) {
+    _sound->SoundOnOff();
+    FreshSound* nextRun = new FreshSound();
+    EXPECT_TRUE(nextRun->isSoundOn()) << "a fresh manager starts on";
+    nextRun->RestoreSoundSwitch();
+    EXPECT_FALSE(nextRun->isSoundOn());
+    _sound->SoundOnOff();
+    nextRun->RestoreSoundSwitch();
+    EXPECT_TRUE(nextRun->isSoundOn());
+    nextRun->release();
+}
+
 TEST_F(SoundTest, MusicThatIsStillPlayingIsNotRestarted) {
     _sound->PlayMusicF("theme", true);
     _sound->PlayMusicF("theme", true);

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/support/GameTestData.h"
 #include "platform/desktop/NodeFinder.h"
@@ -28,6 +29,7 @@ public:
         delete table;
         return nullptr;
     }
+    using WorldGame::_betStacks;
     using WorldGame::_hostGroup;
     using WorldGame::_isFinished;
     using WorldGame::_isHostTurn;
@@ -131,7 +133,11 @@ void TableFixture::stackShoe(const std::vector<std::string>& faces) {
 bool TableFixture::stakeAndDeal(const std::vector<int>& chips) {
     for (int chip : chips) tap("chips_node/chip_" + std::to_string(chip));
     tap("deal_btn");
-    return stepUntil([this] { return isFinished() || (isStarted() && table->canDistributeTheCard()); });
+    if (!stepUntil([this] { return isStarted() && table->canDistributeTheCard(); })) return false;
+    // The frame that looks for a two-card 21 starts the up-card's reveal; the player acts once it
+    // is over.
+    stepFrames(1);
+    return stepUntil([this] { return isFinished() || table->canDistributeTheCard(); });
 }
 
 bool TableFixture::stepUntil(const std::function<bool()>& done, double seconds) {
@@ -150,6 +156,18 @@ int TableFixture::balance() const { return UserData::share()->getChip(); }
 CardGroup* TableFixture::playerHand(size_t index) const {
     auto& hands = probe(table)->_myGroups;
     return index < hands.size() ? hands[index] : nullptr;
+}
+
+std::map<int, int> TableFixture::stacks() const {
+    std::map<int, int> counts;
+    for (const auto& [value, stack] : probe(table)->_betStacks) counts[value] = stack.first;
+    return counts;
+}
+
+engine::Node* TableFixture::stackImage(int value) const {
+    auto& stacks = probe(table)->_betStacks;
+    auto found = stacks.find(value);
+    return found == stacks.end() ? nullptr : found->second.second;
 }
 
 CardGroup* TableFixture::dealerHand() const { return probe(table)->_hostGroup; }

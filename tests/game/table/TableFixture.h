@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ protected:
     bool isHostTurn() const;
     bool isStandPending() const;
     bool isPlaying() const;
+    // Staked chips on the panel: value to how many chips its stack stands for, and its picture.
+    std::map<int, int> stacks() const;
+    engine::Node* stackImage(int value) const;
 
     CasinoData* casino = nullptr;
     WorldGame* table = nullptr;

@@ -52,6 +52,14 @@ TEST(ZuJsonUtilsTest, TextOfAnotherShapeGivesAnEmptyContainer) {
     EXPECT_EQ(ZuJsonUtils::getValueVectorFromJsonString("[1,\"x\"]"), (ValueVector{Value(1), Value("x")}));
 }
 
+// Nesting deep enough to exhaust the stack of a recursive conversion gives the empty container.
+TEST(ZuJsonUtilsTest, TooDeeplyNestedTextGivesAnEmptyContainer) {
+    const size_t depth = 500'000;
+    std::string arrays = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_TRUE(ZuJsonUtils::getValueVectorFromJsonString(arrays).empty());
+    EXPECT_TRUE(ZuJsonUtils::getValueMapFromJsonString("{\"a\":" + arrays + "}").empty());
+}
+
 TEST(ZuJsonUtilsTest, FilesAreReadWholeAndAMissingOneGivesNothing) {
     std::string folder = testing_support::makeTempFolder();
     std::ofstream(folder + "map.json") << R"({"customjson":{"offer":true}})";

@@ -140,6 +140,22 @@ TEST_F(ZuGameTest, AReplyThatIsNoJsonObjectChangesNothing) {
     }
 }
 
+// A reply or stored copy nested too deeply for the stack is a failed reply, and a number too big for
+// a double keeps the custom JSON whole.
+TEST_F(ZuGameTest, DeepNestingFailsTheReplyAndHugeNumbersKeepTheCustomTextWhole) {
+    ZuGame* game = ZuGame::getInstance();
+    ASSERT_TRUE(game->handleData(kGoodBody));
+    const size_t depth = 500'000;
+    std::string deep = std::string(depth, '[') + std::string(depth, ']');
+    EXPECT_FALSE(game->handleData(deep));
+    EXPECT_FALSE(game->handleData("{\"customjson\":{\"k\":" + deep + "}}"));
+    EXPECT_EQ(game->getCustomJsonString(), kGoodCustom);
+    EXPECT_EQ(stored(), kGoodBody);
+
+    EXPECT_TRUE(game->handleData("{\"customjson\":{\"bonus\":1.8e308,\"after\":2}}"));
+    EXPECT_EQ(game->getCustomJsonString(), "{\"bonus\":null,\"after\":2}");
+}
+
 TEST_F(ZuGameTest, PartsOfTheWrongShapeAreSkippedAndTheRestApplies) {
     struct Case {
         std::string body;

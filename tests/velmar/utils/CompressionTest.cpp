@@ -55,6 +55,15 @@ TEST(CompressionTest, DamagedInputGivesEmptyText) {
         EXPECT_EQ(ZuUtils::deCompress(damaged), "") << damaged;
 }
 
+// A few kilobytes of stored text must not inflate into gigabytes of memory.
+TEST(CompressionTest, InflatingStopsAtTheSizeCap) {
+    const std::string atCap(ZuUtils::MAX_INFLATED_SIZE, ' ');
+    EXPECT_EQ(ZuUtils::deCompress(ZuUtils::compress(atCap)).size(), atCap.size());
+    std::string overCap = ZuUtils::compress(atCap + " ");
+    EXPECT_LT(overCap.size(), 100'000u);
+    EXPECT_EQ(ZuUtils::deCompress(overCap), "");
+}
+
 TEST(CompressionTest, AnUnknownLevelThrowsWithZlibsWord) {
     try {
         ZuUtils::zLib_compress_string("abc", 42);

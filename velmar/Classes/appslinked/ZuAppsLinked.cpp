@@ -19,6 +19,7 @@
 #include "remoteconfig/ZuGame.h"
 #include "log/Zulog.h"
 #include "platform/ZuPlatform.h"
+#include "engine/utils/JsonDocument.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -79,8 +80,7 @@ void ZuAppsLinked::handleAppData(const std::string& text) {
     _totalAppLink = 0;
     _apps.clear();
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return;
+    if (!engine::json::parseObject(text, document)) return;
     auto list = document.FindMember("appMore");
     if (list == document.MemberEnd() || !list->value.IsArray()) return;
     for (const rapidjson::Value& entry : list->value.GetArray()) {
@@ -145,6 +145,7 @@ void ZuAppsLinked::downloadImage(const std::string& key) {
     request->setUrl(Config::SERVER_URL + "image?blob-key=" + key);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(name);
+    request->setMaxResponseSize(MAX_PICTURE_SIZE);
     request->setResponseCallback(_downloads.wrap(engine::network::ccHttpRequestCallback(
         [this](HttpClient* client, HttpResponse* response) { onImageCompleted(client, response); })));
     HttpClient::getInstance()->send(request);

@@ -33,6 +33,8 @@ public:
     // The last image status when an image request produced no response at all.
     static constexpr int NO_RESPONSE = -1008;
     static constexpr size_t CACHE_NAME_LENGTH = 8;
+    // A promoted app's picture is an icon or one screen; a larger download is a failed one.
+    static constexpr size_t MAX_PICTURE_SIZE = 4 * 1024 * 1024;
 
     static ZuAppsLinked* getInstance();
     // Forgets the list and the counts, as the end of the process does; downloads still out are

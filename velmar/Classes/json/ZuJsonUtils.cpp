@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "json/ZuValueJsonStringVisitor.h"
+#include "engine/utils/JsonDocument.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -18,8 +19,7 @@ std::string written(const Container& container) {
 
 Value parsed(const std::string& text) {
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) return Value();
+    if (!engine::json::parse(text, document)) return Value();
     return ZuJsonUtils::parseValueFromJsonValue(document);
 }
 

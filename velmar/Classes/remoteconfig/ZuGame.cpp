@@ -13,6 +13,8 @@
 #include "engine/platform/UserDefault.h"
 #include "log/Zulog.h"
 #include "utils/ZuUtils.h"
+#include "engine/utils/FiniteJsonWriter.h"
+#include "engine/utils/JsonDocument.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -44,6 +46,7 @@ void ZuGame::requestData() {
     request->setUrl(_requestUrl);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(REQUEST_TAG);
+    request->setMaxResponseSize(MAX_REPLY_SIZE);
     request->setResponseCallback(_requests.wrap(engine::network::ccHttpRequestCallback(
         [this](HttpClient* client, HttpResponse* response) { onRequestCompleted(client, response); })));
     HttpClient::getInstance()->send(request);
@@ -67,8 +70,7 @@ void ZuGame::onRequestCompleted(HttpClient*, HttpResponse* response) {
 
 bool ZuGame::handleData(const std::string& text) {
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return false;
+    if (!engine::json::parseObject(text, document)) return false;
 
     ZuAppsLinked::getInstance()->handleAppData(text);
 
@@ -78,7 +80,7 @@ bool ZuGame::handleData(const std::string& text) {
         if (useAdmob != custom->value.MemberEnd() && useAdmob->value.IsBool())
             ZuAdsManager::getInstance()->setAdmobEnable(useAdmob->value.GetBool());
         rapidjson::StringBuffer buffer;
-        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        engine::json::FiniteWriter<rapidjson::Writer<rapidjson::StringBuffer>> writer(buffer);
         custom->value.Accept(writer);
         _customJsonString.assign(buffer.GetString(), buffer.GetSize());
     }

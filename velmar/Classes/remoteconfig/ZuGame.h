@@ -18,6 +18,8 @@ class ZuGame {
 public:
     static constexpr const char* REQUEST_TAG = "zu_moregame_data";
     static constexpr const char* STORED_DATA_KEY = "nxbivoobyed";
+    // The configuration is a few kilobytes; a larger reply is a failed one.
+    static constexpr size_t MAX_REPLY_SIZE = 1024 * 1024;
     // The response code when a request produced no response at all.
     static constexpr int NO_RESPONSE = -1008;
 

@@ -24,16 +24,19 @@ namespace {
 constexpr size_t kChunkSize = 32768;
 
 // Runs one zlib step (deflate or inflate) a chunk of output at a time, appending what it writes to
-// `out`, for as long as the step reports progress; returns the step's last result.
+// `out`, for as long as the step reports progress; returns the step's last result, or Z_BUF_ERROR
+// once `out` would grow past `limit`.
 template <typename Step>
-int pumpStream(z_stream& stream, std::string& out, Step step) {
+int pumpStream(z_stream& stream, std::string& out, Step step, size_t limit = std::string::npos) {
     char buffer[kChunkSize];
     int result;
     do {
         stream.next_out = reinterpret_cast<Bytef*>(buffer);
         stream.avail_out = sizeof buffer;
         result = step();
-        out.append(buffer, sizeof buffer - stream.avail_out);
+        size_t produced = sizeof buffer - stream.avail_out;
+        if (produced > limit - out.size()) return Z_BUF_ERROR;
+        out.append(buffer, produced);
     } while (result == Z_OK);
     return result;
 }
@@ -143,7 +146,8 @@ std::string ZuUtils::zLib_decompress_string(const std::string& bytes) {
     stream.avail_in = static_cast<uInt>(bytes.size());
 
     std::string inflated;
-    const int result = pumpStream(stream, inflated, [&stream] { return inflate(&stream, Z_NO_FLUSH); });
+    const int result =
+        pumpStream(stream, inflated, [&stream] { return inflate(&stream, Z_NO_FLUSH); }, MAX_INFLATED_SIZE);
 
     inflateEnd(&stream);
     return result == Z_STREAM_END ? inflated : "";

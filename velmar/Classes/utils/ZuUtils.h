@@ -40,8 +40,10 @@ public:
     // Text compression: zlib at level 9, then standard base64. Only a failure of zlib itself
     // (out of memory, a level zlib does not know) throws, as std::runtime_error.
     static std::string compress(const std::string& text);
-    // Empty text for anything that is not a whole compressed text.
+    // Empty text for anything that is not a whole compressed text, or that inflates past
+    // MAX_INFLATED_SIZE (a small stored copy can otherwise inflate to gigabytes).
     static std::string deCompress(const std::string& text);
+    static constexpr size_t MAX_INFLATED_SIZE = 16 * 1024 * 1024;
 
     static std::string zLib_compress_string(const std::string& text, int level);
     static std::string zLib_decompress_string(const std::string& bytes);

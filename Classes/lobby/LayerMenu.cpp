@@ -1,0 +1,226 @@
+#include "lobby/LayerMenu.h"
+
+#include <algorithm>
+
+#include "ads/ZuAdsManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "lobby/CasinoManager.h"
+#include "platform/ZuPlatform.h"
+#include "profile/UserData.h"
+#include "shell/LayerGamePlay.h"
+#include "shell/LayerOptions.h"
+#include "shell/TranScene.h"
+#include "support/ControllTivi.h"
+#include "support/Factory.h"
+#include "support/Sound.h"
+#include "support/VisibleRect.h"
+#include "table/Money.h"
+#include "table/NamedChild.h"
+
+namespace {
+
+constexpr const char* kBackground = "bg";
+
+// Calls `handler` when a touch on the widget ends; a missing widget is left alone.
+void onTouchEnded(engine::ui::Widget* widget, const std::function<void(engine::Ref*)>& handler) {
+    if (!widget) return;
+    widget->addTouchEventListener([handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) handler(sender);
+    });
+}
+
+void setText(const engine::Node* page, const char* name, const std::string& text) {
+    if (auto* label = namedChild<engine::ui::Text>(page, name)) label->setString(text);
+}
+
+void setShown(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+LayerMenu* LayerMenu::create() {
+    auto* menu = new LayerMenu();
+    if (menu->init()) {
+        menu->autorelease();
+        return menu;
+    }
+    menu->release();
+    return nullptr;
+}
+
+bool LayerMenu::init() {
+    if (!engine::Layer::init()) return false;
+    buildMenu();
+    if (TranScene* reveal = TranScene::create()) {
+        addChild(reveal);
+        reveal->goIn();
+    }
+    ControllTivi::forwardKeysOf(this);
+    return true;
+}
+
+void LayerMenu::onEnter() {
+    engine::Layer::onEnter();
+    setChipSTr();
+}
+
+void LayerMenu::replaceScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(this, 0, LAYER_NAME);
+    engine::Director::getInstance()->replaceScene(scene);
+}
+
+void LayerMenu::runScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(this, 0, LAYER_NAME);
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+void LayerMenu::buildMenu() {
+    engine::Node* root = Factory::share()->getNodeCSB(SCENE_FILE);
+    if (!root) return;
+    root->setPosition(VisibleRect::center());
+    addChild(root);
+
+    _chipsText = namedChild<engine::ui::Text>(root, "chips_text");
+    updateCoin();
+    onTouchEnded(namedChild<engine::ui::Widget>(root, "buy_chips_btn"),
+                 [this](engine::Ref* sender) { cb_store(sender, TouchType::ENDED); });
+    _leftButton = namedChild<engine::ui::Button>(root, "left_btn");
+    _rightButton = namedChild<engine::ui::Button>(root, "right_btn");
+    onTouchEnded(_leftButton, [this](engine::Ref* sender) { cb_backCity(sender, TouchType::ENDED); });
+    onTouchEnded(_rightButton, [this](engine::Ref* sender) { cb_nextCity(sender, TouchType::ENDED); });
+    onTouchEnded(namedChild<engine::ui::Widget>(root, "optionsBtn"),
+                 [this](engine::Ref* sender) { onOptions(sender, TouchType::ENDED); });
+    setShown(_leftButton, false);
+
+    _cityNode = namedChild(root, "city_node");
+    _pageView = namedChild<engine::ui::PageView>(root, "pageview");
+    if (_pageView) {
+        _pageView->setScrollDuration(SCROLL_SECONDS);
+        _pageView->addEventListener(
+            [this](engine::Ref* sender, engine::ui::PageView::EventType type) { pageViewEvent(sender, type); });
+        buildPages();
+    }
+
+    if (!ZuPlatform::getInstance()->isIntersAdReady()) ZuAdsManager::getInstance()->loadInterstitial("");
+    setUpPage();
+    if (_pageView && pageCount() > 0)
+        changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+}
+
+void LayerMenu::buildPages() {
+    engine::ui::Widget* pageTemplate = _pageView->getItem(0);
+    if (!pageTemplate) return;
+    size_t index = 1;
+    for (CasinoData* casino : CasinoManager::share()->getData()) {
+        engine::ui::Widget* page = pageTemplate->clone();
+        if (auto* badge = namedChild<engine::ui::ImageView>(page, "badge"))
+            badge->loadTexture(casino->badge_icon, engine::ui::Widget::TextureResType::PLIST);
+        setText(page, "city_text", casino->title);
+        setText(page, "min_stack_text", "Minimum stack: $" + convertToMoney(casino->min_stack));
+        setText(page, "min_bet_text", "Minimum bet: $" + convertToMoney(casino->min_bet));
+        setText(page, "max_pet_text", "Maximum bet: $" + convertToMoney(casino->max_bet));
+        setText(page, "card_decks", "Card decks: " + convertToMoney(casino->card_decks));
+        onTouchEnded(namedChild<engine::ui::Widget>(page, "play_btn"),
+                     [this, casino](engine::Ref* sender) { cb_play(sender, TouchType::ENDED, casino); });
+        _pageView->insertPage(page, index++);
+    }
+    _pageView->removePageAtIndex(0);
+}
+
+int LayerMenu::pageCount() const { return _pageView ? static_cast<int>(_pageView->getItems().size()) : 0; }
+
+void LayerMenu::setUpPage() {
+    if (!_pageView) return;
+    // A remembered page beyond a catalogue that has since shrunk shows its last casino.
+    const int page = std::clamp(UserData::share()->getMenuPageIndex(), 0, std::max(pageCount() - 1, 0));
+    if (pageCount() > 0) _pageView->setCurrentPageIndex(page);
+    setShown(_leftButton, true);
+    setShown(_rightButton, true);
+    const int current = _pageView->getCurrentPageIndex();
+    if (current <= 0) setShown(_leftButton, false);
+    if (current >= pageCount() - 1) setShown(_rightButton, false);
+}
+
+void LayerMenu::changeBackground(CasinoData* casino) {
+    if (!_cityNode || !casino) return;
+    engine::Node* old = _cityNode->getChildByName(kBackground);
+    engine::Sprite* picture = engine::Sprite::create(casino->bg);
+    if (!picture) return;
+    _cityNode->addChild(picture, 0, kBackground);
+    if (!old) return;
+    // The fading picture gives up its name, so a turn during the fade finds the new one.
+    old->setName("");
+    picture->setOpacity(0);
+    picture->runAction(engine::FadeIn::create(FADE_SECONDS));
+    old->runAction(engine::Sequence::create(engine::FadeOut::create(FADE_SECONDS), engine::RemoveSelf::create()));
+}
+
+void LayerMenu::setChipSTr() {
+    if (_chipsText) _chipsText->setString("$ " + convertToMoney(UserData::share()->getChip()));
+}
+
+void LayerMenu::updateCoin() { setChipSTr(); }
+
+void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* casino) {
+    if (type != TouchType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    if (strTo<int>(casino->min_stack) > UserData::share()->getChip()) return;
+    TranScene* cover = TranScene::create();
+    if (!cover) return;
+    addChild(cover);
+    AnalyticsManager::shared()->playWorld(casino->title);
+    cover->goOut(engine::CallFunc::create([casino] {
+        if (LayerGamePlay* game = LayerGamePlay::create()) {
+            game->newGame(casino);
+            game->replaceScene();
+        }
+    }));
+}
+
+void LayerMenu::cb_store(engine::Ref* /*sender*/, TouchType type) {
+    if (type != TouchType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+}
+
+void LayerMenu::cb_backCity(engine::Ref* /*sender*/, TouchType type) {
+    if (type != TouchType::ENDED || !_pageView) return;
+    const int current = _pageView->getCurrentPageIndex();
+    if (current <= 0) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    setShown(_rightButton, true);
+    if (current - 1 <= 0) setShown(_leftButton, false);
+    _pageView->scrollToPage(current - 1);
+    UserData::share()->setMenuPageIndex(current - 1);
+}
+
+void LayerMenu::cb_nextCity(engine::Ref* /*sender*/, TouchType type) {
+    if (type != TouchType::ENDED || !_pageView) return;
+    const int current = _pageView->getCurrentPageIndex();
+    if (current >= pageCount() - 1) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    setShown(_leftButton, true);
+    if (current + 1 >= pageCount() - 1) setShown(_rightButton, false);
+    _pageView->scrollToPage(current + 1);
+    UserData::share()->setMenuPageIndex(current + 1);
+}
+
+void LayerMenu::pageViewEvent(engine::Ref* /*sender*/, engine::ui::PageView::EventType type) {
+    if (type != engine::ui::PageView::EventType::TURNING || pageCount() == 0) return;
+    changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+}
+
+void LayerMenu::onOptions(engine::Ref* /*sender*/, TouchType type) {
+    if (type != TouchType::ENDED) return;
+    if (LayerOptions* options = LayerOptions::create()) options->addToCurrentScene();
+}

@@ -1,0 +1,64 @@
+#include "shell/LayerWelcome.h"
+
+#include "ads/ZuAdsManager.h"
+#include "bridge/NativeBridge.h"
+#include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "lobby/LayerMenu.h"
+#include "remoteconfig/ZuGame.h"
+#include "support/VisibleRect.h"
+
+namespace {
+constexpr const char* kTickKey = "LayerWelcome.tick";
+}
+
+engine::Scene* LayerWelcome::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    NativeBridge::clearReplies();
+    if (LayerWelcome* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+LayerWelcome* LayerWelcome::create() {
+    auto* layer = new LayerWelcome();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    layer->release();
+    return nullptr;
+}
+
+bool LayerWelcome::init() {
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    if (!initWithColor(engine::Color4B(255, 255, 255, 255), size.width, size.height)) return false;
+    ZuAdsManager::getInstance()->setBannerVisible(false);
+    schedule([this](float dt) { tick(dt); }, TICK_SECONDS, kTickKey);
+    ZuGame::getInstance()->requestData();
+    if (engine::Sprite* splash = engine::Sprite::create(SPLASH_PICTURE)) {
+        splash->setPosition(VisibleRect::center());
+        addChild(splash, SPLASH_Z_ORDER);
+    }
+    ZuAdsManager::getInstance()->loadRewardAd("");
+    return true;
+}
+
+void LayerWelcome::tick(float dt) {
+    _shownSeconds += dt;
+    if (_shownSeconds <= SHOWN_SECONDS) return;
+    changeSceneMenu();
+    unschedule(kTickKey);
+}
+
+void LayerWelcome::changeSceneMenu() {
+    if (LayerMenu* menu = LayerMenu::create()) menu->replaceScene();
+}
+
+void LayerWelcome::onExit() {
+    engine::LayerColor::onExit();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(LOGO_SHEET);
+    engine::TextureCache::getInstance()->removeTextureForKey(LOGO_TEXTURE);
+}

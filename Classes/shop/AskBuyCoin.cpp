@@ -1,0 +1,59 @@
+#include "shop/AskBuyCoin.h"
+
+#include "shop/PluginAgent.h"
+#include "shop/ShopPopup.h"
+#include "support/Sound.h"
+#include "table/NamedChild.h"
+
+using engine::ui::Widget;
+
+AskBuyCoin* AskBuyCoin::create() {
+    auto* offer = new AskBuyCoin();
+    if (!offer->init()) {
+        delete offer;
+        return nullptr;
+    }
+    offer->autorelease();
+    return offer;
+}
+
+AskBuyCoin::~AskBuyCoin() { PluginAgent::getInstance()->eraseClassName(this); }
+
+bool AskBuyCoin::init() {
+    if (!engine::Node::init()) return false;
+    PluginAgent::getInstance()->pushClassName(this);
+    Sound::share()->PlaySoundEffect("sound_show_bonus", false);
+    engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
+    if (!root) return true;
+    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)))
+        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    if (auto* buy = namedChild<Widget>(root, "buy_btn"))
+        buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    return true;
+}
+
+void AskBuyCoin::onExit() {
+    engine::Node::onExit();
+    PluginAgent::getInstance()->eraseClassName(this);
+}
+
+void AskBuyCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
+
+void AskBuyCoin::cb_back(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    removeFromParentAndCleanup(true);
+}
+
+void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    shop_popup::startPurchase(
+        this, PRODUCT, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) { payResut(result, product); },
+        CHIPS);
+}
+
+void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
+    if (!shop_popup::endPurchase(result)) return;
+    shop_popup::refreshLobby();
+    removeFromParentAndCleanup(true);
+}

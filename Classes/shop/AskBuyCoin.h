@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+#include "shop/IAPAgent.h"
+
+// The buy-coins offer: the product "pack_1" for a fixed 17250 chips, whatever the catalogue says
+// of that pack. The lobby shows it after many wins; a purchase closes it.
+class AskBuyCoin : public engine::Node {
+public:
+    static constexpr const char* NAME = "AskBuyCoin";
+    static constexpr const char* SCENE_FILE = "cos/ask_buy_coin.csb";
+    static constexpr const char* PRODUCT = "pack_1";
+    static constexpr int CHIPS = 17250;
+    static constexpr int Z_ORDER = 2;
+
+    static AskBuyCoin* create();
+    bool init() override;
+    void onExit() override;
+    ~AskBuyCoin() override;
+
+    void addToCurrentScene();
+
+    void cb_back(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void cb_buy(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product);
+
+protected:
+    AskBuyCoin() = default;
+};

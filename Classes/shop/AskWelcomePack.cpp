@@ -1,0 +1,72 @@
+#include "shop/AskWelcomePack.h"
+
+#include "ads/ZuAdsManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "profile/UserData.h"
+#include "shop/ShopPopup.h"
+#include "support/Sound.h"
+#include "table/NamedChild.h"
+
+using engine::ui::Widget;
+
+AskWelcomePack* AskWelcomePack::create() {
+    auto* offer = new AskWelcomePack();
+    if (!offer->init()) {
+        delete offer;
+        return nullptr;
+    }
+    offer->autorelease();
+    return offer;
+}
+
+bool AskWelcomePack::init() {
+    if (!engine::Node::init()) return false;
+    Sound::share()->PlaySoundEffect("sound_show_bonus", false);
+    engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
+    if (!root) return true;
+    auto* buy = namedChild<Widget>(root, "buy_btn");
+    if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    if (auto* video = namedChild<Widget>(root, "buy_10")) {
+        if (!ZuAdsManager::getInstance()->isRewardAdReady()) {
+            // A single button, in the middle.
+            video->setVisible(false);
+            if (buy) buy->setPositionX(0.f);
+        } else {
+            video->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy_10(sender, type); });
+        }
+    }
+    return true;
+}
+
+void AskWelcomePack::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
+
+void AskWelcomePack::give(int chips) {
+    UserData::share()->setchip(UserData::share()->getChip() + chips);
+    shop_popup::refreshLobby(getParent());
+    removeFromParentAndCleanup(true);
+}
+
+void AskWelcomePack::cb_buy(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    give(FREE_CHIPS);
+}
+
+void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    ZuAdsManager* ads = ZuAdsManager::getInstance();
+    if (!ads->isRewardAdReady()) {
+        ads->loadRewardAd("");
+        return;
+    }
+    AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
+    ads->showRewardAd(_videoGuard([this](bool completed, int) {
+        if (completed) give(VIDEO_CHIPS);
+    }));
+}
+
+void AskWelcomePack::cb_back(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,156 @@
+#include "shop/LayerCoin.h"
+
+#include "ads/ZuAdsManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/core/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "profile/UserData.h"
+#include "shop/DataCoin.h"
+#include "shop/PluginAgent.h"
+#include "shop/ShopPopup.h"
+#include "support/Sound.h"
+#include "table/Money.h"
+#include "table/NamedChild.h"
+
+using engine::ui::Widget;
+
+LayerCoin* LayerCoin::create() {
+    auto* store = new LayerCoin();
+    if (!store->init()) {
+        delete store;
+        return nullptr;
+    }
+    store->autorelease();
+    return store;
+}
+
+LayerCoin::~LayerCoin() {
+    PluginAgent::getInstance()->eraseClassName(this);
+    engine::safeRelease(_itemTemplate);
+}
+
+bool LayerCoin::init() {
+    if (!engine::Layer::init()) return false;
+    PluginAgent::getInstance()->pushClassName(this);
+    _root = shop_popup::addScene(this, SCENE_FILE);
+    if (!_root) return true;
+
+    if (auto* bg = namedChild<engine::Sprite>(_root, "bg"); bg && bg->getTexture()) {
+        bg->setTextureRect(engine::Rect(0.f, 0.f, 1280.f, 720.f));
+        bg->getTexture()->setTexParameters({engine::Texture2D::Filter::LINEAR, engine::Texture2D::Filter::LINEAR,
+                                            engine::Texture2D::Wrap::REPEAT, engine::Texture2D::Wrap::REPEAT});
+    }
+    _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
+    updateChip();
+    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT))) {
+        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    }
+    fillList();
+    if (auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button")) {
+        watch->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_watch(sender, type); });
+    }
+    return true;
+}
+
+void LayerCoin::fillList() {
+    auto* list = namedChild<engine::ui::ListView>(_root, "listview");
+    if (!list) return;
+    engine::assignRetained(_itemTemplate, list->getItem(0));
+    list->removeAllItems();
+    if (!_itemTemplate) return;
+    size_t index = 0;
+    for (const auto& [packId, pack] : DataCoin::share()->getAllData()) {
+        Widget* item = _itemTemplate->clone();
+        auto attribute = [&pack = pack](const char* name) {
+            auto found = pack.find(name);
+            return found == pack.end() ? std::string() : found->second;
+        };
+        if (auto* icon = namedChild<engine::ui::ImageView>(item, "icon"))
+            icon->loadTexture(attribute(DataCoin::IMAGE), Widget::TextureResType::PLIST);
+        if (auto* note = namedChild<engine::ui::Text>(item, "note")) note->setString(attribute(DataCoin::NOTE));
+        if (auto* coins = namedChild<engine::ui::Text>(item, "coinvalue"))
+            coins->setString(convertToMoney(attribute(DataCoin::COIN_VALUE)));
+        if (auto* button = namedChild<engine::ui::Button>(item, "button")) {
+            button->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) {
+                cb_buy(sender, type, id);
+            });
+            if (auto* price = namedChild<engine::ui::Text>(button, "text")) price->setString(attribute(DataCoin::PRICE));
+        }
+        if (auto* badge = namedChild<engine::ui::ImageView>(item, "badge")) {
+            const std::string name = attribute(DataCoin::NAME);
+            if (name == POPULAR_PACK_NAME) {
+                badge->loadTexture(POPULAR_BADGE, Widget::TextureResType::PLIST);
+            } else if (name == BEST_PACK_NAME) {
+                badge->loadTexture(BEST_BADGE, Widget::TextureResType::PLIST);
+            } else {
+                badge->setVisible(false);
+            }
+        }
+        list->insertCustomItem(item, index++);
+    }
+}
+
+void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
+
+void LayerCoin::pushFunc(const std::function<void()>& callback) { _funcs.push_back(callback); }
+
+bool LayerCoin::have() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && scene->getChildByName(NAME);
+}
+
+void LayerCoin::updateChip() {
+    if (_chipText) _chipText->setString("$ " + convertToMoney(UserData::share()->getChip()));
+}
+
+void LayerCoin::cb_back(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    shop_popup::refreshLobby();
+    removeFromParentAndCleanup(true);
+}
+
+void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    ZuAdsManager* ads = ZuAdsManager::getInstance();
+    if (ads->isRewardAdReady()) {
+        AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
+        ads->showRewardAd(_videoGuard([this](bool completed, int) {
+            if (!completed) return;
+            UserData::share()->setchip(UserData::share()->getChip() + VIDEO_CHIPS);
+            updateChip();
+        }));
+        return;
+    }
+    if (engine::Node* toast = _root->getChildByName("toast")) {
+        toast->stopAllActions();
+        toast->runAction(engine::Sequence::create(engine::FadeTo::create(0.5f, 255), engine::DelayTime::create(1.f),
+                                                  engine::FadeTo::create(0.5f, 0)));
+    }
+}
+
+void LayerCoin::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::string& packId) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    shop_popup::startPurchase(this, packId, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
+        payResut(result, product);
+    });
+}
+
+void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
+    if (!shop_popup::endPurchase(result)) return;
+    updateChip();
+    // A copy: a callback may open or close screens.
+    const std::vector<std::function<void()>> funcs = _funcs;
+    for (const auto& refresh : funcs) {
+        if (refresh) refresh();
+    }
+}

@@ -1,0 +1,88 @@
+#include "shop/LayerSorry.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "profile/UserData.h"
+#include "shop/DataCoin.h"
+#include "shop/PluginAgent.h"
+#include "shop/ShopPopup.h"
+#include "support/Sound.h"
+#include "table/Money.h"
+#include "table/NamedChild.h"
+
+using engine::ui::Widget;
+
+LayerSorry* LayerSorry::create() {
+    auto* offer = new LayerSorry();
+    if (!offer->init()) {
+        delete offer;
+        return nullptr;
+    }
+    offer->autorelease();
+    return offer;
+}
+
+LayerSorry::~LayerSorry() {
+    PluginAgent::getInstance()->eraseClassName(this);
+    engine::safeRelease(_casino);
+}
+
+bool LayerSorry::init() {
+    if (!engine::Node::init()) return false;
+    PluginAgent::getInstance()->pushClassName(this);
+    _csb = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
+    if (!_csb) return true;
+    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT)))
+        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    return true;
+}
+
+void LayerSorry::onExit() {
+    engine::Node::onExit();
+    PluginAgent::getInstance()->eraseClassName(this);
+}
+
+void LayerSorry::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
+
+std::pair<std::string, int> LayerSorry::choosePack(int chips, int minStack) {
+    std::pair<std::string, int> best{"", NO_PACK_AMOUNT};
+    for (const auto& [packId, pack] : DataCoin::share()->getAllData()) {
+        auto found = pack.find(DataCoin::COIN_VALUE);
+        const int amount = found == pack.end() ? 0 : strTo<int>(found->second);
+        if (chips + amount > minStack && amount < best.second) best = {packId, amount};
+    }
+    return best;
+}
+
+void LayerSorry::loadUI(CasinoData* casino) {
+    if (!casino) return;
+    engine::assignRetained(_casino, casino);
+    if (!_csb) return;
+    if (auto* badge = namedChild<engine::ui::ImageView>(_csb, "badge"))
+        badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
+    const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
+    auto* buy = namedChild<Widget>(_csb, "buy_btn");
+    if (!buy) return;
+    buy->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type, id); });
+    if (auto* text = namedChild<engine::ui::Text>(buy, "text")) text->setString("Buy More " + convertToMoney(amount) + " Chips");
+}
+
+void LayerSorry::cb_back(engine::Ref*, Widget::TouchEventType type) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    removeFromParentAndCleanup(true);
+}
+
+void LayerSorry::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::string& packId) {
+    if (type != Widget::TouchEventType::ENDED) return;
+    Sound::share()->PlaySoundEffect("click", false);
+    shop_popup::startPurchase(this, packId, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
+        payResut(result, product);
+    });
+}
+
+void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
+    if (!shop_popup::endPurchase(result)) return;
+    shop_popup::refreshLobby();
+    removeFromParentAndCleanup(true);
+}

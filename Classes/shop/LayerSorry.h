@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+#include "lobby/CasinoData.h"
+#include "shop/IAPAgent.h"
+
+// The out-of-chips offer, shown when the player picks a casino whose minimum stack is more than
+// their chips: the casino's badge and the smallest coin pack that lifts the chips above it.
+class LayerSorry : public engine::Node {
+public:
+    static constexpr const char* NAME = "LayerSorry";
+    static constexpr const char* SCENE_FILE = "cos/sorry_casino.csb";
+    static constexpr int NO_PACK_AMOUNT = 99999999;
+    static constexpr int Z_ORDER = 2;
+
+    static LayerSorry* create();
+    bool init() override;
+    void onExit() override;
+    ~LayerSorry() override;
+
+    void addToCurrentScene();
+    // Fills the offer for that casino; once, before addToCurrentScene.
+    void loadUI(CasinoData* casino);
+
+    // The pack offered to a player with `chips` for a casino of `minStack`: the smallest amount
+    // with chips + amount > minStack, the first in id order among equals; an empty id (and
+    // NO_PACK_AMOUNT) when none is big enough.
+    static std::pair<std::string, int> choosePack(int chips, int minStack);
+
+    void cb_back(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void cb_buy(engine::Ref* sender, engine::ui::Widget::TouchEventType type, const std::string& packId);
+    void payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product);
+
+protected:
+    LayerSorry() = default;
+
+private:
+    engine::Node* _csb = nullptr;
+    CasinoData* _casino = nullptr;  // retained
+};

@@ -1,0 +1,21 @@
+#include "shop/PluginAgent.h"
+
+#include <algorithm>
+
+PluginAgent* PluginAgent::getInstance() {
+    static PluginAgent* instance = new PluginAgent();
+    return instance;
+}
+
+void PluginAgent::pushClassName(void* owner) {
+    if (!haveClassName(owner)) _owners.push_back(owner);
+}
+
+void PluginAgent::eraseClassName(void* owner) {
+    auto found = std::find(_owners.begin(), _owners.end(), owner);
+    if (found != _owners.end()) _owners.erase(found);
+}
+
+bool PluginAgent::haveClassName(void* owner) const {
+    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}

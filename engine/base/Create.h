@@ -1,0 +1,46 @@
+#pragma once
+
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+// The one body of every `create()`: a new object, initialised, handed to the autorelease pool;
+// nothing (and no leak) when its initialisation fails. A class whose constructor is not public
+// names `friend struct engine::Create;`.
+struct Create {
+    // `init(args...)` initialises; a pointer to another init member may come first instead:
+    // `Create::autoreleased<Sprite>(&Sprite::initWithFile, name)`.
+    template <typename T, typename... Args>
+    static T* autoreleased(Args&&... args) {
+        T* object = new (std::nothrow) T();
+        if (!object) return nullptr;
+        if (!initialise(object, std::forward<Args>(args)...)) {
+            delete object;
+            return nullptr;
+        }
+        object->autorelease();
+        return object;
+    }
+
+private:
+    template <typename T, typename First, typename... Rest>
+    static bool initialise(T* object, First&& first, Rest&&... rest) {
+        if constexpr (std::is_member_function_pointer_v<std::decay_t<First>>)
+            return (object->*first)(std::forward<Rest>(rest)...);
+        else
+            return object->init(std::forward<First>(first), std::forward<Rest>(rest)...);
+    }
+    template <typename T>
+    static bool initialise(T* object) {
+        return object->init();
+    }
+};
+
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    return Create::autoreleased<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace engine

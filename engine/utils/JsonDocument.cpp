@@ -1,0 +1,81 @@
+#include "engine/utils/JsonDocument.h"
+
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include "engine/platform/FileUtils.h"
+
+namespace engine::json {
+
+namespace {
+
+// Passes every reader event on to the document and stops the reader at the first array or object
+// that would nest deeper than the limit.
+class DepthLimitedHandler {
+public:
+    explicit DepthLimitedHandler(rapidjson::Document& document) : _document(document) {}
+
+    bool Null() { return _document.Null(); }
+    bool Bool(bool b) { return _document.Bool(b); }
+    bool Int(int i) { return _document.Int(i); }
+    bool Uint(unsigned i) { return _document.Uint(i); }
+    bool Int64(int64_t i) { return _document.Int64(i); }
+    bool Uint64(uint64_t i) { return _document.Uint64(i); }
+    bool Double(double d) { return _document.Double(d); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return _document.RawNumber(text, length, copy);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return _document.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return _document.Key(text, length, copy); }
+    bool StartObject() { return ++_depth <= kMaxDepth && _document.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) {
+        --_depth;
+        return _document.EndObject(members);
+    }
+    bool StartArray() { return ++_depth <= kMaxDepth && _document.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) {
+        --_depth;
+        return _document.EndArray(elements);
+    }
+
+private:
+    rapidjson::Document& _document;
+    unsigned _depth = 0;
+};
+
+}  // namespace
+
+bool parse(const char* text, size_t size, rapidjson::Document& document) {
+    bool parsed = false;
+    auto generate = [&](rapidjson::Document& target) {
+        rapidjson::MemoryStream bytes(text, size);
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        DepthLimitedHandler handler(target);
+        rapidjson::Reader reader;
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+        // The reader takes a NUL byte for the end of the text; whatever follows one is no JSON.
+        parsed = !reader.Parse<kFlags>(stream, handler).IsError() && bytes.Tell() == size;
+        return parsed;
+    };
+    document.SetNull();
+    document.Populate(generate);
+    if (!parsed) document.SetNull();
+    return parsed;
+}
+
+bool parse(const std::string& text, rapidjson::Document& document) {
+    return parse(text.data(), text.size(), document);
+}
+
+bool parseObject(const std::string& text, rapidjson::Document& document) {
+    return parse(text, document) && document.IsObject();
+}
+
+bool readObjectFile(const std::string& path, rapidjson::Document& document) {
+    return parseObject(FileUtils::getInstance()->getStringFromFile(path), document);
+}
+
+}  // namespace engine::json

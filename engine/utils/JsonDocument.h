@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <rapidjson/document.h>
+
+// Parsing JSON that comes from outside the binary (downloads, stored copies, packaged lists and
+// scene files a user may edit): the reader is iterative and nesting deeper than kMaxDepth is
+// refused, so hostile input can neither overflow the stack while parsing nor later, when a
+// recursive walk (conversion into values, writing back) visits the tree.
+namespace engine::json {
+
+constexpr unsigned kMaxDepth = 128;
+
+// Whether `text` is one JSON value in valid UTF-8, no deeper than kMaxDepth; `document` then holds
+// it, else null.
+bool parse(const char* text, size_t size, rapidjson::Document& document);
+bool parse(const std::string& text, rapidjson::Document& document);
+// The same, and the value must be an object.
+bool parseObject(const std::string& text, rapidjson::Document& document);
+// parseObject of a file found through FileUtils; a missing file is no object.
+bool readObjectFile(const std::string& path, rapidjson::Document& document);
+
+}  // namespace engine::json

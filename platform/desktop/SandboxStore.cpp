@@ -1,0 +1,216 @@
+#include "platform/desktop/SandboxStore.h"
+
+#include <cstdio>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "json/ZuJsonUtils.h"
+#include "platform/desktop/SandboxSettings.h"
+#include "platform/desktop/SandboxStoreDialog.h"
+
+namespace desktop {
+
+using engine::plugin::PurchaseListener;
+using engine::plugin::PurchaseProduct;
+
+namespace {
+
+const std::map<std::string, SandboxStore::Answer> kAnswers = {
+    {"approve", SandboxStore::Answer::APPROVE}, {"cancel", SandboxStore::Answer::CANCEL},
+    {"fail", SandboxStore::Answer::FAIL},       {"never", SandboxStore::Answer::NEVER},
+    {"slow", SandboxStore::Answer::SLOW},       {"dialog", SandboxStore::Answer::DIALOG}};
+
+std::string textOf(const engine::ValueMap& map, const char* key) {
+    auto found = map.find(key);
+    return found == map.end() ? std::string() : found->second.asString();
+}
+
+std::string transactionName(unsigned long number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "sandbox-%06lu", number);
+    return name;
+}
+
+std::string ledgerPath(const std::string& file) { return engine::FileUtils::getInstance()->getWritablePath() + file; }
+
+}  // namespace
+
+SandboxStore::Options SandboxStore::optionsFromSettings(const SandboxSettings& settings, bool headless) {
+    Options options;
+    options.answer = headless ? Answer::APPROVE : Answer::DIALOG;
+    auto found = kAnswers.find(settings.text("store"));
+    if (found != kAnswers.end()) options.answer = found->second;
+    options.ready = settings.flag("store-ready", true);
+    return options;
+}
+
+SandboxStore::SandboxStore(const Options& options) : _options(options) {}
+
+SandboxStore::~SandboxStore() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    if (_dialog) {
+        _dialog->removeFromParentAndCleanup(true);
+        engine::safeRelease(_dialog);
+    }
+}
+
+void SandboxStore::log(const std::string& line) const {
+    if (_debug) std::fprintf(stderr, "sandbox store: %s\n", line.c_str());
+}
+
+void SandboxStore::later(float delay, std::function<void(PurchaseListener&)> report) {
+    const unsigned long generation = _generation;
+    const std::string key = "sandbox_store_report_" + std::to_string(++_reportCount);
+    // One frame at the least: the delay counts from the next tick.
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this, generation, report](float) {
+            if (generation == _generation && _listener) report(*_listener);
+        },
+        this, 0.f, 0, delay, false, key);
+}
+
+void SandboxStore::start(const Configuration& configuration) {
+    ++_generation;
+    _ready = false;
+    loadProducts(configuration.productsFile.empty() ? _options.productsFile : configuration.productsFile);
+    loadLedger();
+    const bool ok = _options.ready && !_products.empty();
+    log(ok ? "ready" : "not available");
+    later(0.f, [this, ok](PurchaseListener& listener) {
+        _ready = ok;
+        listener.onInitialized(ok);
+        if (!ok) return;
+        // Purchases paid for earlier and never finished, as a phone's store reports them again.
+        for (const PurchaseProduct& purchase : std::vector<PurchaseProduct>(_unfinished)) listener.onSuccess(purchase);
+    });
+}
+
+void SandboxStore::loadProducts(const std::string& file) {
+    _products.clear();
+    engine::ValueMap document = ZuJsonUtils::getValueMapFromJsonFile(file);
+    for (const engine::Value& entry : document["products"].asValueVector()) {
+        const engine::ValueMap& fields = entry.asValueMap();
+        PurchaseProduct product;
+        product.name = textOf(fields, "name");
+        if (product.name.empty()) continue;
+        product.id = textOf(fields, "id");
+        product.title = textOf(fields, "title");
+        product.description = textOf(fields, "description");
+        auto price = fields.find("price");
+        product.price = price == fields.end() ? 0.f : price->second.asFloat();
+        product.priceText = textOf(fields, "priceText");
+        product.currencyCode = textOf(fields, "currencyCode");
+        _products.push_back(product);
+    }
+}
+
+void SandboxStore::loadLedger() {
+    _unfinished.clear();
+    auto* files = engine::FileUtils::getInstance();
+    engine::ValueMap ledger = ZuJsonUtils::getValueMapFromJsonString(files->getStringFromFile(ledgerPath(_options.ledgerFile)));
+    _nextTransaction = std::max(1, ledger["next"].asInt());
+    for (const engine::Value& entry : ledger["unfinished"].asValueVector()) {
+        const engine::ValueMap& fields = entry.asValueMap();
+        const std::string name = textOf(fields, "name");
+        PurchaseProduct purchase;
+        for (const PurchaseProduct& product : _products) {
+            if (product.name == name) purchase = product;
+        }
+        purchase.name = name;
+        purchase.transactionId = textOf(fields, "transactionId");
+        purchase.receipt = textOf(fields, "receipt");
+        if (purchase.transactionId.empty()) continue;
+        _unfinished.push_back(purchase);
+    }
+}
+
+bool SandboxStore::saveLedger() const {
+    engine::ValueVector unfinished;
+    for (const PurchaseProduct& purchase : _unfinished) {
+        unfinished.push_back(engine::Value(engine::ValueMap{{"name", engine::Value(purchase.name)},
+                                                            {"transactionId", engine::Value(purchase.transactionId)},
+                                                            {"receipt", engine::Value(purchase.receipt)}}));
+    }
+    engine::ValueMap ledger{{"next", engine::Value(static_cast<int>(_nextTransaction))},
+                            {"unfinished", engine::Value(unfinished)}};
+    return engine::FileUtils::getInstance()->writeStringToFile(ZuJsonUtils::toJsonString(ledger),
+                                                              ledgerPath(_options.ledgerFile));
+}
+
+void SandboxStore::approve(const PurchaseProduct& product) {
+    PurchaseProduct purchase = product;
+    purchase.transactionId = transactionName(_nextTransaction++);
+    purchase.receipt = "sandbox receipt " + purchase.transactionId;
+    _unfinished.push_back(purchase);
+    // Paid: on the ledger before anyone hears of it.
+    if (!saveLedger()) log("cannot write the ledger");
+    log("approved " + purchase.name + " as " + purchase.transactionId);
+    later(0.f, [purchase](PurchaseListener& listener) { listener.onSuccess(purchase); });
+}
+
+void SandboxStore::purchase(const std::string& productName) {
+    const PurchaseProduct* found = nullptr;
+    for (const PurchaseProduct& product : _products) {
+        if (product.name == productName) found = &product;
+    }
+    if (!_ready || !found) {
+        PurchaseProduct unknown;
+        unknown.name = productName;
+        later(0.f, [unknown](PurchaseListener& listener) { listener.onFailure(unknown, "unknown product"); });
+        return;
+    }
+    const PurchaseProduct product = *found;
+    switch (_options.answer) {
+        case Answer::APPROVE: approve(product); break;
+        case Answer::CANCEL:
+            later(0.f, [product](PurchaseListener& listener) { listener.onCanceled(product); });
+            break;
+        case Answer::FAIL:
+            later(0.f, [product](PurchaseListener& listener) { listener.onFailure(product, "payment declined"); });
+            break;
+        case Answer::NEVER: break;
+        case Answer::SLOW: later(SLOW_SECONDS, [this, product](PurchaseListener&) { approve(product); }); break;
+        case Answer::DIALOG: {
+            if (_dialog) break;  // one sheet at a time, as a phone's store
+            auto* director = engine::Director::getInstance();
+            if (!director->getNotificationNode()) director->setNotificationNode(engine::Node::create());
+            _dialog = SandboxStoreDialog::create(product.title, product.priceText, [this, product](bool bought) {
+                engine::safeRelease(_dialog);
+                if (bought) {
+                    approve(product);
+                } else {
+                    later(0.f, [product](PurchaseListener& listener) { listener.onCanceled(product); });
+                }
+            });
+            _dialog->retain();
+            director->getNotificationNode()->addChild(_dialog, 1000);
+            break;
+        }
+    }
+}
+
+void SandboxStore::restore() {
+    // Coin packs are consumed: nothing to restore.
+    later(0.f, [](PurchaseListener& listener) { listener.onRestoreComplete(true, ""); });
+}
+
+void SandboxStore::refresh() {
+    const std::vector<PurchaseProduct> products = _products;
+    later(0.f, [products](PurchaseListener& listener) { listener.onProductRequestSuccess(products); });
+}
+
+std::vector<PurchaseProduct> SandboxStore::getProducts() const { return _ready ? _products : std::vector<PurchaseProduct>{}; }
+
+void SandboxStore::finishTransaction(const std::string& transactionId) {
+    for (auto it = _unfinished.begin(); it != _unfinished.end(); ++it) {
+        if (it->transactionId != transactionId) continue;
+        _unfinished.erase(it);
+        if (!saveLedger()) log("cannot write the ledger");
+        log("finished " + transactionId);
+        return;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,77 @@
+#include "engine/utils/JsonDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/utils/FiniteJsonWriter.h"
+
+namespace {
+
+std::string nested(unsigned depth, const char* open, const char* close, const char* inner = "1") {
+    std::string text;
+    for (unsigned i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (unsigned i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST(JsonDocumentTest, NestingUpToTheLimitParsesAndDeeperIsRefused) {
+    using engine::json::kMaxDepth;
+    struct Case {
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested(kMaxDepth, "[", "]"), true},
+        {nested(kMaxDepth + 1, "[", "]"), false},
+        {nested(kMaxDepth, "{\"a\":", "}"), true},
+        {nested(kMaxDepth + 1, "{\"a\":", "}"), false},
+        {"[" + nested(kMaxDepth, "{\"k\":[", "]}") + "]", false},
+        // A reply of the size that crashed the game's launch, and ten times deeper.
+        {nested(66'000, "[", "]"), false},
+        {nested(1'000'000, "[", "]"), false},
+        {nested(1'000'000, "[", ""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40) + " (" + std::to_string(c.text.size()) + " bytes)");
+        rapidjson::Document document;
+        EXPECT_EQ(engine::json::parse(c.text, document), c.parses);
+        EXPECT_EQ(document.IsNull(), !c.parses);
+    }
+}
+
+TEST(JsonDocumentTest, OnlyOneWholeValueInValidUtf8Parses) {
+    const std::pair<std::string, bool> cases[] = {
+        {"{\"a\":[1,2.5,\"x\",null,true]}", true}, {"  7 ", true}, {"", false}, {"{\"a\":1} trailing", false},
+        {"{\"a\":", false}, {"[1,]", false}, {"\"\xff\xfe\"", false}, {"\"\xc3\xa9\"", true},
+        {"NaN", false}, {std::string("{\"a\":1}\0{", 9), false},
+    };
+    for (const auto& [text, parses] : cases) {
+        SCOPED_TRACE(text);
+        rapidjson::Document document;
+        EXPECT_EQ(engine::json::parse(text, document), parses);
+    }
+}
+
+TEST(JsonDocumentTest, ObjectsAreTellApartFromOtherValues) {
+    rapidjson::Document document;
+    EXPECT_TRUE(engine::json::parseObject("{\"a\":{}}", document));
+    EXPECT_TRUE(document["a"].IsObject());
+    EXPECT_FALSE(engine::json::parseObject("[{}]", document));
+    EXPECT_FALSE(engine::json::parseObject("\"{}\"", document));
+    EXPECT_FALSE(engine::json::readObjectFile("/no/such/file.json", document));
+}
+
+TEST(JsonDocumentTest, TheFiniteWriterWritesNumbersTooBigForADoubleAsNull) {
+    rapidjson::Document document;
+    ASSERT_TRUE(engine::json::parse("{\"bonus\":1.8e308,\"small\":-1.8e308,\"k\":[2.5,1.79e308]}", document));
+    rapidjson::StringBuffer buffer;
+    engine::json::FiniteWriter<rapidjson::Writer<rapidjson::StringBuffer>> writer(buffer);
+    EXPECT_TRUE(document.Accept(writer));
+    std::string written(buffer.GetString(), buffer.GetSize());
+    EXPECT_EQ(written, "{\"bonus\":null,\"small\":null,\"k\":[2.5,1.79e308]}");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/View.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/ZipUtils.h"
+#include "game/shell/ShellFixture.h"
+#include "shell/AppDelegate.h"
+#include "shell/LayerWelcome.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class AppDelegateTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        engine::ZipUtils::resetPvrEncryptionKey();
+        engine::Image::setPVRImagesHavePremultipliedAlpha(false);
+        // The launch meets a fresh engine: no scene yet.
+        engine::Director::getInstance()->reset();
+        showOn(1280, 720);
+    }
+    void TearDown() override {
+        engine::ZipUtils::resetPvrEncryptionKey();
+        ShellFixture::TearDown();
+    }
+
+    static void showOn(float width, float height) {
+        engine::View* view = engine::View::create("test");
+        view->setFrameSize(width, height);
+        engine::Director::getInstance()->setOpenGLView(view);
+    }
+    static engine::Node* welcomeLayer() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        return running && !running->getChildren().empty() ? running->getChildren().at(0) : nullptr;
+    }
+
+    AppDelegate app;
+};
+
+TEST_F(AppDelegateTest, TheLaunchSetsTheViewAndRunsTheWelcomeScene) {
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    auto* director = engine::Director::getInstance();
+    const engine::View* view = director->getOpenGLView();
+    EXPECT_EQ(view->getDesignResolutionSize().width, 1280.f);
+    EXPECT_EQ(view->getDesignResolutionSize().height, 720.f);
+    EXPECT_EQ(view->getResolutionPolicy(), engine::ResolutionPolicy::NO_BORDER);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_TRUE(engine::Image::isPVRImagesHavePremultipliedAlpha());
+    EXPECT_NE(dynamic_cast<LayerWelcome*>(welcomeLayer()), nullptr);
+}
+
+TEST_F(AppDelegateTest, WithoutAViewTheLaunchMakesOneOfItsOwn) {
+    engine::Director::getInstance()->reset();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    const engine::View* view = engine::Director::getInstance()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewName(), "Zelvan_BlackJack");
+}
+
+TEST_F(AppDelegateTest, TheScreensShapeChoosesTheResourceFolder) {
+    const struct {
+        float width, height;
+        const char* folder;
+    } cases[] = {
+        {1024, 768, "cos_ipad/"}, {2048, 1536, "cos_ipad/"}, {768, 1024, "cos_ipad/"},
+        {1920, 1080, "cos/"},     {1280, 720, "cos/"},       {2160, 1080, "cos/"}, {1280, 1024, "cos/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)));
+        engine::Director::getInstance()->reset();
+        showOn(c.width, c.height);
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(), std::vector<std::string>{c.folder});
+    }
+}
+
+TEST_F(AppDelegateTest, ASpriteSheetListWithoutPlishPreloadsNothingAndTheLaunchGoesOn) {
+    const std::string root = writablePath() + "resources/";
+    std::filesystem::create_directories(root + "data");
+    std::ofstream(root + "data/loading.json") << R"({"sheets": ["sheets/cards.plist"]})";
+    useResources({}, root);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_NE(dynamic_cast<LayerWelcome*>(welcomeLayer()), nullptr);
+    EXPECT_TRUE(CasinoManager::share()->getData().empty());
+}
+
+TEST_F(AppDelegateTest, TheTextureKeyFromTheSettingsReachesTheLoaderInFourPartsAndIsNeverLogged) {
+    Config::TEXTURE_KEY = "0123abcd89ABCDEF00000001fedcba98";
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_TRUE(engine::ZipUtils::hasPvrEncryptionKey());
+    EXPECT_EQ(engine::ZipUtils::getPvrEncryptionKeyPart(0), 0x0123abcdu);
+    EXPECT_EQ(engine::ZipUtils::getPvrEncryptionKeyPart(1), 0x89abcdefu);
+    EXPECT_EQ(engine::ZipUtils::getPvrEncryptionKeyPart(2), 0x00000001u);
+    EXPECT_EQ(engine::ZipUtils::getPvrEncryptionKeyPart(3), 0xfedcba98u);
+
+    // A key that is not 32 hexadecimal digits is named, never shown, and not used.
+    for (const char* malformed : {"0123abcd89ABCDEF00000001fedcba9", "0123abcd89ABCDEF00000001fedcba9x"}) {
+        SCOPED_TRACE(malformed);
+        engine::ZipUtils::resetPvrEncryptionKey();
+        engine::Director::getInstance()->reset();
+        showOn(1280, 720);
+        Config::TEXTURE_KEY = malformed;
+        testing_support::LogCapture log;
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        EXPECT_FALSE(engine::ZipUtils::hasPvrEncryptionKey());
+        EXPECT_EQ(log.matching("TEXTURE_KEY").size(), 1u) << log.text();
+        EXPECT_EQ(log.text().find("0123abcd"), std::string::npos) << log.text();
+    }
+}
+
+TEST_F(AppDelegateTest, TheBackgroundStopsTheFrameLoopAndTheForegroundRestartsItWithEverythingKept) {
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    stepFrames(2);
+    auto* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    UserData::share()->setchip(1234);
+    const unsigned long frames = director->getTotalFrames();
+
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(director->isAnimating());
+    stepSeconds(5);  // the welcome would have given way to the lobby by now
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(director->getTotalFrames(), frames);
+
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(director->isAnimating());
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(UserData::share()->getChip(), 1234);
+    stepSeconds(1.5);
+    EXPECT_NE(director->getRunningScene(), scene) << "the frame loop runs again";
+}
+
+}  // namespace

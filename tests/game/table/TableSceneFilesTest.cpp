@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/scenefile/ActionTimeline.h"
+#include "game/table/TableFixture.h"
+#include "table/WorldGame.h"
+
+namespace {
+
+// Every node the table looks up, by its parent's name ("" for the scene's root).
+const std::vector<std::pair<std::string, std::string>> kTableNodes{
+    {"", "wooden_part"},          {"wooden_part", "chips_text"},  {"wooden_part", "betNode"},
+    {"betNode", "lb_bet"},        {"wooden_part", "chips_node"},  {"chips_node", "chip_icon"},
+    {"wooden_part", "buychips_btn"}, {"wooden_part", "more_game"}, {"", "split_node"},
+    {"split_node", "yes_btn"},    {"split_node", "no_btn"},       {"", "result_node"},
+    {"", "menuBtn"},              {"", "sabot_bot_node"},         {"", "sabot_top_node"},
+    {"", "card_node"},            {"", "Panel_1"},                {"Panel_1", "pattern_grain_1"},
+    {"", "my_card_node"},         {"", "host_card_node"},         {"", "start_game_node"},
+    {"start_game_node", "max_btn"}, {"start_game_node", "deal_btn"}, {"start_game_node", "btn_x10"},
+    {"", "in_game_node"},         {"in_game_node", "stand_btn"},  {"in_game_node", "hit_btn"},
+    {"", "usingx10"},             {"", "des_point_move_card"}};
+
+// The controls a finger uses and what must be seen of the table.
+const std::vector<std::string> kControls{"menuBtn", "max_btn", "deal_btn", "btn_x10", "hit_btn", "stand_btn",
+                                         "buychips_btn", "chips_text", "yes_btn", "no_btn", "sabot_bot_node",
+                                         "usingx10"};
+
+engine::Node* findBelow(engine::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = findBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class TableSceneFilesTest : public table_testing::TableFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        ASSERT_NE(openTable({10, 1000, {10, 50, 100, 500, 1000}}, 5000, GetParam()), nullptr);
+        root = table->getChildren().front();
+    }
+    engine::Node* root = nullptr;
+};
+
+TEST_P(TableSceneFilesTest, HoldsEveryNodeTheTableLooksUpUnderItsParent) {
+    for (const auto& [parent, name] : kTableNodes) {
+        engine::Node* holder = parent.empty() ? root : findBelow(root, parent);
+        ASSERT_NE(holder, nullptr) << parent;
+        EXPECT_NE(holder->getChildByName(name), nullptr) << name << " under " << (parent.empty() ? "root" : parent);
+    }
+    auto* timeline = dynamic_cast<engine::ActionTimeline*>(root->getUserObject());
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(timeline->isAnimationInfoExists("show"));
+    EXPECT_TRUE(timeline->isAnimationInfoExists("hide"));
+}
+
+TEST_P(TableSceneFilesTest, KeepsEveryControlInsideTheVisibleArea) {
+    const float left = GetParam() ? 160.f : 0.f;
+    const float right = GetParam() ? 1120.f : 1280.f;
+    stepSeconds(0.5);  // the panel has slid in
+    for (const std::string& name : kControls) {
+        engine::Node* node = findBelow(root, name);
+        ASSERT_NE(node, nullptr) << name;
+        const engine::Size& size = node->getContentSize();
+        engine::Vec2 low = node->convertToWorldSpace({0.f, 0.f});
+        engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        EXPECT_GE(std::min(low.x, high.x), left) << name;
+        EXPECT_LE(std::max(low.x, high.x), right) << name;
+        EXPECT_GE(std::min(low.y, high.y), 0.f) << name;
+        EXPECT_LE(std::max(low.y, high.y), 720.f) << name;
+    }
+    for (const char* chip : {"chip_10", "chip_1000"}) {
+        engine::Node* node = findBelow(root, chip);
+        ASSERT_NE(node, nullptr) << chip;
+        engine::Vec2 centre = node->convertToWorldSpace({0.f, 0.f});
+        EXPECT_GE(centre.x, left) << chip;
+        EXPECT_LE(centre.x + node->getContentSize().width, right) << chip;
+    }
+}
+
+TEST_P(TableSceneFilesTest, ThePanelSlidesAwayForTheRoundAndBack) {
+    engine::Node* wooden = root->getChildByName("wooden_part");
+    stepSeconds(0.5);
+    float restingY = wooden->getPositionY();
+    table->hideWoodenPart();
+    stepSeconds(0.5);
+    EXPECT_FALSE(wooden->isVisible());
+    EXPECT_LT(wooden->getPositionY(), restingY);
+    table->showWoodenPart();
+    stepSeconds(0.5);
+    EXPECT_TRUE(wooden->isVisible());
+    EXPECT_FLOAT_EQ(wooden->getPositionY(), restingY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableSceneFilesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "FourByThree" : "Wide"; });
+
+}  // namespace

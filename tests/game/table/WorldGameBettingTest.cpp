@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ImageView.h"
+#include "game/table/TableFixture.h"
+#include "table/WorldGame.h"
+
+namespace {
+
+using table_testing::CasinoSpec;
+using table_testing::TableFixture;
+
+class WorldGameBettingTest : public TableFixture {
+protected:
+    void open(int balance, CasinoSpec spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
+    // Taps a tray chip and lets the staked copy settle on the panel.
+    void stake(int value) {
+        tap("chips_node/chip_" + std::to_string(value));
+        stepSeconds(0.25);
+    }
+    std::string message() { return shown("chua_du_dat_tien_node") ? textOf("chua_du_dat_tien_node/lb_bet") : ""; }
+};
+
+TEST_F(WorldGameBettingTest, EveryChipLeavesTheSavedBalanceAtOnce) {
+    open(250, {10, 1000, {100, 500}});
+    tap("chips_node/chip_500");
+    EXPECT_EQ(message(), "You are not enough Chips");
+    EXPECT_EQ(savedBalance(), 250);
+    EXPECT_EQ(table->getBet(), 0);
+
+    stake(100);
+    EXPECT_FALSE(shown("chua_du_dat_tien_node")) << "a successful bet hides the message";
+    EXPECT_EQ(savedBalance(), 150);
+    stake(100);
+    EXPECT_EQ(savedBalance(), 50);
+    EXPECT_EQ(table->getBet(), 200);
+    EXPECT_EQ(textOf("chips_text"), "$ 50");
+    EXPECT_EQ(textOf("betNode/lb_bet"), "BET : $200");
+}
+
+TEST_F(WorldGameBettingTest, AChipOverTheMaximumShowsTheFormattedMaximum) {
+    open(5000, {10, 1000, {100, 500}});
+    stake(500);
+    for (int i = 0; i < 4; ++i) stake(100);
+    tap("chips_node/chip_500");
+    EXPECT_EQ(message(), "Max bet is $ 1,000");
+    EXPECT_EQ(table->getBet(), 900);
+    EXPECT_EQ(savedBalance(), 4100);
+}
+
+TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
+    open(5000, {10, 1000, {100, 500}});
+    stake(100);
+    stake(100);
+    stake(500);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{100, 2}, {500, 1}}));
+    EXPECT_EQ(stackImage(100)->getPosition(), (engine::Vec2{-39.f, 50.f}));
+    EXPECT_EQ(stackImage(500)->getPosition(), (engine::Vec2{51.f, 50.f}));
+
+    tap("betNode/chip_100");
+    EXPECT_EQ(stacks(), (std::map<int, int>{{100, 1}, {500, 1}}));
+    EXPECT_EQ(table->getBet(), 600);
+    EXPECT_EQ(savedBalance(), 4400);
+    stepSeconds(0.25);
+    tap("betNode/chip_100");
+    stepSeconds(0.25);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{500, 1}}));
+    EXPECT_EQ(stackImage(500)->getPosition(), (engine::Vec2{6.f, 50.f})) << "the others close up";
+    EXPECT_EQ(table->getBet(), 500);
+    EXPECT_EQ(savedBalance(), 4500);
+    EXPECT_EQ(textOf("betNode/lb_bet"), "BET : $500");
+}
+
+TEST_F(WorldGameBettingTest, TakingTheLastChipBackClearsTheStakeLabel) {
+    open(5000);
+    stake(50);
+    tap("betNode/chip_50");
+    EXPECT_EQ(table->getBet(), 0);
+    EXPECT_EQ(textOf("betNode/lb_bet"), "");
+    EXPECT_EQ(textOf("chips_text"), "$ 5,000");
+}
+
+TEST_F(WorldGameBettingTest, QuickTapsOnATrayChipStakeEachTime) {
+    open(5000, {10, 1000, {100, 500}});
+    tap("chips_node/chip_100");
+    tap("chips_node/chip_100");
+    stepSeconds(0.25);
+    EXPECT_EQ(table->getBet(), 200);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{100, 2}}));
+}
+
+TEST_F(WorldGameBettingTest, MaxStakesTheLargestChipsThatFitTheBalance) {
+    open(3200, {100, 5000, {100, 500, 1000}});
+    tap("max_btn");
+    EXPECT_EQ(table->getBet(), 3200);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{100, 2}, {1000, 3}}));
+    EXPECT_EQ(savedBalance(), 0);
+    EXPECT_FALSE(shown("chua_du_dat_tien_node"));
+}
+
+TEST_F(WorldGameBettingTest, MaxStopsAtTheMaximumAndLeavesAShortRemainderRefused) {
+    open(10000, {10, 1250, {100, 500}});
+    tap("max_btn");
+    EXPECT_EQ(table->getBet(), 1200);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{100, 2}, {500, 2}}));
+    EXPECT_EQ(message(), "Max bet is $ 1,250");
+    EXPECT_EQ(savedBalance(), 8800);
+}
+
+TEST_F(WorldGameBettingTest, DealNeedsAStakeOfAtLeastTheMinimum) {
+    open(50000, {1000, 10000, {500, 1000}});
+    tap("deal_btn");
+    EXPECT_EQ(message(), "Min bet is $ 1,000");
+    stake(500);
+    tap("deal_btn");
+    EXPECT_EQ(message(), "Min bet is $ 1,000");
+    EXPECT_FALSE(isPlaying());
+    stake(500);
+    tap("deal_btn");
+    EXPECT_TRUE(isPlaying());
+    EXPECT_FALSE(shown("chua_du_dat_tien_node"));
+    EXPECT_FALSE(shown("menuBtn"));
+}
+
+TEST_F(WorldGameBettingTest, TheBetMessageKeepsItsTextWhenShownWithNone) {
+    open(100, {10, 1000, {500}});
+    tap("chips_node/chip_500");
+    table->hideChuaDatTien();
+    table->showChuaDatTien("");
+    EXPECT_EQ(message(), "You are not enough Chips");
+}
+
+TEST_F(WorldGameBettingTest, TheTrayIsARowOfChipsCentredOnTheTemplate) {
+    open(5000, {10, 1000, {10, 25, 50, 100, 500}});
+    engine::Node* chipTemplate = find("chips_node")->getChildByName("chip_icon");
+    float width = chipTemplate->getBoundingBox().size.width;
+    EXPECT_FALSE(chipTemplate->isVisible());
+    EXPECT_FLOAT_EQ(find("chips_node/chip_50")->getPositionX(), chipTemplate->getPositionX());
+    EXPECT_FLOAT_EQ(find("chips_node/chip_10")->getPositionX(), chipTemplate->getPositionX() - 2.f * width);
+    EXPECT_FLOAT_EQ(find("chips_node/chip_500")->getPositionX(), chipTemplate->getPositionX() + 2.f * width);
+}
+
+TEST_F(WorldGameBettingTest, LeavingBetweenRoundsGivesTheStakeBack) {
+    open(5000);
+    stake(500);
+    EXPECT_EQ(savedBalance(), 4500);
+    tap("menuBtn");
+    EXPECT_EQ(savedBalance(), 5000);
+}
+
+TEST_F(WorldGameBettingTest, TheStakeMovesOntoTheHandAtTheDeal) {
+    open(5000);
+    stake(100);
+    stake(50);
+    tap("deal_btn");
+    ASSERT_TRUE(stepUntil([this] { return isStarted(); }));
+    EXPECT_FALSE(shown("betNode"));
+    EXPECT_EQ(textOf("bet_node/lb_bet"), "BET : $150");
+    EXPECT_EQ(stacks(), (std::map<int, int>{{50, 1}, {100, 1}})) << "the panel keeps them for the next round";
+    EXPECT_EQ(savedBalance(), 4850);
+}
+
+}  // namespace
