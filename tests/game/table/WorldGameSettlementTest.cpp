@@ -23,7 +23,7 @@ struct RoundCase {
 
 // Totals of 16 and 17 are kept away from the dealer: its decision there is a die roll.
 const RoundCase kRoundCases[] = {
-    {"20 against 20 pushes", {"10_heart", "Q_heart", "K_heart", "J_heart"}, {"stand"}, "pushed", "2/20 2/20"},
+    {"20 against 20 pushes", {"10_heart", "Q_heart", "K_heart", "J_heart"}, {"keep", "stand"}, "pushed", "2/20 2/20"},
     {"both bust push", {"10_heart", "10_spade", "6_heart", "5_spade", "7_heart", "9_spade"}, {"hit"}, "pushed", "3/23 3/24"},
     {"a five-card 19 beats a three-card 21",
      {"2_heart", "10_spade", "3_heart", "4_spade", "4_heart", "5_heart", "5_club", "7_spade"},
