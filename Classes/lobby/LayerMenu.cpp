@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -14,10 +15,16 @@
 #include "engine/ui/Text.h"
 #include "lobby/CasinoManager.h"
 #include "platform/ZuPlatform.h"
+#include "remoteconfig/ZuGame.h"
 #include "profile/UserData.h"
 #include "shell/LayerGamePlay.h"
 #include "shell/LayerOptions.h"
 #include "shell/TranScene.h"
+#include "shop/AskBuyCoin.h"
+#include "shop/AskWelcomePack.h"
+#include "shop/LayerCoin.h"
+#include "shop/LayerSorry.h"
+#include "support/JsonUtils.h"
 #include "support/ControllTivi.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
@@ -116,6 +123,22 @@ void LayerMenu::buildMenu() {
     setUpPage();
     if (_pageView && pageCount() > 0)
         changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    drawOffers();
+}
+
+void LayerMenu::drawOffers() {
+    auto* profile = UserData::share();
+    const int draw = engine::random(0, 2);
+    if ((profile->getChip() == 0 || draw == 1) && !getChildByName(WELCOME_PACK_NAME)) {
+        if (AskWelcomePack* offer = AskWelcomePack::create()) addChild(offer, OFFER_Z_ORDER, WELCOME_PACK_NAME);
+        return;
+    }
+    if (profile->getNumWonForAskBuyCoin() <= WINS_BEFORE_BUY_COINS) return;
+    const engine::ValueMap custom = JsonUtils::getValueMapFromJsonString(ZuGame::getInstance()->getCustomJsonString());
+    auto removeAds = custom.find(BUY_COINS_SWITCH);
+    if (removeAds != custom.end() && removeAds->second.asBool()) return;
+    profile->setNumWonForAskBuyCoin(0);
+    if (AskBuyCoin* offer = AskBuyCoin::create()) addChild(offer, OFFER_Z_ORDER);
 }
 
 void LayerMenu::buildPages() {
@@ -175,7 +198,13 @@ void LayerMenu::updateCoin() { setChipSTr(); }
 void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* casino) {
     if (type != TouchType::ENDED) return;
     Sound::share()->PlaySoundEffect("click", false);
-    if (strTo<int>(casino->min_stack) > UserData::share()->getChip()) return;
+    if (strTo<int>(casino->min_stack) > UserData::share()->getChip()) {
+        if (LayerSorry* offer = LayerSorry::create()) {
+            offer->loadUI(casino);
+            offer->addToCurrentScene();
+        }
+        return;
+    }
     TranScene* cover = TranScene::create();
     if (!cover) return;
     addChild(cover);
@@ -191,6 +220,10 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
 void LayerMenu::cb_store(engine::Ref* /*sender*/, TouchType type) {
     if (type != TouchType::ENDED) return;
     Sound::share()->PlaySoundEffect("click", false);
+    LayerCoin* store = LayerCoin::create();
+    if (!store) return;
+    store->addToCurrentScene();
+    store->pushFunc([this] { updateCoin(); });
 }
 
 void LayerMenu::cb_backCity(engine::Ref* /*sender*/, TouchType type) {

@@ -11,6 +11,7 @@
 #include "profile/UserData.h"
 #include "shell/LayerWelcome.h"
 #include "shell/TextureKey.h"
+#include "shop/MyPurchase.h"
 #include "shop/DataCoin.h"
 #include "support/Kit.h"
 #include "support/Sound.h"
@@ -57,6 +58,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, engine::ResolutionPolicy::NO_BORDER);
 
     const std::string folder = chooseResourceFolder();
+    MyPurchase::getInstance()->loadIAPPlugin();
     engine::FileUtils::getInstance()->setSearchPaths({folder});
     giveTextureKey();
     engine::Image::setPVRImagesHavePremultipliedAlpha(true);

@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "lobby/LayerMenu.h"
 #include "remoteconfig/ZuGame.h"
+#include "shop/MyPurchase.h"
 #include "support/VisibleRect.h"
 
 namespace {
@@ -43,6 +44,7 @@ bool LayerWelcome::init() {
         addChild(splash, SPLASH_Z_ORDER);
     }
     ZuAdsManager::getInstance()->loadRewardAd("");
+    MyPurchase::getInstance()->loadIAPPlugin();
     return true;
 }
 

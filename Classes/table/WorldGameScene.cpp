@@ -8,8 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/actions/ActionInstant.h"
 #include "lobby/CasinoData.h"
+#include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
+#include "shell/TranScene.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
 #include "support/VisibleRect.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kPanelZOrder = 100;
 constexpr int kShoeTopZOrder = 200;
+// The cover of the way back to the lobby lies over everything of the table.
+constexpr int kCoverZOrder = 1000;
 // The cross-promotion icon sits on the panel at this place and size.
 const engine::Vec2 kMoreIconPlace{0.f, 34.f};
 constexpr float kMoreIconScale = 0.56578946f;
@@ -190,9 +195,19 @@ void WorldGame::cb_menu(engine::Ref* sender, TouchType type) {
     if (type != TouchType::ENDED || _isPlaying) return;
     Sound::share()->PlaySoundEffect("click", false);
     if (auto* button = dynamic_cast<engine::ui::Widget*>(sender)) button->setEnabled(false);
+    TranScene* cover = TranScene::create();
+    if (cover) addChild(cover, kCoverZOrder);
     // The stake left the balance when it was placed: leaving gives it back.
     setBalance(balance() + _bet);
     _bet = 0;
+    auto openLobby = engine::CallFunc::create([] {
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
+    });
+    if (cover) {
+        cover->goOut(openLobby);
+    } else {
+        runAction(openLobby);
+    }
 }
 
 engine::Node* WorldGame::woodenPart() const { return namedChild(_rootNode, "wooden_part"); }

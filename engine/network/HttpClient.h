@@ -36,6 +36,9 @@ public:
     void setSSLVerification(const std::string& caFile) { _caFile = caFile; }
     const std::string& getSSLVerification() const { return _caFile; }
 
+    // True while a request sent has not had its completion delivered.
+    bool hasRequestsOut() const { return !_outstanding.empty(); }
+
     // An offline device: requests sent while the network is unavailable fail in the next frame
     // with "network is unreachable", without any connection attempt. Available by default.
     void setNetworkAvailable(bool available) { _networkAvailable = available; }

@@ -89,6 +89,7 @@ const struct {
     {"swipe", Kind::SWIPE, "swipe X1 Y1 X2 Y2 SECONDS"},
     {"key", Kind::KEY, "key NAME"},
     {"until", Kind::UNTIL, "until NAME [SECONDS]"},
+    {"until-answered", Kind::UNTIL_ANSWERED, "until-answered [SECONDS]"},
     {"expect-text", Kind::EXPECT_TEXT, "expect-text NAME TEXT"},
     {"screenshot", Kind::SCREENSHOT, "screenshot FILE.png"},
     {"dump", Kind::DUMP, "dump FILE.json"},
@@ -135,6 +136,10 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             step.seconds = kDefaultUntilSeconds;
             if (args.empty() || args.size() > 2 || !parsePath(args[0], step.path)) return "a node name and optional seconds";
             if (args.size() == 2 && !parseSeconds(args[1], step.seconds)) return "a node name and optional seconds";
+            return {};
+        case Kind::UNTIL_ANSWERED:
+            step.seconds = kDefaultUntilSeconds;
+            if (args.size() > 1 || (args.size() == 1 && !parseSeconds(args[0], step.seconds))) return "optional seconds";
             return {};
         case Kind::EXPECT_TEXT: {
             std::string text;

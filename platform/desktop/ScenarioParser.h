@@ -10,7 +10,7 @@ namespace desktop {
 
 // One line of a scenario file, ready to run.
 struct ScenarioStep {
-    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
+    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, UNTIL_ANSWERED, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
 
     Kind kind = Kind::WAIT;
     int line = 0;                    // 1-based, for failure reports

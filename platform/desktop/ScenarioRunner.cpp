@@ -1,12 +1,15 @@
 #include "platform/desktop/ScenarioRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 
 #include "bridge/NativeBridge.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
@@ -103,6 +106,10 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             dispatcher()->dispatchKeyEvent(step.key, true);
             dispatcher()->dispatchKeyEvent(step.key, false);
             return true;
+        case Kind::UNTIL_ANSWERED:
+            if (!engine::network::HttpClient::getInstance()->hasRequestsOut()) return true;
+            _deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(step.seconds * 1000.0));
+            return false;
         case Kind::UNTIL:
             if (findVisibleNode(step.path)) return true;
             _frames = framesFor(step.seconds);
@@ -152,6 +159,16 @@ bool ScenarioRunner::proceed(const ScenarioStep& step) {
             if (findVisibleNode(step.path)) return true;
             if (_frame < _frames) return false;
             fail(step, quoted(joinPath(step.path)) + " was not shown within " + std::to_string(_frames) + " frames");
+            return true;
+        case Kind::UNTIL_ANSWERED:
+            if (!engine::network::HttpClient::getInstance()->hasRequestsOut()) return true;
+            // The server answers in its own time, not in the game's: frames go on, but slowly
+            // enough that a headless run does not race far ahead of it.
+            if (std::chrono::steady_clock::now() < _deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
+            }
+            fail(step, "HTTP requests were still out after " + std::to_string(static_cast<int>(step.seconds)) + " s");
             return true;
         default:
             return _frame >= _frames;

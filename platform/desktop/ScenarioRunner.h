@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ private:
     const ScenarioStep* _current = nullptr;  // the step going on over frames
     int _frame = 0;                          // frames the current step has run
     int _frames = 0;                         // frames it lasts (wait, swipe) or may wait (until)
+    std::chrono::steady_clock::time_point _deadline;  // until-answered: wall-clock limit
     SingleTouch _touch;
     bool _finished = false;
     std::string _failure;

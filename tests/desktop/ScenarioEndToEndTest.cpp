@@ -67,6 +67,8 @@ protected:
 TEST_F(ScenarioEndToEndTest, HeadlessRunShowsTheSplashThenTheLobbyAndKeepsItsPicturesAndTree) {
     for (const char* size : {"1280x720", "1024x768"}) {
         SCOPED_TRACE(size);
+        // A first launch each time: without chips, the lobby opens with its welcome pack.
+        testing_support::removeFolder(writablePath() + "save");
         Outcome run = blackjack(std::string("--headless --size ") + size + " --script '" + kOptions + "'");
         ASSERT_EQ(run.status, 0) << run.errors;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
+#include "lobby/LayerMenu.h"
 #include "game/table/TableFixture.h"
 #include "table/WorldGame.h"
 
@@ -145,6 +148,19 @@ TEST_F(WorldGameBettingTest, LeavingBetweenRoundsGivesTheStakeBack) {
     EXPECT_EQ(savedBalance(), 4500);
     tap("menuBtn");
     EXPECT_EQ(savedBalance(), 5000);
+    stepSeconds(2.0);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(running->getChildByName(LayerMenu::LAYER_NAME), nullptr) << "the lobby replaced the table";
+}
+
+TEST_F(WorldGameBettingTest, TheLeaveButtonDoesNothingDuringARound) {
+    open(5000);
+    stake(500);
+    tap("deal_btn");
+    table->cb_menu(nullptr, WorldGame::TouchType::ENDED);
+    EXPECT_EQ(savedBalance(), 4500);
+    stepSeconds(2.0);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName(LayerMenu::LAYER_NAME), nullptr);
 }
 
 TEST_F(WorldGameBettingTest, TheStakeMovesOntoTheHandAtTheDeal) {

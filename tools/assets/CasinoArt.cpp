@@ -1,0 +1,301 @@
+#include "CasinoArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "ArtSet.h"
+#include "Draw.h"
+#include "Landmarks.h"
+#include "Text.h"
+#include "Widgets.h"
+
+namespace assets {
+
+namespace {
+const char* const kSheet = "sheets/casinos";
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kHorizon = 560;
+
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+void sky(cairo_t* cr, const CasinoStyle& c, unsigned seed) {
+    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+    verticalGradient3(cr, 0, kHorizon, c.skyTop, c.skyTop.mix(c.skyBottom, 0.45), 0.55, c.skyBottom);
+    cairo_fill(cr);
+    Random r(seed);
+    for (int i = 0; i < 170; ++i) {
+        double x = r.uniform(0, kWidth), y = r.uniform(0, kHorizon * 0.7);
+        double size = r.uniform(0.4, 1.5);
+        double alpha = r.uniform(0.25, 0.9) * (1 - y / kHorizon);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, size, 0, 2 * M_PI);
+        setColor(cr, Rgb::hex(0xffffff, alpha));
+        cairo_fill(cr);
+    }
+    // The moon, with a halo, away from the landmark in the middle.
+    double mx = seed % 2 ? 1040 : 230, my = 110 + (seed % 3) * 20;
+    radialGradient(cr, mx, my, 140, Rgb::hex(0xfff6d8, 0.22), Rgb::hex(0xfff6d8, 0));
+    cairo_paint(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, mx, my, 34, 0, 2 * M_PI);
+    radialGradient(cr, mx - 8, my - 10, 44, Rgb::hex(0xfffbea), Rgb::hex(0xe9dcb4));
+    cairo_fill(cr);
+    // City glow along the horizon.
+    cairo_rectangle(cr, 0, 300, kWidth, kHorizon - 300 + 60);
+    verticalGradient(cr, 300, kHorizon + 60, c.accent.withAlpha(0), c.accent.withAlpha(0.28));
+    cairo_fill(cr);
+}
+
+// A row of buildings between x0 and x1 with lit windows; `skip` keeps the middle lower.
+void skyline(cairo_t* cr, Random& r, double base, double minH, double maxH, const Rgb& body, const Rgb& window,
+             double windowChance, bool lowMiddle) {
+    double x = -20;
+    while (x < kWidth + 20) {
+        double w = r.uniform(38, 96);
+        double h = r.uniform(minH, maxH);
+        double mid = std::abs(x + w / 2 - kWidth / 2.0);
+        if (lowMiddle && mid < 200) h *= 0.45 + 0.55 * (mid / 200);
+        double top = base - h;
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x, top, w, h + 200);
+        setColor(cr, body);
+        cairo_fill(cr);
+        if (r.next() % 3 == 0) {
+            cairo_rectangle(cr, x + w * 0.3, top - 14, w * 0.4, 14);
+            cairo_fill(cr);
+        }
+        for (double wy = top + 8; wy < base - 6; wy += 11) {
+            for (double wx = x + 6; wx < x + w - 8; wx += 9) {
+                if (r.uniform(0, 1) > windowChance) continue;
+                cairo_rectangle(cr, wx, wy, 4, 5);
+                setColor(cr, window.withAlpha(r.uniform(0.35, 0.95)));
+                cairo_fill(cr);
+            }
+        }
+        x += w + r.uniform(-6, 8);
+    }
+}
+
+void water(cairo_t* cr, const CasinoStyle& c, Random& r) {
+    cairo_rectangle(cr, 0, kHorizon + 40, kWidth, kHeight - kHorizon - 40);
+    verticalGradient(cr, kHorizon + 40, kHeight, c.skyBottom.darker(0.55), c.skyTop.darker(0.5));
+    cairo_fill(cr);
+    for (int i = 0; i < 260; ++i) {
+        double x = r.uniform(0, kWidth), y = r.uniform(kHorizon + 44, kHeight);
+        double len = r.uniform(6, 28);
+        cairo_rectangle(cr, x, y, len, 1.3);
+        setColor(cr, (i % 3 ? c.accent : Rgb::hex(0xffe9a8)).withAlpha(r.uniform(0.1, 0.45) * (1.1 - (y - kHorizon) / 200)));
+        cairo_fill(cr);
+    }
+}
+
+Picture background(const CasinoStyle& c, unsigned seed) {
+    Picture p(kWidth, kHeight);
+    cairo_t* cr = p.cr();
+    sky(cr, c, seed);
+    Random r(seed * 31 + 5);
+    skyline(cr, r, kHorizon + 40, 60, 190, c.skyBottom.darker(0.45), c.accent.lighter(0.4), 0.08, false);
+    // The landmark stands in the middle 960, so the 4:3 crop keeps it.
+    double lh = c.landmark == Landmark::Wheel ? 300 : c.landmark == Landmark::Palace ? 260 : 430;
+    cairo_new_path(cr);
+    landmarkPath(cr, c.landmark, kWidth / 2.0, kHorizon + 40, lh);
+    setColor(cr, c.skyTop.darker(0.35));
+    cairo_fill(cr);
+    landmarkLights(cr, c.landmark, kWidth / 2.0, kHorizon + 40, lh, c.accent.lighter(0.2));
+    skyline(cr, r, kHorizon + 48, 70, 250, c.skyTop.darker(0.6), Rgb::hex(0xffd27a), 0.22, true);
+    water(cr, c, r);
+    // Darker at the bottom so the lobby's texts and buttons stand out.
+    cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+    cairo_pattern_t* vignette = cairo_pattern_create_radial(640, 340, 300, 640, 360, 900);
+    cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.55);
+    cairo_set_source(cr, vignette);
+    cairo_pattern_destroy(vignette);
+    cairo_fill(cr);
+    return p;
+}
+
+Picture title(const CasinoStyle& c) {
+    Picture p(460, 90);
+    TextStyle text;
+    text.face = Face::Black;
+    text.size = 54;
+    text.maxWidth = 430;
+    text.fill = c.accent.lighter(0.6);
+    text.gradient = true;
+    text.fillBottom = c.accent;
+    text.outline = 2.5;
+    text.outlineColor = c.main.darker(0.6);
+    text.shadow = 5;
+    drawText(p.cr(), upper(c.title), 230, 44, text);
+    return p;
+}
+
+Picture shoeBottom(const CasinoStyle& c) {
+    Picture p(210, 190);
+    cairo_t* cr = p.cr();
+    auto body = [](cairo_t* k) {
+        cairo_move_to(k, 14, 70);
+        cairo_line_to(k, 150, 30);
+        cairo_line_to(k, 200, 44);
+        cairo_line_to(k, 200, 150);
+        cairo_line_to(k, 62, 184);
+        cairo_line_to(k, 14, 166);
+        cairo_close_path(k);
+    };
+    softShadow(cr, body, 0, 4, 8, Rgb::hex(0x000000, 0.6));
+    cairo_new_path(cr);
+    body(cr);
+    verticalGradient(cr, 30, 184, c.main.lighter(0.2), c.main.darker(0.45));
+    cairo_fill(cr);
+    // Side face, darker.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 62, 184);
+    cairo_line_to(cr, 200, 150);
+    cairo_line_to(cr, 200, 44);
+    cairo_line_to(cr, 62, 84);
+    cairo_close_path(cr);
+    setColor(cr, c.main.darker(0.35));
+    cairo_fill(cr);
+    // The stack of cards inside, seen as white edges.
+    for (int i = 0; i < 9; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 70 + i * 13, 88 - i * 3.8);
+        cairo_line_to(cr, 70 + i * 13, 150 - i * 3.8);
+        setColor(cr, Rgb::hex(0xf4f1ea, 0.9));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Trim in the accent colour.
+    cairo_new_path(cr);
+    body(cr);
+    setColor(cr, c.accent);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 62, 84);
+    cairo_line_to(cr, 62, 184);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return p;
+}
+
+Picture shoeTop(const CasinoStyle& c) {
+    Picture p(210, 110);
+    cairo_t* cr = p.cr();
+    auto lip = [](cairo_t* k) {
+        cairo_move_to(k, 8, 30);
+        cairo_line_to(k, 70, 12);
+        cairo_line_to(k, 80, 78);
+        cairo_line_to(k, 18, 100);
+        cairo_close_path(k);
+    };
+    softShadow(cr, lip, 2, 3, 6, Rgb::hex(0x000000, 0.55));
+    cairo_new_path(cr);
+    lip(cr);
+    verticalGradient(cr, 12, 100, c.main.lighter(0.3), c.main.darker(0.3));
+    cairo_fill(cr);
+    // The finger notch the dealer pulls the card through.
+    cairo_new_path(cr);
+    cairo_arc(cr, 48, 58, 13, 0, 2 * M_PI);
+    setColor(cr, c.main.darker(0.65));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    lip(cr);
+    setColor(cr, c.accent);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Smoked top cover over the cards.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 70, 12);
+    cairo_line_to(cr, 190, 4);
+    cairo_line_to(cr, 204, 16);
+    cairo_line_to(cr, 80, 30);
+    cairo_close_path(cr);
+    setColor(cr, Rgb::hex(0x101010, 0.7));
+    cairo_fill_preserve(cr);
+    setColor(cr, c.accent.withAlpha(0.8));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return p;
+}
+}  // namespace
+
+void drawBadge(cairo_t* cr, const CasinoStyle& c, double size) {
+    double s = size / 260;
+    cairo_save(cr);
+    cairo_scale(cr, s, s);
+    const double cx = 130, cy = 130;
+    softShadow(cr, circlePath(cx, cy, 122), 0, 4, 8, Rgb::hex(0x000000, 0.6));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 122, 0, 2 * M_PI);
+    verticalGradient(cr, 8, 252, goldLight(), goldDark());
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 114, 0, 2 * M_PI);
+    verticalGradient(cr, 16, 244, c.main.lighter(0.15), c.main.darker(0.4));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 84, 0, 2 * M_PI);
+    verticalGradient(cr, 46, 214, c.skyTop, c.skyBottom.lighter(0.1));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    landmarkPath(cr, c.landmark, cx, 200, c.landmark == Landmark::Wheel || c.landmark == Landmark::Palace ? 110 : 140);
+    setColor(cr, Rgb::hex(0x05060a, 0.9));
+    cairo_fill(cr);
+    landmarkLights(cr, c.landmark, cx, 200, c.landmark == Landmark::Wheel || c.landmark == Landmark::Palace ? 110 : 140,
+                   c.accent);
+    cairo_rectangle(cr, 0, 196, 260, 30);
+    setColor(cr, Rgb::hex(0x05060a, 0.95));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 84, 0, 2 * M_PI);
+    setColor(cr, gold());
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    TextStyle ring;
+    ring.face = Face::Black;
+    ring.size = 22;
+    ring.fill = goldLight();
+    ring.outline = 1;
+    ring.outlineColor = c.main.darker(0.6);
+    drawArcText(cr, upper(c.title), cx, cy, 99, ring);
+    for (double a : {-0.5, 0.0, 0.5}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + 99 * std::sin(a), cy + 99 * std::cos(a));
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) {
+            double rr = i % 2 ? 3.5 : 8, aa = -M_PI / 2 + i * M_PI / 5;
+            cairo_line_to(cr, rr * std::cos(aa), rr * std::sin(aa));
+        }
+        cairo_close_path(cr);
+        setColor(cr, goldLight());
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+void addCasinoArt(ArtSet& art) {
+    unsigned seed = 1;
+    for (const CasinoStyle& c : casinoStyles()) {
+        art.addFile("res/bg_" + c.id + ".png", background(c, seed++));
+        Picture badge(260, 260);
+        drawBadge(badge.cr(), c, 260);
+        art.addFrame(kSheet, "badge_" + c.id + ".png", std::move(badge));
+        art.addFrame(kSheet, "title_" + c.id + ".png", title(c));
+        art.addFrame(kSheet, "sabot_bot_" + c.id + ".png", shoeBottom(c));
+        art.addFrame(kSheet, "sabot_top_" + c.id + ".png", shoeTop(c));
+    }
+}
+
+}  // namespace assets
