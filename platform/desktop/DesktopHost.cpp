@@ -108,6 +108,7 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     _store = std::make_unique<SandboxStore>(SandboxStore::optionsFromSettings(SandboxSettings::current(),
                                                                              _commandLine.headless));
     engine::plugin::PurchaseService::install(_store.get());
+    _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "blackjack: the game did not start\n");
         return false;

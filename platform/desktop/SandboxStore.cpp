@@ -7,6 +7,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "json/ZuJsonUtils.h"
+#include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
 #include "platform/desktop/SandboxStoreDialog.h"
 
@@ -60,15 +61,21 @@ void SandboxStore::log(const std::string& line) const {
     if (_debug) std::fprintf(stderr, "sandbox store: %s\n", line.c_str());
 }
 
-void SandboxStore::later(float delay, std::function<void(PurchaseListener&)> report) {
+void SandboxStore::later(float delay, std::function<void()> action) {
     const unsigned long generation = _generation;
     const std::string key = "sandbox_store_report_" + std::to_string(++_reportCount);
     // One frame at the least: the delay counts from the next tick.
     engine::Director::getInstance()->getScheduler()->schedule(
-        [this, generation, report](float) {
-            if (generation == _generation && _listener) report(*_listener);
+        [this, generation, action](float) {
+            if (generation == _generation) action();
         },
         this, 0.f, 0, delay, false, key);
+}
+
+void SandboxStore::report(std::function<void(PurchaseListener&)> event) {
+    later(0.f, [this, event] {
+        if (_listener) event(*_listener);
+    });
 }
 
 void SandboxStore::start(const Configuration& configuration) {
@@ -78,7 +85,7 @@ void SandboxStore::start(const Configuration& configuration) {
     loadLedger();
     const bool ok = _options.ready && !_products.empty();
     log(ok ? "ready" : "not available");
-    later(0.f, [this, ok](PurchaseListener& listener) {
+    report([this, ok](PurchaseListener& listener) {
         _ready = ok;
         listener.onInitialized(ok);
         if (!ok) return;
@@ -147,7 +154,33 @@ void SandboxStore::approve(const PurchaseProduct& product) {
     // Paid: on the ledger before anyone hears of it.
     if (!saveLedger()) log("cannot write the ledger");
     log("approved " + purchase.name + " as " + purchase.transactionId);
-    later(0.f, [purchase](PurchaseListener& listener) { listener.onSuccess(purchase); });
+    report([purchase](PurchaseListener& listener) { listener.onSuccess(purchase); });
+}
+
+void SandboxStore::settle(const std::string& title, const std::string& price, std::function<void(Outcome)> done) {
+    switch (_options.answer) {
+        case Answer::APPROVE: done(Outcome::PAID); break;
+        case Answer::CANCEL: done(Outcome::CANCELLED); break;
+        case Answer::FAIL: done(Outcome::FAILED); break;
+        case Answer::NEVER: break;
+        case Answer::SLOW: later(SLOW_SECONDS, [done] { done(Outcome::PAID); }); break;
+        case Answer::DIALOG: {
+            // One sheet at a time, as a phone's store: a second request while one is open fails.
+            if (_dialog) {
+                done(Outcome::FAILED);
+                break;
+            }
+            auto* director = engine::Director::getInstance();
+            if (!director->getNotificationNode()) director->setNotificationNode(engine::Node::create());
+            _dialog = SandboxStoreDialog::create(title, price, [this, done](bool bought) {
+                engine::safeRelease(_dialog);
+                done(bought ? Outcome::PAID : Outcome::CANCELLED);
+            });
+            _dialog->retain();
+            director->getNotificationNode()->addChild(_dialog, DIALOG_Z_ORDER);
+            break;
+        }
+    }
 }
 
 void SandboxStore::purchase(const std::string& productName) {
@@ -158,47 +191,29 @@ void SandboxStore::purchase(const std::string& productName) {
     if (!_ready || !found) {
         PurchaseProduct unknown;
         unknown.name = productName;
-        later(0.f, [unknown](PurchaseListener& listener) { listener.onFailure(unknown, "unknown product"); });
+        report([unknown](PurchaseListener& listener) { listener.onFailure(unknown, "unknown product"); });
         return;
     }
     const PurchaseProduct product = *found;
-    switch (_options.answer) {
-        case Answer::APPROVE: approve(product); break;
-        case Answer::CANCEL:
-            later(0.f, [product](PurchaseListener& listener) { listener.onCanceled(product); });
-            break;
-        case Answer::FAIL:
-            later(0.f, [product](PurchaseListener& listener) { listener.onFailure(product, "payment declined"); });
-            break;
-        case Answer::NEVER: break;
-        case Answer::SLOW: later(SLOW_SECONDS, [this, product](PurchaseListener&) { approve(product); }); break;
-        case Answer::DIALOG: {
-            if (_dialog) break;  // one sheet at a time, as a phone's store
-            auto* director = engine::Director::getInstance();
-            if (!director->getNotificationNode()) director->setNotificationNode(engine::Node::create());
-            _dialog = SandboxStoreDialog::create(product.title, product.priceText, [this, product](bool bought) {
-                engine::safeRelease(_dialog);
-                if (bought) {
-                    approve(product);
-                } else {
-                    later(0.f, [product](PurchaseListener& listener) { listener.onCanceled(product); });
-                }
-            });
-            _dialog->retain();
-            director->getNotificationNode()->addChild(_dialog, 1000);
-            break;
+    settle(product.title, product.priceText, [this, product](Outcome outcome) {
+        if (outcome == Outcome::PAID) {
+            approve(product);
+        } else if (outcome == Outcome::CANCELLED) {
+            report([product](PurchaseListener& listener) { listener.onCanceled(product); });
+        } else {
+            report([product](PurchaseListener& listener) { listener.onFailure(product, "payment declined"); });
         }
-    }
+    });
 }
 
 void SandboxStore::restore() {
     // Coin packs are consumed: nothing to restore.
-    later(0.f, [](PurchaseListener& listener) { listener.onRestoreComplete(true, ""); });
+    report([](PurchaseListener& listener) { listener.onRestoreComplete(true, ""); });
 }
 
 void SandboxStore::refresh() {
     const std::vector<PurchaseProduct> products = _products;
-    later(0.f, [products](PurchaseListener& listener) { listener.onProductRequestSuccess(products); });
+    report([products](PurchaseListener& listener) { listener.onProductRequestSuccess(products); });
 }
 
 std::vector<PurchaseProduct> SandboxStore::getProducts() const { return _ready ? _products : std::vector<PurchaseProduct>{}; }
@@ -211,6 +226,23 @@ void SandboxStore::finishTransaction(const std::string& transactionId) {
         log("finished " + transactionId);
         return;
     }
+}
+
+void SandboxStore::answerBridge(SandboxHost& host) {
+    // The library's second store bridge; the codes are the sandbox's own: 0 paid, 1 cancelled,
+    // 2 failed, and 1 (not owned) for every ownership question.
+    host.onMessage("payForProductIAP", [this, &host](const engine::Value& params) {
+        const std::string sku = params.getType() == engine::Value::Type::MAP ? textOf(params.asValueMap(), "sku") : "";
+        settle(sku, "", [&host](Outcome outcome) {
+            const int code = outcome == Outcome::PAID ? 0 : outcome == Outcome::CANCELLED ? 1 : 2;
+            const char* message = outcome == Outcome::PAID ? "paid" : outcome == Outcome::CANCELLED ? "cancelled" : "failed";
+            host.reply("onPayResultIAP", engine::Value(engine::ValueMap{{"payResult", engine::Value(code)},
+                                                                        {"message", engine::Value(message)}}));
+        });
+    });
+    host.onMessage("isBuyProductNonConsume", [&host](const engine::Value&) {
+        host.reply("onIsProductIAP", engine::Value(engine::ValueMap{{"payResult", engine::Value(1)}}));
+    });
 }
 
 }  // namespace desktop

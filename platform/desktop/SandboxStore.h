@@ -9,6 +9,7 @@
 
 namespace desktop {
 
+class SandboxHost;
 class SandboxSettings;
 class SandboxStoreDialog;
 
@@ -33,7 +34,8 @@ public:
     };
     // How long a slow store takes to approve, in game seconds.
     static constexpr float SLOW_SECONDS = 3.f;
-    static constexpr const char* DIALOG_NAME = "sandbox_store";
+    // Above the host's ads and alerts.
+    static constexpr int DIALOG_Z_ORDER = 1000;
 
     // From `--sandbox store=...` and `store-ready=...`; without a store setting, a window asks
     // the player and a headless run approves.
@@ -51,6 +53,9 @@ public:
     std::vector<engine::plugin::PurchaseProduct> getProducts() const override;
     void finishTransaction(const std::string& transactionId) override;
 
+    // Also answers the library's bridge store ("payForProductIAP", "isBuyProductNonConsume").
+    void answerBridge(SandboxHost& host);
+
     // Purchases approved and not yet finished, oldest first.
     std::vector<engine::plugin::PurchaseProduct> unfinished() const { return _unfinished; }
 
@@ -60,9 +65,15 @@ private:
     bool saveLedger() const;
     // Puts the purchase on the ledger and reports it.
     void approve(const engine::plugin::PurchaseProduct& product);
-    // Runs `report` on the main thread `delay` seconds from now, never before the next frame,
+    enum class Outcome { PAID, CANCELLED, FAILED };
+    // Decides a purchase as the answer setting says: at once, after a while, by the player's
+    // dialog, or never.
+    void settle(const std::string& title, const std::string& price, std::function<void(Outcome)> done);
+    // Runs `action` on the main thread `delay` seconds from now, never before the next frame,
     // unless the store has been restarted or destroyed by then.
-    void later(float delay, std::function<void(engine::plugin::PurchaseListener&)> report);
+    void later(float delay, std::function<void()> action);
+    // Tells the listener, a frame later.
+    void report(std::function<void(engine::plugin::PurchaseListener&)> event);
     void log(const std::string& line) const;
 
     Options _options;

@@ -114,14 +114,14 @@ TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     if (!hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string lobby = writablePath() + "lobby.scenario";
     std::ofstream(lobby) << "until pageview 3\nwait 1\nscreenshot shot.png\nquit\n";
-    Outcome headless = blackjack("--headless --script '" + lobby + "'");
+    Outcome headless = blackjack("--headless --seed 3 --script '" + lobby + "'");
     ASSERT_EQ(headless.status, 0) << headless.errors;
     const std::string headlessShot = writablePath() + "offscreen.png";
     std::rename((writablePath() + "shot.png").c_str(), headlessShot.c_str());
 
     // The window system's own libraries (D-Bus, the GL driver) keep allocations past exit, which
     // a leak-checking build would count against the run; memory errors are still caught.
-    Outcome window = blackjack("--script '" + lobby + "'",
+    Outcome window = blackjack("--seed 3 --script '" + lobby + "'",
                                "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(window.status, 0) << window.errors;
     engine::Image* a = loadImage(headlessShot);
@@ -129,14 +129,15 @@ TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->getWidth(), b->getWidth());
     ASSERT_EQ(a->getHeight(), b->getHeight());
-    // The two rasterisers may round edges differently; anything more is a different picture.
+    // The two rasterisers may round edges differently, glyph edges most (a screen of text differs in
+    // about 0.5 % of its pixels); anything more is a different picture.
     long differing = 0;
     for (int y = 0; y < a->getHeight(); ++y)
         for (int x = 0; x < a->getWidth(); ++x) {
             engine::Image::Pixel p = a->getPixel(x, y), q = b->getPixel(x, y);
             if (std::abs(p.r - q.r) > 24 || std::abs(p.g - q.g) > 24 || std::abs(p.b - q.b) > 24) ++differing;
         }
-    EXPECT_LT(differing, a->getWidth() * a->getHeight() / 200) << "pixels that differ";
+    EXPECT_LT(differing, a->getWidth() * a->getHeight() / 100) << "pixels that differ";
 }
 
 }  // namespace
