@@ -9,7 +9,6 @@
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "table/CardManager.h"
 #include "table/NamedChild.h"
 #include "table/TableRules.h"
 
@@ -40,7 +39,7 @@ CardGroup* WorldGame::currentGroup() const {
 }
 
 Card* WorldGame::distributeTheCard(engine::Node* target) {
-    CardInfo info = CardManager::share()->getRandomCard();
+    CardInfo info = drawFromShoe();
     if (info.values.empty()) return nullptr;
     engine::Node* node = engine::Node::create();
     node->addChild(cardFace(info.image, "front"), 0);
@@ -203,6 +202,8 @@ void WorldGame::startPendingStand(float delay) {
     _isStandPending = true;
     _standTimer = delay;
     namedChild(_rootNode, "in_game_node")->setVisible(false);
+    // Standing answers a split offer: the hand is played as it is.
+    _splitNode->setVisible(false);
 }
 
 void WorldGame::checkAndAutoChangeTurnToHost() {
