@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
 #include "support/TextConversions.h"
@@ -40,8 +41,7 @@ CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
 CasinoManager* CasinoManager::_instance = nullptr;
 
 CasinoManager* CasinoManager::share() {
-    if (!_instance) _instance = new CasinoManager();
-    return _instance;
+    return engine::Singletons::instance(_instance);
 }
 
 void CasinoManager::destroyInstance() {

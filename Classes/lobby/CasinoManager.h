@@ -6,6 +6,10 @@
 #include "engine/base/Ref.h"
 #include "lobby/CasinoData.h"
 
+namespace engine {
+class Singletons;
+}
+
 // The casinos of the lobby, in file order, loaded once for the process.
 class CasinoManager : public engine::Ref {
 public:
@@ -28,4 +32,5 @@ protected:
 private:
     static CasinoManager* _instance;
     std::vector<CasinoData*> _data;
+    friend class engine::Singletons;
 };

@@ -54,15 +54,7 @@ void setShown(engine::Node* node, bool visible) {
 
 }  // namespace
 
-LayerMenu* LayerMenu::create() {
-    auto* menu = new LayerMenu();
-    if (menu->init()) {
-        menu->autorelease();
-        return menu;
-    }
-    menu->release();
-    return nullptr;
-}
+LayerMenu* LayerMenu::create() { return engine::createAutoreleased<LayerMenu>(); }
 
 bool LayerMenu::init() {
     if (!engine::Layer::init()) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Create.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Widget.h"
@@ -61,6 +62,7 @@ public:
     virtual engine::ui::Button* getRightButton() const { return _rightButton; }
 
 protected:
+    friend struct engine::Create;
     LayerMenu() = default;
 
 private:

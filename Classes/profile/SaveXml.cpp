@@ -7,6 +7,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "profile/SaveFileRecovery.h"
 #include "support/TextConversions.h"
@@ -141,6 +142,7 @@ SaveXml* SaveXml::getInstance() {
         if (!loadDocument(document)) return nullptr;
     }
     _saveXml = new SaveXml();
+    engine::Singletons::registerTeardown(&_saveXml, destroyInstance);
     return _saveXml;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/PlatformLog.h"
 #include "profile/SaveXml.h"
 
@@ -44,8 +45,8 @@ void reportSaveOutcome(bool written) {
 }  // namespace
 
 UserData* UserData::share() {
-    static UserData* instance = new UserData();
-    return instance;
+    static UserData* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void UserData::Load() {

@@ -5,6 +5,10 @@
 #include "engine/base/Ref.h"
 #include "support/TextConversions.h"
 
+namespace engine {
+class Singletons;
+}
+
 // The player profile: chips, won/lost/pushed counts overall and per casino, the buy-coins offer
 // counter, the last lobby page and the sound settings. Everything lives as text in a working map;
 // save() writes every entry that changed since the last successful save in one file rewrite, so
@@ -73,4 +77,5 @@ public:
 
 private:
     UserData() = default;
+    friend class engine::Singletons;
 };

@@ -6,15 +6,7 @@
 #include "support/ControllTivi.h"
 #include "table/WorldGame.h"
 
-LayerGamePlay* LayerGamePlay::create() {
-    auto* layer = new LayerGamePlay();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+LayerGamePlay* LayerGamePlay::create() { return engine::createAutoreleased<LayerGamePlay>(); }
 
 bool LayerGamePlay::init() {
     if (!engine::Layer::init()) return false;

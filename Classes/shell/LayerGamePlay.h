@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Create.h"
 #include "engine/scene/Layer.h"
 
 class CasinoData;
@@ -21,5 +22,6 @@ public:
     void replaceScene();
 
 protected:
+    friend struct engine::Create;
     LayerGamePlay() = default;
 };

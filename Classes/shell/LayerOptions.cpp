@@ -7,15 +7,7 @@
 #include "support/VisibleRect.h"
 #include "table/NamedChild.h"
 
-LayerOptions* LayerOptions::create() {
-    auto* options = new LayerOptions();
-    if (options->init()) {
-        options->autorelease();
-        return options;
-    }
-    options->release();
-    return nullptr;
-}
+LayerOptions* LayerOptions::create() { return engine::createAutoreleased<LayerOptions>(); }
 
 bool LayerOptions::init() {
     if (!engine::Node::init()) return false;

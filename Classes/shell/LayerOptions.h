@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 
 // The options overlay that the lobby's options button opens over the running scene: the game's
@@ -18,5 +19,6 @@ public:
     static bool have();
 
 protected:
+    friend struct engine::Create;
     LayerOptions() = default;
 };

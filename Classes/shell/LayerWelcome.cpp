@@ -23,15 +23,7 @@ engine::Scene* LayerWelcome::createScene() {
     return scene;
 }
 
-LayerWelcome* LayerWelcome::create() {
-    auto* layer = new LayerWelcome();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->release();
-    return nullptr;
-}
+LayerWelcome* LayerWelcome::create() { return engine::createAutoreleased<LayerWelcome>(); }
 
 bool LayerWelcome::init() {
     const engine::Size size = engine::Director::getInstance()->getWinSize();

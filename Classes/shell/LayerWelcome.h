@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Create.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
     void tick(float dt);
 
 protected:
+    friend struct engine::Create;
     LayerWelcome() = default;
 
 private:

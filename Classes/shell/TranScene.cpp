@@ -8,15 +8,7 @@
 #include "support/Factory.h"
 #include "support/VisibleRect.h"
 
-TranScene* TranScene::create() {
-    auto* overlay = new TranScene();
-    if (overlay->init()) {
-        overlay->autorelease();
-        return overlay;
-    }
-    overlay->release();
-    return nullptr;
-}
+TranScene* TranScene::create() { return engine::createAutoreleased<TranScene>(); }
 
 bool TranScene::init() {
     if (!engine::Node::init()) return false;

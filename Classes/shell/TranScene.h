@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ public:
     float goOut(engine::CallFunc* callback = nullptr);
 
 protected:
+    friend struct engine::Create;
     TranScene() = default;
 
 private:

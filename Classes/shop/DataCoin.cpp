@@ -2,11 +2,12 @@
 
 #include <tinyxml2.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 
 DataCoin* DataCoin::share() {
-    static DataCoin* instance = new DataCoin();
-    return instance;
+    static DataCoin* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void DataCoin::load(const std::string& path) {

@@ -3,6 +3,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+class Singletons;
+}
+
 // The coin packs of the chip store. A pack id is also the product name of the purchase service,
 // so a reported purchase is looked up here to learn how many chips to credit.
 class DataCoin {
@@ -32,4 +36,5 @@ protected:
 
 private:
     Catalogue _packs;
+    friend class engine::Singletons;
 };

@@ -1,6 +1,5 @@
 #include "social/ProtocolUser.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -9,6 +8,7 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "shop/PluginAgent.h"
+#include "social/BoundedJson.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -18,31 +18,9 @@ namespace {
 
 ProtocolUser* g_instance = nullptr;
 
-// Deeper replies are not read: writing a nested member back as text recurses once per level.
-constexpr int kMaxReplyDepth = 64;
-
 bool isUnreserved(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
-}
-
-bool nestingWithin(const std::string& json, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : json) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }
 
 std::string memberText(const rapidjson::Value& value) {
@@ -129,10 +107,8 @@ std::string ProtocolUser::convertToDataFacebook(const FieldList& fields) { retur
 
 ProtocolUser::Records ProtocolUser::convertJsonToValueMap(const std::string& json) {
     Records records;
-    if (!nestingWithin(json, kMaxReplyDepth)) return records;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError()) return records;
+    if (!parseBoundedJson(json, document)) return records;
     if (document.IsObject()) {
         records.push_back(recordOf(document));
     } else if (document.IsArray()) {

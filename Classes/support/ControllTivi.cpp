@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -26,8 +27,8 @@ void logTouch(const char* phase, const engine::Touch& touch) {
 }  // namespace
 
 ControllTivi* ControllTivi::share() {
-    static ControllTivi* instance = new ControllTivi();
-    return instance;
+    static ControllTivi* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void ControllTivi::forwardKeysOf(engine::Node* node) {

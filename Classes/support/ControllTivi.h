@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class Singletons;
 class Node;
 class Touch;
 }  // namespace engine
@@ -62,4 +63,5 @@ protected:
 
 private:
     std::map<int, CTGroup> _groups;
+    friend class engine::Singletons;
 };

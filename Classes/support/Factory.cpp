@@ -1,5 +1,6 @@
 #include "support/Factory.h"
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/ActionTimeline.h"
@@ -9,12 +10,16 @@ std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
 std::map<std::string, std::vector<engine::Node*>> Factory::_totalNodes;
 
 Factory* Factory::share() {
-    static Factory* instance = [] {
-        auto* factory = new Factory();
-        factory->clear();
-        return factory;
-    }();
-    return instance;
+    static Factory* instance = nullptr;
+    if (!instance) {
+        // The stores are the class's own: a reset process starts with them empty.
+        engine::Singletons::registerTeardown(&_dataCSB, [] {
+            releaseStoredTrees();
+            _dataCSB.clear();
+        });
+        releaseStoredTrees();
+    }
+    return engine::Singletons::instance(instance);
 }
 
 engine::Node* Factory::getNodeCSB(const std::string& file) {
@@ -63,7 +68,9 @@ bool Factory::addDataCSB(const std::string& file) {
     return true;
 }
 
-void Factory::clear() {
+void Factory::clear() { releaseStoredTrees(); }
+
+void Factory::releaseStoredTrees() {
     for (auto& entry : _totalNodes)
         for (engine::Node* node : entry.second) node->release();
     _totalNodes.clear();

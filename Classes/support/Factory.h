@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+class Singletons;
 class Node;
 }
 
@@ -38,5 +39,8 @@ public:
     static std::map<std::string, std::vector<engine::Node*>> _totalNodes;
 
 private:
+    static void releaseStoredTrees();
+
     Factory() = default;
+    friend class engine::Singletons;
 };

@@ -4,13 +4,14 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/utils/JsonDocument.h"
 
 SkeletonRendererCache* SkeletonRendererCache::share() {
-    static SkeletonRendererCache* instance = new SkeletonRendererCache();
-    return instance;
+    static SkeletonRendererCache* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 SkeletonRendererCache::~SkeletonRendererCache() {

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace engine {
+class Singletons;
 class SkeletonAnimation;
 class SkeletonData;
 class SkeletonRenderer;
@@ -42,4 +43,5 @@ private:
     // By full name; each holds a reference.
     std::map<std::string, engine::SkeletonRenderer*> _renderers;
     std::map<std::string, engine::SkeletonAnimation*> _released;
+    friend class engine::Singletons;
 };

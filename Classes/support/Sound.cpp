@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Singletons.h"
 #include "profile/UserData.h"
 #include "engine/utils/JsonDocument.h"
 
@@ -17,12 +18,12 @@ const std::string kMusicVolumeKey = "jkhjkh2456j2222";
 }  // namespace
 
 Sound* Sound::share() {
-    static Sound* instance = [] {
+    static Sound* instance = nullptr;
+    return engine::Singletons::instance(instance, [] {
         auto* sound = new Sound();
         sound->init();
         return sound;
-    }();
-    return instance;
+    });
 }
 
 void Sound::init() {

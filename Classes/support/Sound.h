@@ -6,6 +6,10 @@
 
 #include "engine/base/Ref.h"
 
+namespace engine {
+class Singletons;
+}
+
 // Sound effects and music by the short names of the sound list ("click", "bet", "win" ...).
 // Switch and volume changes go into the player profile's working map.
 class Sound : public engine::Ref {
@@ -57,4 +61,5 @@ private:
     float _musicVolume = 0.5f;
     std::map<std::string, int> _musicIdsByName;
     std::map<std::string, std::string> _filesByName;
+    friend class engine::Singletons;
 };

@@ -7,6 +7,7 @@
 #include <tinyxml2.h>
 
 #include "engine/base/Random.h"
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TextConversions.h"
 
@@ -32,8 +33,8 @@ bool sameCard(const CardInfo& a, const CardInfo& b) { return a.image == b.image 
 }  // namespace
 
 CardManager* CardManager::share() {
-    static CardManager* instance = new CardManager();
-    return instance;
+    static CardManager* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void CardManager::loadData(const std::string& path) {

@@ -7,6 +7,10 @@
 #include "engine/base/Ref.h"
 #include "table/CardInfo.h"
 
+namespace engine {
+class Singletons;
+}
+
 // The card catalogue, kept as the table's shoe: every round draws from the whole catalogue without
 // replacement, and reset() puts the dealt cards back. Together the two piles always hold the
 // catalogue, each card once, except while a round has used up every card (see refillAround).
@@ -41,4 +45,5 @@ private:
     std::vector<CardInfo> _catalogue;
     bool _freshDeckOpened = false;
     std::deque<std::string> _stackedImages;
+    friend class engine::Singletons;
 };

@@ -78,3 +78,37 @@ int nextMaxChip(const std::vector<int>& ascendingValues, int bet, int maxBet, in
 }
 
 }  // namespace TableRules
+
+// ---- Settlement ----
+
+namespace TableRules {
+
+HandResult settleHand(const HandTally& mine, const HandTally& host) {
+    const bool myFiveCards = mine.count == MAX_CARDS && mine.best <= BLACKJACK;
+    const bool hostFiveCards = host.count == MAX_CARDS && host.best <= BLACKJACK;
+    const bool myTwoCard21 = mine.count == 2 && mine.best == BLACKJACK;
+    const bool hostTwoCard21 = host.count == 2 && host.best == BLACKJACK;
+
+    if (myFiveCards && hostFiveCards) return HandResult::Push;
+    if (myFiveCards && host.count < MAX_CARDS) return HandResult::Win;
+    if (mine.count < MAX_CARDS && hostFiveCards) return HandResult::Loss;
+    if (myTwoCard21 && hostTwoCard21) return HandResult::Push;
+    if (myTwoCard21 && host.count > 2) return HandResult::Win;
+    if (mine.count > 2 && hostTwoCard21) return HandResult::Loss;
+    if (mine.best <= BLACKJACK && (mine.best > host.best || host.best > BLACKJACK)) return HandResult::Win;
+    if (host.best <= BLACKJACK && (host.best > mine.best || mine.best > BLACKJACK)) return HandResult::Loss;
+    return HandResult::Push;
+}
+
+int settlementPayout(HandResult result, int bet, bool usingX10) {
+    switch (result) {
+        case HandResult::Win: return bet * (usingX10 ? 20 : 2);
+        case HandResult::Push: return bet;
+        case HandResult::Loss: return 0;
+    }
+    return 0;
+}
+
+int nextRoundStake(int balance, int bet) { return balance < bet ? 0 : bet; }
+
+}  // namespace TableRules

@@ -50,3 +50,31 @@ DealRefusal checkDeal(int bet, int minBet, int maxBet);
 int nextMaxChip(const std::vector<int>& ascendingValues, int bet, int maxBet, int total, int current);
 
 }  // namespace TableRules
+
+// ---- Settlement: how one hand ends against the dealer and what it pays ----
+
+namespace TableRules {
+
+// The outcome of one player hand against the dealer's hand.
+enum class HandResult { Win, Loss, Push };
+
+// A hand as settlement sees it: how many cards it holds and its best total with every card counted.
+struct HandTally {
+    int count = 0;
+    int best = 0;
+};
+
+// Decides a hand by the first of the nine settlement rules that applies: a five-card hand up to 21
+// beats anything but a dealer's five-card hand up to 21, a two-card 21 beats a dealer hand of three
+// or more cards, then the higher total up to 21 wins, and equal totals or two busts push.
+HandResult settleHand(const HandTally& mine, const HandTally& host);
+
+// The chips a settled hand gives back to the balance. The stake left the balance when it was
+// placed, so a win returns it doubled (twenty-fold with the video bonus), a push returns it, a loss
+// returns nothing.
+int settlementPayout(HandResult result, int bet, bool usingX10);
+
+// The stake placed again after a round: the same stake while the balance covers it, else none.
+int nextRoundStake(int balance, int bet);
+
+}  // namespace TableRules

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "table/CardInfo.h"
+
+#include "common/ZuCallbackGuard.h"
+#include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -128,6 +132,17 @@ protected:
     int balance() const;
     void setBalance(int chips);
 
+    // --- settlement helpers (WorldGameSettlement.cpp)
+    // Adds a result banner to "result_node"; null when its scene file is missing.
+    engine::Node* showResult(const std::string& file);
+    // Each chip still on the table flies into the balance label and goes.
+    void flyChipsToBalance(const engine::Vector<engine::Node*>& chips);
+
+    // --- shoe (WorldGameShoe.cpp)
+    // The next card of the shoe, which is first refilled around the cards on the table when empty.
+    CardInfo drawFromShoe();
+    std::vector<CardInfo> cardsOnTable() const;
+
     CasinoData* _casino = nullptr;
     engine::Node* _rootNode = nullptr;
     engine::Node* _myCardNode = nullptr;
@@ -154,4 +169,6 @@ protected:
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
     bool _isUsingX10 = false;
+    // Callbacks handed to the ads manager and the chip store reach nothing once the table has gone.
+    ZuCallbackGuard _callbackGuard;
 };

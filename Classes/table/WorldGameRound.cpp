@@ -9,7 +9,6 @@
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "table/CardManager.h"
 #include "table/NamedChild.h"
 #include "table/TableRules.h"
 
@@ -40,7 +39,7 @@ CardGroup* WorldGame::currentGroup() const {
 }
 
 Card* WorldGame::distributeTheCard(engine::Node* target) {
-    CardInfo info = CardManager::share()->getRandomCard();
+    CardInfo info = drawFromShoe();
     if (info.values.empty()) return nullptr;
     engine::Node* node = engine::Node::create();
     node->addChild(cardFace(info.image, "front"), 0);

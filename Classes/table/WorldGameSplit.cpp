@@ -1,8 +1,11 @@
 #include "table/WorldGame.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "support/Sound.h"
+#include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/NamedChild.h"
+#include "table/TableRules.h"
 
 namespace {
 
@@ -10,13 +13,76 @@ constexpr int kHandSlideTag = 23;
 constexpr float kHandSpacing = 800.f;
 constexpr float kHandSpeed = 1500.f;
 
+bool holdsPair(const CardGroup* hand) {
+    return hand->getNumberCard() == 2 &&
+           TableRules::isPair(hand->getCardAtIndex(0)->getCardInfo().values, hand->getCardAtIndex(1)->getCardInfo().values);
+}
+
 }  // namespace
 
-void WorldGame::matchShowSplitNode() {}
+void WorldGame::matchShowSplitNode() {
+    // The offer belongs to the player's turn: once the turn controls are gone (a stand pending,
+    // the dealer's turn) it is withdrawn, so a split can never start while the dealer plays.
+    if (!namedChild(_rootNode, "in_game_node")->isVisible()) {
+        _splitNode->setVisible(false);
+        return;
+    }
+    if (!canDistributeTheCard() || _splitNode->isVisible()) return;
+    CardGroup* hand = currentGroup();
+    if (!hand || hand->bestScore() > 20) return;
+    if (balance() < hand->getBet()) return;
+    if (hand->getWasShowSplit()) return;
+    if (hand->getNumberCard() == 2) {
+        if (holdsPair(hand)) _splitNode->setVisible(true);
+    } else if (hand->getNumberCard() > 2) {
+        hand->setWasShowSplit(true);
+    }
+}
 
-void WorldGame::cb_split(bool) { _splitNode->setVisible(false); }
+void WorldGame::cb_split(bool accept) {
+    Sound::share()->PlaySoundEffect("click", false);
+    if (!canDistributeTheCard()) return;
+    _splitNode->setVisible(false);
+    if (accept) {
+        matchSplit();
+    } else if (CardGroup* hand = currentGroup()) {
+        hand->setWasShowSplit(true);
+    }
+}
 
-void WorldGame::matchSplit() {}
+void WorldGame::matchSplit() {
+    CardGroup* hand = currentGroup();
+    if (!hand || balance() < hand->getBet() || hand->getNumberCard() < 2) return;
+    // The card keeps the reference it was created with while it passes from hand to hand.
+    Card* moved = hand->getCardAtIndex(1);
+    hand->eraseCard(moved);
+
+    // The new hand starts where the split hand stands; sortMyCardGroup then slides them apart.
+    engine::Node* place = engine::Node::create();
+    place->setPosition(hand->getReadPosition());
+    CardGroup* split = createGroup(place, "cos/score_node_right.csb", true);
+    for (const auto& [value, chip] : hand->getchipsNode()) {
+        engine::ui::Widget* copy = chip->clone();
+        split->getCardParentNode()->addChild(copy);
+        split->addBet(value, copy, false);
+    }
+    split->setBet(hand->getBet());
+
+    setBalance(balance() - hand->getBet());
+    setUIChipsText();
+
+    ++_currentGroup;
+    _myGroups.insert(_myGroups.begin() + _currentGroup, split);
+
+    split->pushCard(moved);
+    engine::Node* cardNode = moved->getCardNode();
+    cardNode->retain();
+    cardNode->removeFromParentAndCleanup(false);
+    split->getCardParentNode()->addChild(cardNode);
+    cardNode->release();
+
+    sortMyCardGroup();
+}
 
 void WorldGame::sortMyCardGroup() {
     namedChild(_rootNode, "in_game_node")->setVisible(!_isFinished);

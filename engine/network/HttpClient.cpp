@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/network/HttpRequest.h"
@@ -32,6 +33,7 @@ HttpClient* HttpClient::getInstance() {
         }();
         (void)prepared;
         g_instance = new HttpClient();
+        Singletons::registerTeardown(&g_instance, destroyInstance);
     }
     return g_instance;
 }

@@ -5,6 +5,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
@@ -35,7 +36,10 @@ bool isElementName(const std::string& key) {
 
 UserDefault* UserDefault::getInstance() {
     auto& instance = instanceSlot();
-    if (!instance) instance.reset(new UserDefault());
+    if (!instance) {
+        instance.reset(new UserDefault());
+        Singletons::registerTeardown(&instance, destroyInstance);
+    }
     return instance.get();
 }
 

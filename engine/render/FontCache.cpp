@@ -2,14 +2,15 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
 
 namespace engine {
 
 FontCache* FontCache::getInstance() {
-    static FontCache* cache = new FontCache();
-    return cache;
+    static FontCache* cache = nullptr;
+    return engine::Singletons::instance(cache);
 }
 
 const std::vector<uint8_t>* FontCache::bytesOf(const std::string& fontFile) {

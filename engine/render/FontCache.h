@@ -26,12 +26,14 @@ public:
 
 private:
     FontCache() = default;
+    ~FontCache() { removeAllFonts(); }
     const std::vector<uint8_t>* bytesOf(const std::string& fontFile);
 
     std::map<std::string, std::unique_ptr<std::vector<uint8_t>>> _files;
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
     // Files that could not be read or opened: reported once, not on every layout.
     std::set<std::string> _unusable;
+    friend class Singletons;
 };
 
 }  // namespace engine

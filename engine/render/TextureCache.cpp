@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Texture2D.h"
@@ -15,8 +16,8 @@ Image* decodeFile(const std::string& fullPath) {
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
-    static TextureCache* cache = new TextureCache();
-    return cache;
+    static TextureCache* cache = nullptr;
+    return engine::Singletons::instance(cache);
 }
 
 TextureCache::Textures::const_iterator TextureCache::find(const std::string& key) const {

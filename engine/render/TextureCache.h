@@ -31,11 +31,13 @@ public:
 
 private:
     TextureCache() = default;
+    ~TextureCache() { removeAllTextures(); }
     using Textures = std::unordered_map<std::string, Texture2D*>;
     // The entry under `key`, or else under the full path it names.
     Textures::const_iterator find(const std::string& key) const;
 
     Textures _textures;
+    friend class Singletons;
 };
 
 }  // namespace engine

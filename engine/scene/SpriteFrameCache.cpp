@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PropertyList.h"
@@ -65,8 +66,8 @@ std::string textureFileFor(const std::string& plist, const ValueMap& description
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    static SpriteFrameCache* cache = new SpriteFrameCache();
-    return cache;
+    static SpriteFrameCache* cache = nullptr;
+    return engine::Singletons::instance(cache);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

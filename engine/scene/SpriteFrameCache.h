@@ -36,6 +36,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    ~SpriteFrameCache() { removeSpriteFrames(); }
     bool addFrames(const std::string& plist, const ValueMap& description, Texture2D* texture,
                    const std::string& textureName);
     void addFramesFromDictionary(const ValueMap& frames, int format, Texture2D* texture, const std::string& key);
@@ -43,6 +44,7 @@ private:
     std::unordered_map<std::string, SpriteFrame*> _frames;
     // The frame names each loaded description added, by the description's full path.
     std::unordered_map<std::string, std::vector<std::string>> _framesByFile;
+    friend class Singletons;
 };
 
 }  // namespace engine

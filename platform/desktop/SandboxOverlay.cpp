@@ -111,7 +111,7 @@ void SandboxOverlay::setBannerVisible(bool visible, bool atTop) {
     if (!visible) return;
     const engine::Rect area = visibleArea();
     const float y = atTop ? area.getMaxY() - kBannerHeight : area.origin.y;
-    Node* strip = addBox(this, "sandbox_banner", Color4B{24, 24, 30, 235},
+    Node* strip = addBox(this, "sandbox_banner", Color4B{24, 24, 30, 255},
                                engine::Rect(area.origin.x, y, area.size.width, kBannerHeight));
     addBox(strip, "", kAccent, engine::Rect(24.f, 28.f, 52.f, 34.f));
     addText(strip, "Ad", 22.f, Vec2(50.f, 45.f), Color4B{24, 24, 30, 255});
@@ -132,7 +132,7 @@ void SandboxOverlay::close(const std::string& panelName) { removeChildByName(pan
 
 void SandboxOverlay::showInterstitial(const std::string& title, std::function<void()> onClosed) {
     _onInterstitialClosed = std::move(onClosed);
-    Node* panel = fullScreenPanel("sandbox_interstitial", Color4B{16, 34, 64, 250});
+    Node* panel = fullScreenPanel("sandbox_interstitial", Color4B{16, 34, 64, 255});
     const Size size = panel->getContentSize();
     Node* card = addBox(panel, "", Color4B{240, 240, 246, 255},
                               engine::Rect(size.width / 2 - 360.f, size.height / 2 - 200.f, 720.f, 400.f));

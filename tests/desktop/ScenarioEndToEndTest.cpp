@@ -114,14 +114,14 @@ TEST_F(ScenarioEndToEndTest, AWindowShowsWhatTheOffscreenRendererShows) {
     if (!hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string lobby = writablePath() + "lobby.scenario";
     std::ofstream(lobby) << "until pageview 3\nwait 1\nscreenshot shot.png\nquit\n";
-    Outcome headless = blackjack("--headless --script '" + lobby + "'");
+    Outcome headless = blackjack("--headless --seed 3 --script '" + lobby + "'");
     ASSERT_EQ(headless.status, 0) << headless.errors;
     const std::string headlessShot = writablePath() + "offscreen.png";
     std::rename((writablePath() + "shot.png").c_str(), headlessShot.c_str());
 
     // The window system's own libraries (D-Bus, the GL driver) keep allocations past exit, which
     // a leak-checking build would count against the run; memory errors are still caught.
-    Outcome window = blackjack("--script '" + lobby + "'",
+    Outcome window = blackjack("--seed 3 --script '" + lobby + "'",
                                "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24' ");
     ASSERT_EQ(window.status, 0) << window.errors;
     engine::Image* a = loadImage(headlessShot);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -17,6 +18,8 @@
 #include "bridge/BridgeJson.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+
+extern char** environ;
 
 namespace e2e {
 
@@ -57,13 +60,16 @@ std::string textOf(const engine::ValueMap& map, const char* key) {
                                                                                          : std::string();
 }
 
-// Starts the binary with `args` in `folder`, its output going to the two files. The child only
-// calls what is safe between fork and exec.
-pid_t spawn(const std::vector<std::string>& args, const std::string& folder, const std::string& outPath,
-            const std::string& errPath) {
+// Starts `args` (a full path first) in `folder` with `environment`, its output going to the two
+// files. The child only calls what is safe between fork and exec.
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+            const std::string& folder, const std::string& outPath, const std::string& errPath) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -71,11 +77,37 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& folder, con
     if (out < 0 || err < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
 }
 
+// The test's own environment, with the changes a run needs.
+std::vector<std::string> runEnvironment(bool window) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (window && text.rfind("ASAN_OPTIONS=", 0) == 0) continue;
+        environment.push_back(text);
+    }
+    if (window) {
+        // The window system's libraries keep allocations past exit, which a leak-checking build
+        // would count against the run; memory errors are still caught.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+    }
+    return environment;
+}
+
+const char* const kXvfbRun = "/usr/bin/xvfb-run";
+
 }  // namespace
+
+bool E2eRun::canOpenWindows() { return exists(kXvfbRun); }
+
+E2eRun& E2eRun::inWindow(bool window) {
+    _window = window;
+    return *this;
+}
 
 E2eRun::E2eRun() : _folder(testing_support::makeTempFolder()), _server(testing_support::unreachableUrl()) {
     ::mkdir(writable().c_str(), 0755);
@@ -119,9 +151,11 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
     const std::string scenarioPath = path("scenario-" + tag + ".txt");
     std::ofstream(scenarioPath, std::ios::binary) << scenario;
 
-    std::vector<std::string> args = {BLACKJACK_BINARY, "--headless", "--seed", std::to_string(_seed),
-                                     "--writable", writable(), "--bridge-log", path("bridge-" + tag + ".log"),
-                                     "--server", _server, "--script", scenarioPath};
+    std::vector<std::string> args;
+    if (_window) args = {kXvfbRun, "-a", "-s", "-screen 0 1280x720x24", BLACKJACK_BINARY};
+    else args = {BLACKJACK_BINARY, "--headless"};
+    args.insert(args.end(), {"--seed", std::to_string(_seed), "--writable", writable(), "--bridge-log", path("bridge-" + tag + ".log"),
+                             "--server", _server, "--script", scenarioPath});
     std::vector<std::string> sandbox = kDefaultSandbox;
     sandbox.insert(sandbox.end(), _sandbox.begin(), _sandbox.end());
     if (_killFrame >= 0) sandbox.push_back("kill-at-frame=" + std::to_string(_killFrame));
@@ -138,7 +172,7 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
     _killFrame = -1;
 
     E2eOutcome outcome;
-    const pid_t pid = spawn(args, _folder, outPath, errPath);
+    const pid_t pid = spawn(args, runEnvironment(_window), _folder, outPath, errPath);
     const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
     int raw = 0;
     while (true) {

@@ -50,6 +50,9 @@ public:
     E2eRun& server(const std::string& url);
     // Further flags, e.g. {"--size", "1024x768"} or {"--table", "0"}.
     E2eRun& flags(const std::vector<std::string>& flags);
+    // Runs in a window on a virtual display (xvfb-run) instead of headless.
+    E2eRun& inWindow(bool window = true);
+    static bool canOpenWindows();
 
     // Settings of the next launch only.
     E2eRun& killWhenFileAppears(const std::string& fileName);
@@ -87,6 +90,7 @@ private:
     std::vector<std::string> _sandbox;
     std::string _server;
     std::vector<std::string> _flags;
+    bool _window = false;
     std::string _killMarker;
     long _killFrame = -1;
     int _launches = 0;

@@ -11,13 +11,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
+#include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
-#include "engine/render/FontCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 
 namespace testing_support {
@@ -52,7 +49,7 @@ void EngineFixture::SetUp() {
     auto* files = engine::FileUtils::getInstance();
     _previousResourceRoot = files->getDefaultResourceRootPath();
     files->setWritablePath(_writable);
-    engine::UserDefault::destroyInstance();
+    engine::Singletons::resetAll();
     engine::seedRandom(12345);
 }
 
@@ -60,11 +57,9 @@ void EngineFixture::TearDown() {
     engine::Director::getInstance()->reset();
     engine::AudioEngine::end();
     _audio = nullptr;
-    engine::UserDefault::destroyInstance();
-    // Caches are process-wide: each test starts without the frames, textures and fonts of the last.
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    engine::FontCache::getInstance()->removeAllFonts();
+    // Every singleton of the engine, the library and the game: the next test starts as a freshly
+    // started process would.
+    engine::Singletons::resetAll();
     auto* files = engine::FileUtils::getInstance();
     files->setSearchPaths({});
     files->setDefaultResourceRootPath(_previousResourceRoot);

@@ -61,6 +61,7 @@ class SpriteFrameCacheTest : public OffscreenFixture {
 protected:
     void SetUp() override {
         OffscreenFixture::SetUp();
+        cache = SpriteFrameCache::getInstance();
         auto* files = FileUtils::getInstance();
         files->setDefaultResourceRootPath(writablePath());
         files->writeStringToFile(kFormat2, writablePath() + "sheet.plist");
@@ -84,7 +85,7 @@ protected:
         OffscreenFixture::TearDown();
     }
 
-    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    SpriteFrameCache* cache = nullptr;
 };
 
 TEST_F(SpriteFrameCacheTest, ReadsRectOffsetRotationAndSourceSize) {

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         FileUtils::getInstance()->setDefaultResourceRootPath(writablePath());
+        cache = TextureCache::getInstance();
     }
     void TearDown() override {
         cache->removeAllTextures();
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(image->saveToFile(writablePath() + name));
     }
 
-    TextureCache* cache = TextureCache::getInstance();
+    TextureCache* cache = nullptr;
 };
 
 TEST_F(TextureCacheTest, OneTexturePerFileWhateverItsName) {

@@ -82,6 +82,8 @@ WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tab
     Kit::loadResource("data/loading.json");
     UserData::share()->setchip(balance);
 
+    // The scene first: making it runs a frame, which drains the autorelease pool.
+    engine::Scene* scene = runEmptyScene();
     casino = new CasinoData();
     casino->name = "test_city";
     casino->min_bet = std::to_string(spec.minBet);
@@ -91,7 +93,6 @@ WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tab
     casino->sabot_top = "sabot_top_vegas.png";
     for (int value : spec.chips) casino->chips[value] = "chip_" + std::to_string(value) + ".png";
     casino->autorelease();
-    engine::Scene* scene = runEmptyScene();
     // The scene keeps the record alive as long as the table that points at it.
     scene->setUserObject(casino);
 

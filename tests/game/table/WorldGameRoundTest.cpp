@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/table/TableFixture.h"
@@ -87,9 +89,18 @@ TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundBeforeThePlayerActs) {
 TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
     deal({"A_heart", "5_spade", "K_heart", "7_spade"});
     EXPECT_TRUE(isFinished());
-    stepSeconds(3.0);
-    EXPECT_EQ(dealerHand()->getNumberCard(), 2) << "12 would draw, but the round is over";
-    EXPECT_TRUE(allFaceUp(dealerHand()));
+    // Watched until the table resets for the next round, which releases the hands.
+    int mostDealerCards = 0;
+    bool dealerFaceUp = false;
+    ASSERT_TRUE(stepUntil([&] {
+        if (CardGroup* dealer = dealerHand()) {
+            mostDealerCards = std::max(mostDealerCards, dealer->getNumberCard());
+            dealerFaceUp = allFaceUp(dealer);
+        }
+        return !isPlaying();
+    }));
+    EXPECT_EQ(mostDealerCards, 2) << "12 would draw, but the round is over";
+    EXPECT_TRUE(dealerFaceUp);
 }
 
 TEST_F(WorldGameRoundTest, StandOn15IsRefusedWithTheMessageUntilTheNextHit) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Singletons.h"
 #include "Config.h"
 #include "ads/ZuAdsManager.h"
 #include "bridge/NativeBridge.h"
@@ -27,7 +28,6 @@ protected:
         Config::MOPUB_REWARD_AD_ID = "mopub-reward-0001";
     }
     void TearDown() override {
-        ZuAdsManager::destroyInstance();
         NativeBridge::clearReplies();
         Config::restoreDefaults();
         EngineFixture::TearDown();
@@ -35,8 +35,7 @@ protected:
 
     // Starts the app again: the manager is built anew and the settings store is read from its file.
     ZuAdsManager* launch() {
-        ZuAdsManager::destroyInstance();
-        engine::UserDefault::destroyInstance();
+        engine::Singletons::resetAll();
         return ZuAdsManager::getInstance();
     }
 

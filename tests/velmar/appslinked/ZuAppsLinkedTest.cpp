@@ -1,3 +1,4 @@
+#include "engine/base/Singletons.h"
 #include "appslinked/ZuAppsLinked.h"
 
 #include <gtest/gtest.h>
@@ -87,11 +88,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    static void forgetProcess() {
-        engine::network::HttpClient::destroyInstance();
-        ZuAppsLinked::destroyInstance();
-        ZuGame::destroyInstance();
-    }
+    static void forgetProcess() { engine::Singletons::resetAll(); }
 
     // Hands a document listing `apps` (name, package, icon key, picture key) and waits for the
     // pictures.

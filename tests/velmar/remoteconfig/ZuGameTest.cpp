@@ -1,3 +1,4 @@
+#include "engine/base/Singletons.h"
 #include "remoteconfig/ZuGame.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,7 @@ protected:
     }
 
     // What a new process starts from: nothing in memory, the settings store read from disk.
-    static void forgetProcess() {
-        engine::network::HttpClient::destroyInstance();
-        ZuGame::destroyInstance();
-        ZuAppsLinked::destroyInstance();
-        ZuAdsManager::destroyInstance();
-        UserDefault::destroyInstance();
-    }
+    static void forgetProcess() { engine::Singletons::resetAll(); }
 
     void serve(int status, const std::string& body) {
         std::lock_guard<std::mutex> lock(_mutex);

@@ -37,10 +37,6 @@ protected:
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_RESOURCES) + "/");
         scene = runEmptyScene();
     }
-    void TearDown() override {
-        ZuAppsLinked::destroyInstance();
-        EngineFixture::TearDown();
-    }
 
     Node* board() const { return scene->getChildByTag(ZuExitDialog::BOARD_TAG); }
     Node* backdrop() const { return scene->getChildByTag(ZuExitDialog::BACKDROP_TAG); }

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "ads/ZuNativeAdLayout.h"
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 #include "engine/platform/UserDefault.h"
 #include "log/Zulog.h"
 #include "platform/ZuPlatform.h"
@@ -36,6 +37,7 @@ ZuAdsManager* ZuAdsManager::getInstance() {
     ZuAdsManager*& instance = instanceSlot();
     if (!instance) {
         instance = new ZuAdsManager();
+        engine::Singletons::registerTeardown(&instance, destroyInstance);
         instance->sendSetUp();
     }
     return instance;

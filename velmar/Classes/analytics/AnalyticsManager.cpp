@@ -1,13 +1,14 @@
 #include "analytics/AnalyticsManager.h"
 
 #include "analytics/ZuAnalytics.h"
+#include "engine/base/Singletons.h"
 
 using engine::Value;
 using engine::ValueMap;
 
 AnalyticsManager* AnalyticsManager::shared() {
-    static AnalyticsManager* instance = new AnalyticsManager();
-    return instance;
+    static AnalyticsManager* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void AnalyticsManager::playWorld(const std::string& name) {

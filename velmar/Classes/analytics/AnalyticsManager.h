@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Singletons;
+}
+
 // The game's own analytics events.
 class AnalyticsManager {
 public:
@@ -15,4 +19,5 @@ public:
 
 private:
     AnalyticsManager() = default;
+    friend class engine::Singletons;
 };

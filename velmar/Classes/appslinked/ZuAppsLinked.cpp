@@ -6,6 +6,7 @@
 #include "analytics/ZuAnalytics.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
+#include "engine/base/Singletons.h"
 #include "engine/core/Application.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -59,7 +60,10 @@ std::string pictureLink(const std::string& packageName) {
 }  // namespace
 
 ZuAppsLinked* ZuAppsLinked::getInstance() {
-    if (!g_instance) g_instance = new ZuAppsLinked();
+    if (!g_instance) {
+        g_instance = new ZuAppsLinked();
+        engine::Singletons::registerTeardown(&g_instance, destroyInstance);
+    }
     return g_instance;
 }
 

@@ -1,13 +1,14 @@
 #include "gameservices/ZuGameServices.h"
 
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 
 using engine::Value;
 using engine::ValueMap;
 
 ZuGameServices* ZuGameServices::getInstance() {
-    static ZuGameServices* instance = new ZuGameServices();
-    return instance;
+    static ZuGameServices* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 void ZuGameServices::connect() { NativeBridge::send("connect"); }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Singletons;
+}
+
 // The Android side's games service: leaderboards and achievements, named by text identifiers that
 // the Android side maps to the service's ids. One bridge message each; nothing comes back.
 class ZuGameServices {
@@ -18,4 +22,5 @@ public:
 
 private:
     ZuGameServices() = default;
+    friend class engine::Singletons;
 };

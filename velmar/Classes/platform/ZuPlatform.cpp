@@ -5,14 +5,15 @@
 
 #include "Config.h"
 #include "ads/ZuAdsManager.h"
+#include "engine/base/Singletons.h"
 #include "engine/core/Application.h"
 #include "engine/platform/JniHelper.h"
 
 using engine::JniHelper;
 
 ZuPlatform* ZuPlatform::getInstance() {
-    static ZuPlatform* instance = new ZuPlatform();
-    return instance;
+    static ZuPlatform* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 ZuPlatform::ZuPlatform() { std::srand(static_cast<unsigned>(std::time(nullptr))); }

@@ -4,6 +4,10 @@
 
 #include "engine/base/Value.h"
 
+namespace engine {
+class Singletons;
+}
+
 // Direct, synchronous questions to the Android side's own classes, and the store-page openers.
 // A query whose class or method the Android side lacks answers false or empty text.
 class ZuPlatform {
@@ -38,4 +42,5 @@ public:
 
 private:
     ZuPlatform();
+    friend class engine::Singletons;
 };

@@ -7,6 +7,7 @@
 #include "Config.h"
 #include "ads/ZuAdsManager.h"
 #include "appslinked/ZuAppsLinked.h"
+#include "engine/base/Singletons.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -27,7 +28,10 @@ ZuGame* g_instance = nullptr;
 }  // namespace
 
 ZuGame* ZuGame::getInstance() {
-    if (!g_instance) g_instance = new ZuGame();
+    if (!g_instance) {
+        g_instance = new ZuGame();
+        engine::Singletons::registerTeardown(&g_instance, destroyInstance);
+    }
     return g_instance;
 }
 

@@ -1,6 +1,7 @@
 #include "social/ZuFacebook.h"
 
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/scene/Scene.h"
@@ -29,8 +30,7 @@ void removeSelector(const char* reply) { NativeBridge::unregisterReply(ZuFaceboo
 ZuFacebook* ZuFacebook::m_sIntance = nullptr;
 
 ZuFacebook* ZuFacebook::getInstance() {
-    if (!m_sIntance) m_sIntance = new ZuFacebook();
-    return m_sIntance;
+    return engine::Singletons::instance(m_sIntance);
 }
 
 void ZuFacebook::destroyInstance() {

@@ -8,6 +8,7 @@
 #include "engine/base/Value.h"
 
 namespace engine {
+class Singletons;
 class Node;
 }
 
@@ -89,4 +90,5 @@ private:
     ValueCallback _deleteRequestResult;
     std::string _userId;
     std::string _fullName;
+    friend class engine::Singletons;
 };

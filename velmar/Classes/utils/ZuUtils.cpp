@@ -8,6 +8,7 @@
 
 #include "Config.h"
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/utils/ScreenCapture.h"
@@ -52,8 +53,8 @@ void sendShare(const char* message, const std::string& picturePath, const std::s
 }  // namespace
 
 ZuUtils* ZuUtils::getInstance() {
-    static ZuUtils* instance = new ZuUtils();
-    return instance;
+    static ZuUtils* instance = nullptr;
+    return engine::Singletons::instance(instance);
 }
 
 ZuUtils::ZuUtils() { std::srand(static_cast<unsigned>(std::time(nullptr))); }

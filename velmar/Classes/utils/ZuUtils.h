@@ -4,6 +4,10 @@
 
 #include "bridge/ReplyRegistry.h"
 
+namespace engine {
+class Singletons;
+}
+
 // The library's small services: alerts and the rate prompt, sharing, the Facebook invite, wiping
 // the Android side's local data, the platform queries the game asks through it, the exit dialog,
 // and the text compression that keeps the stored remote configuration small.
@@ -56,4 +60,5 @@ private:
     static std::string sharedPicture(const std::string& imageName);
 
     std::string _shareText;  // waits in shareThisScreen for the picture
+    friend class engine::Singletons;
 };

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "table/TableRules.h"
+
+namespace {
+
+using TableRules::HandResult;
+using TableRules::HandTally;
+using TableRules::nextRoundStake;
+using TableRules::settleHand;
+using TableRules::settlementPayout;
+
+struct SettlementCase {
+    const char* what;
+    HandTally mine;
+    HandTally host;
+    HandResult expected;
+};
+
+// One case per rule, in the rules' order, and the pairs where an earlier rule must win over a later one.
+const SettlementCase kSettlementCases[] = {
+    {"rule 1: five cards each, both up to 21", {5, 19}, {5, 21}, HandResult::Push},
+    {"rule 2: five-card 19 beats a three-card 21", {5, 19}, {3, 21}, HandResult::Win},
+    {"rule 2: five-card hand beats a two-card 21", {5, 20}, {2, 21}, HandResult::Win},
+    {"rule 3: a dealer five-card hand beats a two-card 21", {2, 21}, {5, 18}, HandResult::Loss},
+    {"rule 3: a dealer five-card hand beats a higher total", {3, 20}, {5, 17}, HandResult::Loss},
+    {"rule 4: two-card 21 each", {2, 21}, {2, 21}, HandResult::Push},
+    {"rule 5: two-card 21 beats a three-card 21", {2, 21}, {3, 21}, HandResult::Win},
+    {"rule 6: three-card 21 loses to a two-card 21", {3, 21}, {2, 21}, HandResult::Loss},
+    {"rule 7: higher total", {3, 20}, {2, 19}, HandResult::Win},
+    {"rule 7: dealer bust", {2, 12}, {4, 25}, HandResult::Win},
+    {"rule 8: lower total", {2, 18}, {3, 19}, HandResult::Loss},
+    {"rule 8: player bust", {3, 23}, {2, 17}, HandResult::Loss},
+    {"rule 9: equal totals", {2, 20}, {2, 20}, HandResult::Push},
+    {"rule 9: both bust", {3, 23}, {3, 25}, HandResult::Push},
+    {"a five-card bust is no five-card hand", {5, 24}, {3, 21}, HandResult::Loss},
+    {"a dealer five-card bust is no five-card hand", {5, 18}, {5, 26}, HandResult::Win},
+    {"a two-card 20 against a dealer two-card 21", {2, 20}, {2, 21}, HandResult::Loss},
+};
+
+TEST(TableRulesSettlementTest, TheFirstRuleThatAppliesDecides) {
+    for (const SettlementCase& c : kSettlementCases) {
+        EXPECT_EQ(settleHand(c.mine, c.host), c.expected) << c.what;
+    }
+}
+
+TEST(TableRulesSettlementTest, PayoutsReturnTheStakeDoubledTwentyFoldOrAsItWas) {
+    EXPECT_EQ(settlementPayout(HandResult::Win, 100, false), 200);
+    EXPECT_EQ(settlementPayout(HandResult::Win, 100, true), 2000);
+    EXPECT_EQ(settlementPayout(HandResult::Push, 100, false), 100);
+    EXPECT_EQ(settlementPayout(HandResult::Push, 100, true), 100);
+    EXPECT_EQ(settlementPayout(HandResult::Loss, 100, true), 0);
+}
+
+TEST(TableRulesSettlementTest, TheStakeIsPlacedAgainOnlyWhileTheBalanceCoversIt) {
+    EXPECT_EQ(nextRoundStake(300, 500), 0);
+    EXPECT_EQ(nextRoundStake(800, 500), 500);
+    EXPECT_EQ(nextRoundStake(500, 500), 500);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "game/table/SettleFixture.h"
+#include "profile/SaveXml.h"
+#include "profile/UserData.h"
+#include "table/WorldGame.h"
+
+namespace {
+
+using table_testing::Counters;
+using table_testing::SettleFixture;
+
+constexpr int kStartBalance = 5000;
+constexpr int kStake = 100;
+
+struct RoundCase {
+    const char* what;
+    std::vector<std::string> shoe;  // player, dealer, player, dealer, then every later card in turn
+    std::vector<std::string> moves;
+    const char* result;  // the banner shown
+    const char* hands;   // the player's and the dealer's "cards/best" as settled
+};
+
+// Totals of 16 and 17 are kept away from the dealer: its decision there is a die roll.
+const RoundCase kRoundCases[] = {
+    {"20 against 20 pushes", {"10_heart", "Q_heart", "K_heart", "J_heart"}, {"keep", "stand"}, "pushed", "2/20 2/20"},
+    {"both bust push", {"10_heart", "10_spade", "6_heart", "5_spade", "7_heart", "9_spade"}, {"hit"}, "pushed", "3/23 3/24"},
+    {"a five-card 19 beats a three-card 21",
+     {"2_heart", "10_spade", "3_heart", "4_spade", "4_heart", "5_heart", "5_club", "7_spade"},
+     {"hit", "hit", "hit"},
+     "win", "5/19 3/21"},
+    {"five cards each up to 21 push",
+     {"2_heart", "2_spade", "3_heart", "3_spade", "2_club", "3_club", "4_heart", "2_diamond", "3_diamond", "4_spade"},
+     {"hit", "hit", "hit"},
+     "pushed", "5/14 5/14"},
+    {"a dealer five-card hand beats 19",
+     {"10_heart", "2_spade", "9_heart", "3_spade", "2_diamond", "3_diamond", "4_spade"},
+     {"stand"},
+     "lost", "2/19 5/14"},
+    {"a two-card 21 each pushes at once", {"A_heart", "A_spade", "K_heart", "Q_spade"}, {}, "pushed", "2/21 2/21"},
+    {"a two-card 21 against a dealer's 20 wins at once", {"A_heart", "10_spade", "K_heart", "Q_spade"}, {}, "win", "2/21 2/20"},
+    {"a dealer two-card 21 beats 20 at once", {"10_heart", "A_spade", "K_heart", "Q_spade"}, {}, "lost", "2/20 2/21"},
+    {"the higher total wins", {"10_heart", "10_spade", "9_heart", "8_spade"}, {"stand"}, "win", "2/19 2/18"},
+    {"the dealer's bust pays", {"10_heart", "10_spade", "8_heart", "4_spade", "9_spade"}, {"stand"}, "win", "2/18 3/23"},
+    {"the lower total loses", {"10_heart", "10_spade", "8_heart", "9_spade"}, {"stand"}, "lost", "2/18 2/19"},
+    {"the player's bust loses", {"10_heart", "10_spade", "6_heart", "9_spade", "K_heart"}, {"hit"}, "lost", "3/26 2/19"},
+};
+
+int payoutOf(const std::string& result) { return result == "win" ? 2 * kStake : result == "pushed" ? kStake : 0; }
+
+class WorldGameSettlementTest : public SettleFixture {};
+
+// Each round: the stake leaves the balance at the first chip, the result pays by the decision
+// table, and the reset takes the same stake again; every counter moves by the result.
+TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
+    for (const RoundCase& c : kRoundCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(openTable({}, kStartBalance), nullptr);
+        const Counters before = Counters::read("test_city");
+        stackShoe(c.shoe);
+        ASSERT_TRUE(stakeAndDeal({kStake}));
+        play(c.moves);
+        ASSERT_TRUE(finishRound());
+
+        EXPECT_EQ(results, std::vector<std::string>{c.result});
+        EXPECT_EQ(settledHands, std::vector<std::string>{c.hands});
+        const std::string result = c.result;
+        EXPECT_EQ(balance(), kStartBalance - kStake + payoutOf(result) - kStake);
+        EXPECT_EQ(savedBalance(), balance());
+        EXPECT_EQ(table->getBet(), kStake);
+        EXPECT_EQ(SaveXml::getInstance()->getStringForKey("table_stake"), "100");
+        EXPECT_TRUE(Counters::read("test_city") ==
+                    before.plus(result == "win", result == "lost", result == "pushed"));
+        // The counters reached the file with the reset's save.
+        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("ddddddddd", 0), UserData::share()->getWonGlobal());
+    }
+}
+
+}  // namespace
