@@ -10,16 +10,19 @@
 #include <jansson.h>
 
 #include "bridge/BridgeJson.h"
-
 #include "bridge/NativeBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/network/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "platform/ZuPlatform.h"
 #include "platform/desktop/SandboxAds.h"
 #include "platform/desktop/SandboxFacebookBridge.h"
 #include "platform/desktop/SandboxOverlay.h"
+#include "platform/desktop/SingleTouch.h"
+#include "utils/ZuExitDialog.h"
 
 extern char** environ;
 
@@ -58,6 +61,7 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
     : _settings(settings),
       _headless(headless),
       _killFrame(settings.number("kill-at-frame", -1.0)),
+      _exitAnswer(settings.text("exit-answer", "player")),
       _overlay(SandboxOverlay::create()) {
     _overlay->retain();
     engine::Director::getInstance()->setNotificationNode(_overlay);
@@ -173,6 +177,31 @@ void SandboxHost::after(double delay, std::function<void()> action) {
     _pending.push_back(Pending{_now + delay, _ticks, std::move(action)});
 }
 
+void SandboxHost::answerExitDialog(float dt) {
+    if (_exitAnswer == "player") return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* board = scene ? scene->getChildByTag(ZuExitDialog::BOARD_TAG) : nullptr;
+    if (!board) {
+        _exitDialogSeconds = 0.0;
+        return;
+    }
+    _exitDialogSeconds += dt;
+    if (_exitDialogSeconds < 1.0) return;
+    _exitDialogSeconds = 0.0;
+    const std::string title = _exitAnswer == "yes" ? "Yes" : "No";
+    for (engine::Node* child : board->getChildren()) {
+        auto* button = dynamic_cast<engine::ui::Button*>(child);
+        if (!button || button->getTitleText() != title) continue;
+        // Pressed as a finger would, so the dialog's own handlers run.
+        const engine::Vec2 centre = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        SingleTouch finger;
+        finger.down(centre);
+        finger.up(centre);
+        return;
+    }
+}
+
 bool SandboxHost::openLink(const std::string& url) {
     if (url.empty()) return false;
     _log.link(url);
@@ -189,6 +218,7 @@ void SandboxHost::update(float dt) {
     // A crash test's end: nothing is flushed or saved beyond what the game already wrote.
     if (_killFrame >= 0.0 && static_cast<double>(frame) >= _killFrame) ::raise(SIGKILL);
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {}
+    answerExitDialog(dt);
     // Actions due now run in the order they were asked for; those they add wait for a later frame.
     std::vector<Pending> due;
     for (auto it = _pending.begin(); it != _pending.end();) {

@@ -65,6 +65,8 @@ public:
 private:
     void registerStandardQueries();
     void update(float dt);
+    // With exit-answer=yes or no, presses that button of the exit dialog a second after it opens.
+    void answerExitDialog(float dt);
 
     struct Pending {
         double due;
@@ -81,6 +83,8 @@ private:
     double _now = 0.0;
     unsigned long _ticks = 0;
     double _killFrame;
+    std::string _exitAnswer;
+    double _exitDialogSeconds = 0.0;
     SandboxOverlay* _overlay;  // retained
     std::unique_ptr<SandboxAds> _ads;
 };

@@ -7,12 +7,15 @@
 #include "ads/ZuAdsManager.h"
 #include "bridge/NativeBridge.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "platform/ZuPlatform.h"
 #include "platform/desktop/SandboxAds.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxOverlay.h"
 #include "platform/desktop/SingleTouch.h"
 #include "support/EngineFixture.h"
+#include "utils/ZuExitDialog.h"
 
 // The sandbox host as the library meets it: its answers to the ads manager's requests and to the
 // platform queries, in game time, and what it shows meanwhile.
@@ -214,6 +217,34 @@ TEST_F(SandboxHostTest, ANativeAdFillsAndIsDrawnInTheRectangleTheGameSent) {
     EXPECT_FLOAT_EQ(ad->getPositionY(), 720.f - 20.f - 200.f) << "y is measured down from the top";
     ZuAdsManager::getInstance()->setNativeAdVisible(false);
     EXPECT_FALSE(ad->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxHostTest, TheExitDialogIsAnsweredASecondAfterItOpens) {
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(BLACKJACK_RESOURCES);
+    const struct {
+        const char* answer;
+        bool ends;
+    } cases[] = {{"no", false}, {"yes", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        start({std::string("exit-answer=") + c.answer});
+        ZuExitDialog::toggle();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        stepSeconds(0.5);
+        ASSERT_NE(scene->getChildByTag(ZuExitDialog::BOARD_TAG), nullptr) << "still open";
+        stepSeconds(1.0);
+        EXPECT_EQ(engine::Director::getInstance()->isEnding(), c.ends);
+        if (!c.ends) {
+            EXPECT_EQ(scene->getChildByTag(ZuExitDialog::BOARD_TAG), nullptr);
+        }
+        TearDown();
+        SetUp();
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(BLACKJACK_RESOURCES);
+    }
 }
 
 }  // namespace
