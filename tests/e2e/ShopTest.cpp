@@ -96,7 +96,9 @@ TEST(ShopTest, APurchaseKilledAtAnyMomentIsCreditedOnceAtTheNextLaunches) {
         EXPECT_TRUE((chips == "1000" && credited.empty()) || (chips == "6000" && credited == "sandbox-000001"))
             << chips << " / " << credited;
         // The frame the store approved in: paid, on the store's ledger, not yet heard by the game.
-        if (after == 180) EXPECT_NE(run.readFile("writable/sandbox_store_ledger.json").find("sandbox-000001"), std::string::npos);
+        if (after == 180) {
+            EXPECT_NE(run.readFile("writable/sandbox_store_ledger.json").find("sandbox-000001"), std::string::npos);
+        }
         for (int again = 0; again < 2; ++again) {
             ASSERT_TRUE(run.launch("until pageview 5\nwait 1\nquit\n").exitedWith(0));
             // Killed before the store approved: nothing was paid, nothing is credited.
