@@ -202,6 +202,8 @@ void WorldGame::startPendingStand(float delay) {
     _isStandPending = true;
     _standTimer = delay;
     namedChild(_rootNode, "in_game_node")->setVisible(false);
+    // Standing answers a split offer: the hand is played as it is.
+    _splitNode->setVisible(false);
 }
 
 void WorldGame::checkAndAutoChangeTurnToHost() {
