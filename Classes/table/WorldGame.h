@@ -131,6 +131,8 @@ protected:
     int maxBet() const;
     int balance() const;
     void setBalance(int chips);
+    // The balance and the table stake in one save (WorldGameStake.cpp).
+    void setBalanceAndStake(int chips, int stake);
 
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.

@@ -91,7 +91,7 @@ void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std
     chip->runAction(engine::Sequence::create(engine::DelayTime::create(kChipFlight),
                                              engine::CallFunc::create([chip] { chip->setTouchEnabled(true); })));
     addBet(value, chip);
-    setBalance(balance() - value);
+    setBalanceAndStake(balance() - value, _bet);
     setUIChipsText();
     hideChuaDatTien();
 }
@@ -144,7 +144,7 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
                                  engine::RemoveSelf::create()),
         engine::ScaleTo::create(kChipFlight, 1.f)));
 
-    setBalance(balance() + value);
+    setBalanceAndStake(balance() + value, _bet - value);
     if (stack->second.first > 1) {
         --stack->second.first;
     } else {
@@ -195,6 +195,8 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     }
     hideChuaDatTien();
     hideWoodenPart();
+    // From the deal on the stake plays: a round ended by closing the game is forfeited.
+    setBalanceAndStake(balance(), 0);
     scheduleUpdate();
     _isPlaying = true;
     if (engine::Node* menu = namedChild(_rootNode, "menuBtn")) menu->setVisible(false);

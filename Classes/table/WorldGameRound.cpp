@@ -121,6 +121,11 @@ void WorldGame::startGame() {
 }
 
 void WorldGame::update(float dt) {
+    // The badges follow the cards even while a stand waits, so a hand that stands by itself on
+    // 21 reads 21 during its pause.
+    if (_hostGroup) _hostGroup->showUIScore();
+    for (CardGroup* group : _myGroups) group->showUIScore();
+
     if (_isStandPending) {
         _standTimer -= dt;
         if (_standTimer > 0.f || !canDistributeTheCard()) return;
@@ -133,9 +138,6 @@ void WorldGame::update(float dt) {
         }
         return;
     }
-
-    if (_hostGroup) _hostGroup->showUIScore();
-    for (CardGroup* group : _myGroups) group->showUIScore();
 
     if (!_isStarted) {
         startGame();
@@ -202,6 +204,8 @@ void WorldGame::startPendingStand(float delay) {
     _isStandPending = true;
     _standTimer = delay;
     namedChild(_rootNode, "in_game_node")->setVisible(false);
+    // Standing answers a split offer: the hand is played as it is.
+    _splitNode->setVisible(false);
 }
 
 void WorldGame::checkAndAutoChangeTurnToHost() {

@@ -198,7 +198,7 @@ void WorldGame::cb_menu(engine::Ref* sender, TouchType type) {
     TranScene* cover = TranScene::create();
     if (cover) addChild(cover, kCoverZOrder);
     // The stake left the balance when it was placed: leaving gives it back.
-    setBalance(balance() + _bet);
+    setBalanceAndStake(balance() + _bet, 0);
     _bet = 0;
     auto openLobby = engine::CallFunc::create([] {
         if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();

@@ -224,8 +224,7 @@ void WorldGame::resetGame() {
         _betStacks.clear();
         _bet = 0;
     } else {
-        UserData::share()->setTableStake(_bet);
-        setBalance(balance() - _bet);
+        setBalanceAndStake(balance() - _bet, _bet);
         betNode()->setVisible(true);
     }
 

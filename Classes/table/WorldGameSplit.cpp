@@ -41,7 +41,7 @@ void WorldGame::matchShowSplitNode() {
 
 void WorldGame::cb_split(bool accept) {
     Sound::share()->PlaySoundEffect("click", false);
-    if (!canDistributeTheCard()) return;
+    if (!canDistributeTheCard() || _isStandPending) return;
     _splitNode->setVisible(false);
     if (accept) {
         matchSplit();

@@ -90,4 +90,24 @@ ReferenceComparison compareWithReference(const engine::Image& frame, const std::
     return result;
 }
 
+engine::Image* quarterSize(const engine::Image& frame) {
+    constexpr int kBlock = 4;
+    const int width = frame.getWidth() / kBlock, height = frame.getHeight() / kBlock;
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < kBlock; ++dy)
+                for (int dx = 0; dx < kBlock; ++dx) {
+                    const engine::Image::Pixel p = frame.getPixel(x * kBlock + dx, y * kBlock + dy);
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            uint8_t* out = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(sum[c] / (kBlock * kBlock));
+        }
+    engine::Image* small = engine::Image::create();
+    small->initWithRawData(std::move(rgba), width, height);
+    return small;
+}
+
 }  // namespace testing_support

@@ -32,4 +32,8 @@ struct ReferenceComparison {
 ReferenceComparison compareWithReference(const engine::Image& frame, const std::string& stem,
                                          const ReferenceTolerance& tolerance = {});
 
+// The frame at a quarter of its width and height, each pixel the average of a 4 x 4 block, so a
+// whole screen can be kept as a small reference (1280x720 becomes 320x180). Autoreleased.
+engine::Image* quarterSize(const engine::Image& frame);
+
 }  // namespace testing_support

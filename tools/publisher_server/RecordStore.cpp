@@ -71,7 +71,8 @@ bool RecordStore::open(const std::string& path, std::string& error) {
     }
     // Another server on the same file waits its turn instead of failing at once.
     sqlite3_busy_timeout(_db, 2000);
-    if (!execute("PRAGMA journal_mode=WAL;") || !execute(kSchema)) {
+    // WAL with NORMAL syncing: a crash never corrupts the file, and a write costs no flush of its own.
+    if (!execute("PRAGMA journal_mode=WAL;") || !execute("PRAGMA synchronous=NORMAL;") || !execute(kSchema)) {
         error = sqlite3_errmsg(_db);
         return false;
     }

@@ -10,6 +10,7 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "tools/Canvas.h"
 
 using tools::Canvas;
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         ok = writePicture(app, (folder / (std::string(app.pictureKey) + ".png")).string()) && ok;
     }
     TTF_Quit();
+    // The pictures were handed to the pool; a tool has no frame loop to drain it.
+    engine::AutoreleasePool::getInstance()->clear();
     if (!ok) std::fprintf(stderr, "some pictures were not written\n");
     return ok ? 0 : 1;
 }

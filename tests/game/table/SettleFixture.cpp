@@ -4,6 +4,7 @@
 
 #include "profile/UserData.h"
 #include "table/CardGroup.h"
+#include "table/CardManager.h"
 #include "table/WorldGame.h"
 
 namespace table_testing {
@@ -45,6 +46,11 @@ Counters Counters::plus(int wins, int losses, int pushes) const {
 bool Counters::operator==(const Counters& o) const {
     return won == o.won && lost == o.lost && pushed == o.pushed && wonHere == o.wonHere && lostHere == o.lostHere &&
            pushedHere == o.pushedHere && wonForAskBuyCoin == o.wonForAskBuyCoin;
+}
+
+WorldGame* SettleFixture::openFreshTable(int balance) {
+    CardManager::share()->reset();
+    return openTable({}, balance);
 }
 
 bool SettleFixture::mayAct() const {

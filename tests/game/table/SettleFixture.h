@@ -21,6 +21,8 @@ struct Counters {
 // the player may act, and the results are recorded as their banners appear.
 class SettleFixture : public TableFixture {
 protected:
+    // A table of the default casino over a full shoe, whatever the last table left dealt.
+    WorldGame* openFreshTable(int balance);
     // Moves: "hit", "stand", "split" (yes to the offer), "keep" (no to the offer).
     // Fails the test when a move never becomes possible.
     void play(const std::vector<std::string>& moves);

@@ -157,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          3}),
     [](const ::testing::TestParamInfo<AutomaticStandCase>& info) { return std::string(info.param.name); });
 
+TEST_F(WorldGameRoundTest, AHandThatStandsOn21ReadsItDuringThePause) {
+    deal({"A_heart", "9_spade", "7_heart", "8_spade", "3_club"});
+    EXPECT_EQ(textOf("score_node_right/lb_score"), "8/18");
+    hitAndRest();
+    ASSERT_TRUE(isStandPending());
+    stepSeconds(0.5);
+    EXPECT_EQ(textOf("score_node_right/lb_score"), "21");
+}
+
 TEST_F(WorldGameRoundTest, StandPressedWhileAHitCardFliesTakesEffectWhenItRests) {
     deal({"10_heart", "9_spade", "6_heart", "8_spade", "2_heart"});
     tap("hit_btn");

@@ -55,7 +55,7 @@ class WorldGameSettlementTest : public SettleFixture {};
 TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
     for (const RoundCase& c : kRoundCases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(openTable({}, kStartBalance), nullptr);
+        ASSERT_NE(openFreshTable(kStartBalance), nullptr);
         const Counters before = Counters::read("test_city");
         stackShoe(c.shoe);
         ASSERT_TRUE(stakeAndDeal({kStake}));

@@ -1,0 +1,10 @@
+#include "table/WorldGame.h"
+
+#include "profile/UserData.h"
+
+// Chips staked between rounds have already left the balance. Recording them beside it, in the
+// same save, lets the next launch give them back when the game ends before the deal.
+void WorldGame::setBalanceAndStake(int chips, int stake) {
+    UserData::share()->setTableStake(stake);
+    UserData::share()->setchip(chips);
+}
