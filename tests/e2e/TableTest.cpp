@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "E2eRun.h"
@@ -46,6 +47,9 @@ const std::string kDealAndStand =
     "tap stand_btn\n"
     "wait 8\n";
 
+// The stake recorded on the table, 0 when none is.
+int recordedStake(const E2eRun& run) { return std::atoi(run.saved(kStake).c_str()); }
+
 std::string counters(const E2eRun& run) {
     std::string text;
     for (const char* key : {"ddddddddd", "dddddddddd", "ddddddddddd", "dddddddddvegas", "ddddddddddvegas"})
@@ -72,7 +76,7 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
     // 5000 - 100 + 200, and the same bet staked again for the next round.
     EXPECT_EQ(run.saved(kBalance), "5000");
-    EXPECT_EQ(run.saved(kStake), "100");
+    EXPECT_EQ(recordedStake(run), 100);
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd= ddddddddddd= dddddddddvegas=1 ddddddddddvegas= ");
     EXPECT_EQ(afterTheRound(run.bridgeLog()),
               (std::vector<std::string>{"query isIntersReady", "out showAdmobInters",
@@ -82,7 +86,7 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     run.seed(kLosingSeed);
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
     EXPECT_EQ(run.saved(kBalance), "4900");
-    EXPECT_EQ(run.saved(kStake), "100");
+    EXPECT_EQ(recordedStake(run), 100);
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd=1 ddddddddddd= dddddddddvegas=1 ddddddddddvegas=1 ");
 }
 
@@ -133,10 +137,10 @@ TEST(TableTest, LeavingTheTableWithAStakeTakesItBack) {
                                                "quit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kBalance), "5000");
-    EXPECT_EQ(run.saved(kStake), "");
+    EXPECT_EQ(recordedStake(run), 0);
 }
 
-TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStake) {
+TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenRoundsNothing) {
     const struct {
         const char* moment;
         std::string scenario;
@@ -145,6 +149,8 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStake) {
         // The dealt round's stake is in play: it is gone, as the round was.
         {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 60\n",
          "4900"},
+        // A stake not yet dealt has left the saved balance, and comes back at the next start.
+        {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 60\n", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
@@ -159,7 +165,7 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStake) {
         const e2e::E2eOutcome relaunched = run.launch("until play_btn 10\nwait 0.5\nquit\n");
         ASSERT_TRUE(relaunched.exitedWith(0)) << relaunched.err;
         EXPECT_EQ(run.saved(kBalance), c.balanceAfterRelaunch);
-        EXPECT_EQ(run.saved(kStake), "");
+        EXPECT_EQ(recordedStake(run), 0);
     }
 }
 
