@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "E2eRun.h"
+#include "support/TextConversions.h"
+
+// A player's whole session in the real game: the splash, the lobby with its welcome pack, a turn
+// to the second casino, its table revealed, a round staked, dealt and played to its end, and back
+// to the lobby, which opens on the casino last chosen; the save file holds what happened.
+namespace {
+
+using e2e::E2eRun;
+
+// The play button of the page in the middle of the lobby, in design points at either shape.
+constexpr const char* kJourney = R"(until AskWelcomePack/buy_btn 3
+wait 0.6
+tap AskWelcomePack/buy_btn
+wait 0.6
+tap right_btn
+wait 1
+touch 640 130
+until deal_btn 5
+wait 0.6
+tap chips_node/chip_50
+wait 0.4
+tap deal_btn
+wait 5
+tap stand_btn
+until deal_btn 15
+wait 3
+tap menuBtn
+until pageview 5
+wait 1
+dump lobby.json
+quit
+)";
+
+// Every node of the dump with that name, depth first.
+void collect(const engine::Value& node, const std::string& name, std::vector<const engine::ValueMap*>& found) {
+    if (node.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& map = node.asValueMap();
+    auto own = map.find("name");
+    if (own != map.end() && own->second.asString() == name) found.push_back(&map);
+    auto children = map.find("children");
+    if (children == map.end()) return;
+    for (const engine::Value& child : children->second.asValueVector()) collect(child, name, found);
+}
+
+// The casino title shown in the middle of the screen.
+std::string titleInTheMiddle(const engine::Value& dump) {
+    std::vector<const engine::ValueMap*> titles;
+    collect(dump, "city_text", titles);
+    for (const engine::ValueMap* title : titles)
+        if (std::abs(title->at("position").asValueVector()[0].asFloat() - 640.f) < 2.f) return title->at("text").asString();
+    return "";
+}
+
+TEST(ShellJourneyTest, ALobbyToTableAndBackSessionKeepsThePageAndTheChipsAtEitherShape) {
+    for (const char* size : {"1280x720", "1024x768"}) {
+        SCOPED_TRACE(size);
+        // The seed deals the player 17, on which a stand is taken.
+        E2eRun run;
+        run.seed(12).flags({"--size", size});
+        e2e::E2eOutcome session = run.launch(kJourney);
+        ASSERT_TRUE(session.exitedWith(0)) << session.err;
+
+        EXPECT_EQ(titleInTheMiddle(run.dump("lobby.json")), "Atlantic City");
+        bool played = false;
+        for (const e2e::BridgeEntry& entry : run.bridgeLog())
+            if (entry.name == "logEvent" && entry.params.asValueMap().at("eventName").asString() == "Play World")
+                played = entry.params.asValueMap().at("vMap").asValueMap().at("name").asString() == "Atlantic City";
+        EXPECT_TRUE(played) << "the casino chosen is reported";
+
+        // One round of 50 chips: won, lost or pushed; the stake left on the table came back.
+        const int won = strTo<int>(run.saved("ddddddddd")), lost = strTo<int>(run.saved("dddddddddd")),
+                  pushed = strTo<int>(run.saved("ddddddddddd"));
+        EXPECT_EQ(won + lost + pushed, 1);
+        EXPECT_EQ(strTo<int>(run.saved("ddddddddddddd")), won) << "wins towards the buy-coins offer";
+        EXPECT_EQ(strTo<int>(run.saved("dddddddd")), 2500 + 50 * (won - lost));
+        EXPECT_EQ(run.saved("setMenuPageIndex"), "1");
+        EXPECT_EQ(strTo<int>(run.saved("table_stake")), 0);
+    }
+}
+
+}  // namespace
