@@ -14,6 +14,7 @@
 #include "lobby/CasinoData.h"
 #include "platform/ZuPlatform.h"
 #include "profile/UserData.h"
+#include "shop/LayerCoin.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
 #include "table/Card.h"
@@ -253,4 +254,11 @@ void WorldGame::cb_winx10(engine::Ref*, TouchType) {
     }));
 }
 
-void WorldGame::cb_store(engine::Ref*, TouchType) { Sound::share()->PlaySoundEffect("click", false); }
+void WorldGame::cb_store(engine::Ref*, TouchType) {
+    Sound::share()->PlaySoundEffect("click", false);
+    LayerCoin* store = LayerCoin::create();
+    if (!store) return;
+    store->addToCurrentScene();
+    // Chips bought in the store show on the table at once.
+    store->pushFunc(_callbackGuard([this] { setUIChipsText(); }));
+}
