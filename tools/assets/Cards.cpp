@@ -30,11 +30,11 @@ void cardBlank(cairo_t* cr) {
 void cornerIndex(cairo_t* cr, const std::string& rank, Suit suit) {
     TextStyle style;
     style.face = rank == "10" ? Face::Condensed : Face::SerifBold;
-    style.size = 23;
-    style.maxWidth = 22;
+    style.size = 26;
+    style.maxWidth = 25;
     style.fill = inkOf(suit);
-    drawText(cr, rank, 15.5, 19, style);
-    drawSuit(cr, suit, 15.5, 40, 15);
+    drawText(cr, rank, 15.5, 20, style);
+    drawSuit(cr, suit, 15.5, 43, 16);
 }
 
 // Draws the pip, turned upside down when it lies in the lower half, as printed cards do.
@@ -50,9 +50,10 @@ void pip(cairo_t* cr, Suit suit, double x, double y, double size) {
 }
 
 void numberPips(cairo_t* cr, int n, Suit suit) {
-    const double l = 40, c = 60, r = 80;
-    const double top = 34, bottom = 136, mid = 85;
-    const double q1 = 68, q2 = 102;
+    // The pips keep clear of the corner indices: columns 17 apart, rows between y 30 and 140.
+    const double l = 43, c = 60, r = 77;
+    const double top = 30, bottom = 140, mid = 85;
+    const double q1 = 66.7, q2 = 103.3;
     std::vector<std::pair<double, double>> at;
     auto both = [&](double y) { at.push_back({l, y}); at.push_back({r, y}); };
     switch (n) {
@@ -61,12 +62,12 @@ void numberPips(cairo_t* cr, int n, Suit suit) {
         case 4: both(top); both(bottom); break;
         case 5: both(top); both(bottom); at.push_back({c, mid}); break;
         case 6: both(top); both(mid); both(bottom); break;
-        case 7: both(top); both(mid); both(bottom); at.push_back({c, 59.5}); break;
-        case 8: both(top); both(mid); both(bottom); at.push_back({c, 59.5}); at.push_back({c, 110.5}); break;
+        case 7: both(top); both(mid); both(bottom); at.push_back({c, 57.5}); break;
+        case 8: both(top); both(mid); both(bottom); at.push_back({c, 57.5}); at.push_back({c, 112.5}); break;
         case 9: both(top); both(q1); both(q2); both(bottom); at.push_back({c, mid}); break;
-        case 10: both(top); both(q1); both(q2); both(bottom); at.push_back({c, 51}); at.push_back({c, 119}); break;
+        case 10: both(top); both(q1); both(q2); both(bottom); at.push_back({c, 48.3}); at.push_back({c, 121.7}); break;
     }
-    double size = n >= 9 ? 21 : 23;
+    double size = n >= 9 ? 20 : 22;
     for (auto [x, y] : at) pip(cr, suit, x, y, size);
 }
 
@@ -117,26 +118,70 @@ void courtHalf(cairo_t* cr, const std::string& rank, Suit suit) {
     const double cx = 60;
     Rgb robe = isRed(suit) ? Rgb::hex(0xb3122e) : Rgb::hex(0x1f3a93);
     Rgb trim = isRed(suit) ? Rgb::hex(0x1f3a93) : Rgb::hex(0xb3122e);
-    // Robe: shoulders reaching the middle line.
+    // Robe: shoulders widening from the neck, then straight down to the middle line.
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 30, 85);
-    cairo_curve_to(cr, cx - 30, 70, cx - 22, 62, cx - 10, 60);
-    cairo_line_to(cr, cx + 10, 60);
-    cairo_curve_to(cr, cx + 22, 62, cx + 30, 70, cx + 30, 85);
+    cairo_move_to(cr, cx - 10, 60);
+    cairo_curve_to(cr, cx - 20, 61, cx - 27, 64, cx - 28, 71);
+    cairo_line_to(cr, cx - 28, 85);
+    cairo_line_to(cr, cx + 28, 85);
+    cairo_line_to(cr, cx + 28, 71);
+    cairo_curve_to(cr, cx + 27, 64, cx + 20, 61, cx + 10, 60);
     cairo_close_path(cr);
-    verticalGradient(cr, 60, 85, robe.lighter(0.15), robe.darker(0.15));
+    verticalGradient(cr, 60, 85, robe.lighter(0.2), robe.darker(0.1));
     cairo_fill(cr);
+    // What each figure holds: the king a sceptre, the queen a flower, the jack a halberd.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (rank == "K" || rank == "J") {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + 13, 84);
+        cairo_line_to(cr, cx + 22, 52);
+        cairo_set_line_width(cr, 2.2);
+        setColor(cr, rank == "K" ? kGold.darker(0.15) : Rgb::hex(0x6d4c2f));
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        if (rank == "K") {
+            cairo_arc(cr, cx + 22.5, 50.5, 3.2, 0, 2 * M_PI);
+            setColor(cr, kGold);
+        } else {
+            cairo_move_to(cr, cx + 21, 47);
+            cairo_line_to(cr, cx + 29, 52);
+            cairo_line_to(cr, cx + 22, 56);
+            cairo_close_path(cr);
+            setColor(cr, Rgb::hex(0xb8bec8));
+        }
+        cairo_fill(cr);
+    } else {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 16, 84);
+        cairo_line_to(cr, cx - 19, 64);
+        cairo_set_line_width(cr, 1.4);
+        setColor(cr, Rgb::hex(0x2e7d32));
+        cairo_stroke(cr);
+        for (int i = 0; i < 5; ++i) {
+            double a = i * 2 * M_PI / 5;
+            cairo_new_path(cr);
+            cairo_arc(cr, cx - 19 + 2.6 * std::cos(a), 62 + 2.6 * std::sin(a), 2.2, 0, 2 * M_PI);
+            setColor(cr, trim.lighter(0.3));
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+        cairo_arc(cr, cx - 19, 62, 1.6, 0, 2 * M_PI);
+        setColor(cr, kGold);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
     // Collar stripes.
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - 24 + i * 3, 85);
-        cairo_line_to(cr, cx - 8 + i * 3, 62);
+        cairo_move_to(cr, cx - 3 + i * 3, 85);
+        cairo_line_to(cr, cx - 9 + i * 3, 61);
         cairo_set_line_width(cr, 1.6);
         setColor(cr, i == 1 ? kGold : trim);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, cx + 24 - i * 3, 85);
-        cairo_line_to(cr, cx + 8 - i * 3, 62);
+        cairo_move_to(cr, cx + 3 - i * 3, 85);
+        cairo_line_to(cr, cx + 9 - i * 3, 61);
         cairo_stroke(cr);
     }
     // Face.
@@ -174,17 +219,13 @@ void courtHalf(cairo_t* cr, const std::string& rank, Suit suit) {
         }
     }
     crown(cr, rank, cx, 42, trim.lighter(0.2));
-    // Letter and suit in the free upper corner of the frame.
-    TextStyle letter;
-    letter.face = Face::SerifBold;
-    letter.size = 18;
-    letter.fill = inkOf(suit);
-    drawText(cr, rank, 36, 34, letter);
-    drawSuit(cr, suit, 84, 34, 13);
+    // The suit in the free corners beside the headwear (the corner indices name the rank).
+    drawSuit(cr, suit, 35, 32, 12);
+    drawSuit(cr, suit, 85, 32, 12);
 }
 
 void courtFigure(cairo_t* cr, const std::string& rank, Suit suit) {
-    const double x = 26, y = 22, w = 68, h = 126;
+    const double x = 29, y = 22, w = 62, h = 126;
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, 4);
     cairo_clip(cr);

@@ -137,92 +137,84 @@ Picture title(const CasinoStyle& c) {
     return p;
 }
 
+// The shoe's body. The table lays the card back over its middle and the top over its upper half,
+// so the body shows a dark mouth below the top where the card slides out, and a front lip.
 Picture shoeBottom(const CasinoStyle& c) {
     Picture p(210, 190);
     cairo_t* cr = p.cr();
-    auto body = [](cairo_t* k) {
-        cairo_move_to(k, 14, 70);
-        cairo_line_to(k, 150, 30);
-        cairo_line_to(k, 200, 44);
-        cairo_line_to(k, 200, 150);
-        cairo_line_to(k, 62, 184);
-        cairo_line_to(k, 14, 166);
-        cairo_close_path(k);
-    };
-    softShadow(cr, body, 0, 4, 8, Rgb::hex(0x000000, 0.6));
-    cairo_new_path(cr);
-    body(cr);
-    verticalGradient(cr, 30, 184, c.main.lighter(0.2), c.main.darker(0.45));
+    softShadow(cr, roundedRectPath(10, 8, 190, 176, 20), 0, 5, 10, Rgb::hex(0x000000, 0.65));
+    roundedRect(cr, 10, 8, 190, 176, 20);
+    verticalGradient3(cr, 8, 184, c.main.lighter(0.3), c.main, 0.45, c.main.darker(0.45));
     cairo_fill(cr);
-    // Side face, darker.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 62, 184);
-    cairo_line_to(cr, 200, 150);
-    cairo_line_to(cr, 200, 44);
-    cairo_line_to(cr, 62, 84);
-    cairo_close_path(cr);
-    setColor(cr, c.main.darker(0.35));
+    // The mouth: a dark ramp the cards rest on.
+    roundedRect(cr, 30, 60, 150, 104, 12);
+    verticalGradient(cr, 60, 164, Rgb::hex(0x050505, 0.95), c.main.darker(0.75));
     cairo_fill(cr);
-    // The stack of cards inside, seen as white edges.
-    for (int i = 0; i < 9; ++i) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 70 + i * 13, 88 - i * 3.8);
-        cairo_line_to(cr, 70 + i * 13, 150 - i * 3.8);
-        setColor(cr, Rgb::hex(0xf4f1ea, 0.9));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+    // Edges of the cards stacked inside, seen under the top.
+    for (int i = 0; i < 6; ++i) {
+        cairo_rectangle(cr, 40, 104 + i * 4.5, 130, 1.6);
+        setColor(cr, Rgb::hex(0xf4f1ea, 0.75 - i * 0.1));
+        cairo_fill(cr);
     }
-    // Trim in the accent colour.
-    cairo_new_path(cr);
-    body(cr);
-    setColor(cr, c.accent);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 62, 84);
-    cairo_line_to(cr, 62, 184);
-    cairo_set_line_width(cr, 1.5);
+    // The front lip with its brass trim.
+    roundedRect(cr, 10, 158, 190, 26, 12);
+    verticalGradient(cr, 158, 184, c.main.lighter(0.15), c.main.darker(0.55));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 22, 158, 166, 2.5);
+    verticalGradient(cr, 158, 160.5, goldLight(), goldDark());
+    cairo_fill(cr);
+    roundedRect(cr, 11, 9, 188, 174, 19);
+    setColor(cr, c.accent.withAlpha(0.9));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     return p;
 }
 
+// The shoe's top: a lid in the casino's colour over the cards, with the finger notch at its front
+// edge where the dealer's thumb pushes the next card out.
 Picture shoeTop(const CasinoStyle& c) {
-    Picture p(210, 110);
+    Picture p(210, 140);
     cairo_t* cr = p.cr();
-    auto lip = [](cairo_t* k) {
-        cairo_move_to(k, 8, 30);
-        cairo_line_to(k, 70, 12);
-        cairo_line_to(k, 80, 78);
-        cairo_line_to(k, 18, 100);
+    auto lid = [](cairo_t* k) {
+        cairo_new_path(k);
+        roundedRect(k, 6, 4, 198, 124, 18);
+        cairo_new_sub_path(k);
+        cairo_arc_negative(k, 105, 128, 26, 0, M_PI);
         cairo_close_path(k);
     };
-    softShadow(cr, lip, 2, 3, 6, Rgb::hex(0x000000, 0.55));
-    cairo_new_path(cr);
-    lip(cr);
-    verticalGradient(cr, 12, 100, c.main.lighter(0.3), c.main.darker(0.3));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    softShadow(cr, [&](cairo_t* k) { cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD); lid(k); }, 0, 4, 8,
+               Rgb::hex(0x000000, 0.6));
+    lid(cr);
+    verticalGradient3(cr, 4, 128, c.main.lighter(0.45), c.main.lighter(0.1), 0.4, c.main.darker(0.35));
     cairo_fill(cr);
-    // The finger notch the dealer pulls the card through.
-    cairo_new_path(cr);
-    cairo_arc(cr, 48, 58, 13, 0, 2 * M_PI);
-    setColor(cr, c.main.darker(0.65));
+    // A gloss across the upper part and the trims.
+    cairo_save(cr);
+    lid(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 4, 210, 36);
+    verticalGradient(cr, 4, 40, Rgb::hex(0xffffff, 0.35), Rgb::hex(0xffffff, 0));
     cairo_fill(cr);
-    cairo_new_path(cr);
-    lip(cr);
+    cairo_restore(cr);
+    lid(cr);
     setColor(cr, c.accent);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    // Smoked top cover over the cards.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 70, 12);
-    cairo_line_to(cr, 190, 4);
-    cairo_line_to(cr, 204, 16);
-    cairo_line_to(cr, 80, 30);
-    cairo_close_path(cr);
-    setColor(cr, Rgb::hex(0x101010, 0.7));
-    cairo_fill_preserve(cr);
-    setColor(cr, c.accent.withAlpha(0.8));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    cairo_rectangle(cr, 24, 18, 162, 2);
+    setColor(cr, goldLight().withAlpha(0.6));
+    cairo_fill(cr);
+    // The casino's initial on the lid, as an engraved plate.
+    TextStyle text;
+    text.face = Face::SerifBold;
+    text.size = 30;
+    text.fill = goldLight();
+    text.gradient = true;
+    text.fillBottom = gold().darker(0.2);
+    text.outline = 1.2;
+    text.outlineColor = c.main.darker(0.7);
+    text.shadow = 3;
+    drawText(cr, c.title.substr(0, 1), 105, 62, text);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     return p;
 }
 }  // namespace

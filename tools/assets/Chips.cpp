@@ -99,7 +99,7 @@ void drawChip(cairo_t* cr, const ChipStyle& style, double cx, double cy, double 
 void drawChipSide(cairo_t* cr, const ChipStyle& style, double cx, double cy, double r) {
     const double squash = 0.42, edge = r * 0.22;
     cairo_save(cr);
-    // Edge band.
+    // Edge band, shaded as a cylinder: lit from the left, darker to the right.
     cairo_new_path(cr);
     cairo_move_to(cr, cx - r, cy);
     cairo_line_to(cr, cx - r, cy + edge);
@@ -110,14 +110,25 @@ void drawChipSide(cairo_t* cr, const ChipStyle& style, double cx, double cy, dou
     cairo_restore(cr);
     cairo_line_to(cr, cx + r, cy);
     cairo_close_path(cr);
-    setColor(cr, style.body.darker(0.25));
-    cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        double x = cx - r * 0.8 + i * r * 0.4;
-        cairo_rectangle(cr, x - r * 0.07, cy + edge * 0.25, r * 0.14, edge * 0.9);
+    cairo_pattern_t* band = cairo_pattern_create_linear(cx - r, 0, cx + r, 0);
+    Rgb lit = style.body.lighter(0.15), mid = style.body.darker(0.1), shade = style.body.darker(0.55);
+    cairo_pattern_add_color_stop_rgba(band, 0, mid.r, mid.g, mid.b, 1);
+    cairo_pattern_add_color_stop_rgba(band, 0.3, lit.r, lit.g, lit.b, 1);
+    cairo_pattern_add_color_stop_rgba(band, 1, shade.r, shade.g, shade.b, 1);
+    cairo_set_source(cr, band);
+    cairo_pattern_destroy(band);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Stripes around the edge, narrower towards the sides as the edge turns away.
+    for (int i = 0; i < 6; ++i) {
+        double a = M_PI * (i + 0.5) / 6;
+        double x = cx - r * std::cos(a), w = r * 0.16 * std::sin(a) + 1;
+        cairo_rectangle(cr, x - w / 2, cy, w, edge + r * squash + 1);
     }
     setColor(cr, style.stripe.withAlpha(0.9));
     cairo_fill(cr);
+    cairo_restore(cr);
     // Top face.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -125,7 +136,7 @@ void drawChipSide(cairo_t* cr, const ChipStyle& style, double cx, double cy, dou
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
     cairo_restore(cr);
-    setColor(cr, style.body.lighter(0.1));
+    radialGradient(cr, cx - r * 0.3, cy - r * 0.2, r * 1.3, style.body.lighter(0.3), style.body.darker(0.1));
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -132,13 +132,6 @@ void addButtons(ArtSet& art) {
     ButtonLook watch{Rgb::hex(0xef7d12), ""};
     watch.decor = [](cairo_t* k, double x, double y, double, double h, bool) {
         drawPlaySymbol(k, x + h * 0.5, y + h / 2, h * 0.36, Rgb::hex(0xffffff));
-        TextStyle text;
-        text.face = Face::Black;
-        text.size = h * 0.3;
-        text.fill = Rgb::hex(0xffe082);
-        text.outline = 1.2;
-        text.outlineColor = Rgb::hex(0x6d3400);
-        drawText(k, "x10", x + h * 1.05, y + h / 2, text);
     };
     addButtonPair(art, kSheet, "btn_watch_x10", 240, 80, watch);
     addRoundButtonPair(art, kSheet, "btn_close", 64, Rgb::hex(0xc62828),

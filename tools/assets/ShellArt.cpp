@@ -25,17 +25,24 @@ Picture splash() {
     for (int i = 0; i < 5; ++i) {
         auto [rank, suit] = fan[i];
         cairo_save(cr);
-        cairo_translate(cr, 450, 330);
+        cairo_translate(cr, 450, 400);
         cairo_rotate(cr, (i - 2) * 0.2);
-        cairo_translate(cr, 0, -120);
-        cairo_scale(cr, 1.45, 1.45);
+        cairo_translate(cr, 0, -190);
+        cairo_scale(cr, 1.5, 1.5);
         cairo_translate(cr, -kCardWidth / 2.0, -kCardHeight / 2.0);
         softShadow(cr, roundedRectPath(0, 0, kCardWidth, kCardHeight, 9), 2, 3, 6, Rgb::hex(0x000000, 0.3));
         drawCardFace(cr, rank, suit);
         cairo_restore(cr);
     }
-    const int chips[] = {100, 500, 1000, 5000, 25000};
-    for (int i = 0; i < 5; ++i) drawChip(cr, chipStyle(chips[i]), 250 + i * 100, 420 + (i % 2) * 10, 40);
+    // Chip stacks at both sides of the fan.
+    const int chips[] = {100, 500, 1000, 5000};
+    for (int side = 0; side < 2; ++side) {
+        for (int s = 0; s < 2; ++s) {
+            double x = side ? 690 + s * 70 : 210 - s * 70, base = 380 - s * 14;
+            const ChipStyle& style = chipStyle(chips[side * 2 + s]);
+            for (int i = 0; i < 5 + s * 2; ++i) drawChipSide(cr, style, x, base - i * 9, 36);
+        }
+    }
     TextStyle text;
     text.face = Face::Black;
     text.size = 108;
@@ -46,7 +53,7 @@ Picture splash() {
     text.outlineColor = gold();
     text.shadow = 8;
     text.shadowColor = Rgb::hex(0x000000, 0.35);
-    drawText(cr, "BLACKJACK", 450, 480, text);
+    drawText(cr, "BLACKJACK", 450, 470, text);
     return p;
 }
 

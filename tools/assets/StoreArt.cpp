@@ -42,11 +42,11 @@ Picture storeTile() {
 void drawHeap(cairo_t* cr, int size, double cx, double base, double scale) {
     static const int values[] = {100, 500, 1000, 5000, 25000, 100000};
     int stacks = 1 + (size + 1) / 2;
-    double r = 20 * scale;
+    double r = 22 * scale;
     for (int s = 0; s < stacks; ++s) {
-        double x = cx + (s - (stacks - 1) / 2.0) * r * 1.55;
+        double x = cx + (s - (stacks - 1) / 2.0) * r * 1.3;
         double back = (s % 2) * r * 0.35;
-        int height = 2 + size + (s * 3 + size) % 3;
+        int height = 3 + size + (s * 3 + size) % 3;
         const ChipStyle& style = chipStyle(values[(s + size - 1) % 6]);
         for (int i = 0; i < height; ++i) drawChipSide(cr, style, x, base - back - i * r * 0.26 - r * 0.5, r);
     }
@@ -64,7 +64,7 @@ void addPacks(ArtSet& art) {
         cairo_t* cr = p.cr();
         radialGradient(cr, 90, 80, 90, Rgb::hex(0xffe08a, 0.1 + n * 0.05), Rgb::hex(0xffe08a, 0));
         cairo_paint(cr);
-        drawHeap(cr, n, 90, 128, 0.8 + n * 0.06);
+        drawHeap(cr, n, 90, 130, 0.95 + n * 0.05);
         art.addFrame(kSheet, "pack_" + std::to_string(n) + ".png", std::move(p));
     }
 }

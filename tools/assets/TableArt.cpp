@@ -6,6 +6,7 @@
 #include "ArtSet.h"
 #include "Chips.h"
 #include "Draw.h"
+#include "Suits.h"
 #include "Text.h"
 #include "Texture.h"
 #include "Widgets.h"
@@ -45,15 +46,20 @@ void addFeltLogo(ArtSet& art) {
     text.gradient = true;
     text.fillBottom = gold().withAlpha(0.42);
     drawArcText(cr, "BLACKJACK", 280, 560, 480, text);
+    // A double line under the lettering with a spade in the middle, printed into the cloth.
+    for (double r : {434.0, 440.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 280, 560, r, -M_PI / 2 - 0.34, -M_PI / 2 - 0.03);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 280, 560, r, -M_PI / 2 + 0.03, -M_PI / 2 + 0.34);
+        setColor(cr, gold().withAlpha(0.38));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
     cairo_new_path(cr);
-    cairo_arc(cr, 280, 560, 432, -M_PI / 2 - 0.36, -M_PI / 2 + 0.36);
-    setColor(cr, gold().withAlpha(0.35));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    TextStyle small = text;
-    small.face = Face::Bold;
-    small.size = 17;
-    drawArcText(cr, "PLACE YOUR BETS", 280, 560, 414, small);
+    suitPath(cr, Suit::Spade, 280, 123, 16);
+    setColor(cr, gold().withAlpha(0.45));
+    cairo_fill(cr);
     art.addFrame(kSheet, "felt_logo.png", std::move(logo));
 }
 
