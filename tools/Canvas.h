@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <SDL_ttf.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Image.h"
 
 namespace tools {
@@ -87,8 +90,27 @@ struct Canvas {
         std::vector<uint8_t> bytes(rgba.size());
         for (size_t i = 0; i < rgba.size(); ++i) bytes[i] = static_cast<uint8_t>(std::lround(rgba[i] * 255.f));
         engine::Image* image = engine::Image::create();
-        return image->initWithRawData(std::move(bytes), width, height) && image->saveToFile(path);
+        const bool saved = image->initWithRawData(std::move(bytes), width, height) && image->saveToFile(path);
+        // A tool runs no frames, so nothing else would drain the pool the picture was handed to.
+        engine::AutoreleasePool::getInstance()->clear();
+        return saved;
     }
 };
+
+// The start of a picture tool's main(): its one argument names the output folder, which is made,
+// and the font rasteriser starts. False, after saying why, when the tool cannot go on.
+inline bool startPictureTool(int argc, char** argv, std::filesystem::path& folder) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return false;
+    }
+    folder = argv[1];
+    std::filesystem::create_directories(folder);
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "no font rasteriser: %s\n", TTF_GetError());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace tools

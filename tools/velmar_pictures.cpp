@@ -62,18 +62,10 @@ bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    std::filesystem::path folder;
+    if (!tools::startPictureTool(argc, argv, folder)) return 1;
     bool ok = writeBoard((folder / "9patch.png").string());
     ok = writePictureFrame((folder / "intersBoard.png").string()) && ok;
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "no font rasteriser: %s\n", TTF_GetError());
-        return 1;
-    }
     ok = writeIconRim((folder / "img_more_border.png").string()) && ok;
     ok = writeNewBadge((folder / "img_more_new.png").string()) && ok;
     TTF_Quit();

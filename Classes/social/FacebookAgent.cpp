@@ -360,11 +360,7 @@ void FacebookAgent::onPermission(bool, const std::string&) {}
 
 void FacebookAgent::onFetchFriends(bool, const std::string&) {
     _friends.clear();
-    if (FacebookPlugin* facebook = plugin()) {
-        for (const engine::plugin::FacebookUser& user : facebook->getFriends())
-            _friends.push_back(FBGraphUser{user.id, user.name, user.firstName, user.lastName, user.email,
-                                           user.pictureUrl, user.installed});
-    }
+    if (FacebookPlugin* facebook = plugin()) _friends = facebook->getFriends();
     getRequestMyInfo();
 }
 
@@ -375,8 +371,7 @@ void FacebookAgent::onInviteFriendsWithInviteIdsResult(bool, const std::string&)
 void FacebookAgent::onInviteFriendsResult(bool, const std::string&) {}
 
 void FacebookAgent::onGetUserInfo(const engine::plugin::FacebookUser& user) {
-    FBGraphUser info{user.id, user.name, user.firstName, user.lastName, user.email, user.pictureUrl, user.installed};
-    if (_userInfo.callback && ownerAlive(_userInfo.owner)) _userInfo.callback(info);
+    if (_userInfo.callback && ownerAlive(_userInfo.owner)) _userInfo.callback(user);
 }
 
 void FacebookAgent::onInvitations(const std::string& jsonData) {

@@ -20,15 +20,8 @@ class Node;
 // (Config::FACEBOOK_CHECK_URL) and are dropped silently when it cannot. Main thread only.
 class FacebookAgent : public engine::plugin::FacebookListener {
 public:
-    struct FBGraphUser {
-        std::string id;
-        std::string name;
-        std::string firstName;
-        std::string lastName;
-        std::string email;
-        std::string pictureUrl;
-        bool isInstalled = false;
-    };
+    // A user: the player or a friend, as the plugin reports them.
+    using FBGraphUser = engine::plugin::FacebookUser;
 
     // One app request received: a gift (type 1) or an installed-game notice (type 0).
     struct FBRequestRESULT {

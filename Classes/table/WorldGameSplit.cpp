@@ -10,7 +10,9 @@
 namespace {
 
 constexpr int kHandSlideTag = 23;
-constexpr float kHandSpacing = 800.f;
+// The hands waiting their turn stand this far to the sides, wholly off the screen: at 800 a
+// waiting hand's score badge peeked in at the left edge.
+constexpr float kHandSpacing = 900.f;
 constexpr float kHandSpeed = 1500.f;
 
 bool holdsPair(const CardGroup* hand) {

@@ -15,7 +15,7 @@ struct FacebookUser {
     std::string lastName;
     std::string email;
     std::string pictureUrl;
-    bool installed = false;  // the user has this app installed
+    bool isInstalled = false;  // the user has this app installed
 };
 
 // What a share or a share dialog puts on the player's timeline.

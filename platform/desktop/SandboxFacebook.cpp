@@ -39,7 +39,7 @@ FacebookUser userFrom(const ValueMap& map) {
     user.email = text(map, "email");
     user.pictureUrl = text(map, "picture");
     auto installed = map.find("installed");
-    user.installed = installed != map.end() && installed->second.asBool();
+    user.isInstalled = installed != map.end() && installed->second.asBool();
     return user;
 }
 
@@ -190,7 +190,7 @@ void SandboxFacebook::requestInvitableFriends(const Parameters&) {
     later([this](FacebookListener& listener) {
         ValueVector invitable;
         for (const Value& entry : _friends)
-            if (!userFrom(entry.asValueMap()).installed) invitable.push_back(Value(graphUser(entry.asValueMap())));
+            if (!userFrom(entry.asValueMap()).isInstalled) invitable.push_back(Value(graphUser(entry.asValueMap())));
         listener.onRequestInvitableFriends(ZuJsonUtils::toJsonString(ValueMap{{"data", Value(invitable)}}));
     });
 }

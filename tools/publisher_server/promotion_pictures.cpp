@@ -54,16 +54,8 @@ bool writePicture(const PromotedApp& app, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "no font rasteriser: %s\n", TTF_GetError());
-        return 1;
-    }
+    std::filesystem::path folder;
+    if (!tools::startPictureTool(argc, argv, folder)) return 1;
     bool ok = true;
     for (const PromotedApp& app : kApps) {
         ok = writeIcon(app, (folder / (std::string(app.iconKey) + ".png")).string()) && ok;

@@ -143,7 +143,7 @@ TEST_F(WorldGameSplitTest, AReSplitPlaysThreeHandsLastToFirstAndSettlesThemFirst
 }
 
 // Settlement waits count only while the table rests: the second hand slides into the middle
-// (800 points at 1500 a second) before its 1.0 s runs.
+// (900 points at 1500 a second) before its 1.0 s runs.
 TEST_F(WorldGameSplitTest, SplitHandsAreSettledOneAfterTheOtherOnTheTimings) {
     ASSERT_NE(openFreshTable(1000), nullptr);
     stackShoe({"8_heart", "10_spade", "8_spade", "8_club", "9_diamond", "Q_heart"});
@@ -151,7 +151,7 @@ TEST_F(WorldGameSplitTest, SplitHandsAreSettledOneAfterTheOtherOnTheTimings) {
     play({"split", "stand", "stand"});
     ASSERT_TRUE(finishRound());
     ASSERT_EQ(resultFrames.size(), 2u);
-    const int slide = static_cast<int>(800.0 / 1500.0 * 60.0 + 0.5);
+    const int slide = static_cast<int>(900.0 / 1500.0 * 60.0 + 0.5);
     EXPECT_NEAR(resultFrames[1] - resultFrames[0], 1.52 * 60 + slide + 1.0 * 60, 3);
 }
 

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/platform/Image.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "game/table/SettleFixture.h"
+#include "support/ReferenceImage.h"
+#include "table/WorldGame.h"
+
+namespace {
+
+// A quarter-size copy (each 4x4 block averaged) keeps the references small and forgiving.
+engine::Image* quarterSize(const engine::Image& frame) {
+    const int width = frame.getWidth() / 4, height = frame.getHeight() / 4;
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx) {
+                    engine::Image::Pixel p = frame.getPixel(x * 4 + dx, y * 4 + dy);
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            for (int c = 0; c < 4; ++c) rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum[c] / 16);
+        }
+    engine::Image* image = engine::Image::create();
+    image->initWithRawData(std::move(rgba), width, height);
+    return image;
+}
+
+// Results and split hands as the software renderer draws them on the wide screen.
+class ResultPictureTest : public table_testing::SettleFixture {
+protected:
+    void SetUp() override {
+        SettleFixture::SetUp();
+        engine::Director::getInstance()->getOpenGLView()->setFrameSize(1280.f, 720.f);
+        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1280.f, 720.f,
+                                                                                  engine::ResolutionPolicy::NO_BORDER);
+        _offscreen = engine::OffscreenRenderer::create(1280, 720);
+        ASSERT_NE(_offscreen, nullptr);
+        engine::Director::getInstance()->setRenderer(_offscreen.get());
+        ASSERT_NE(openFreshTable(5000), nullptr);
+    }
+    void expectFrameMatches(const std::string& moment) {
+        stepFrames(1);
+        engine::Image* frame = _offscreen->captureFrame();
+        ASSERT_NE(frame, nullptr);
+        auto result = testing_support::compareWithReference(*quarterSize(*frame), "game/table/" + moment,
+                                                            {16, 0.005, 1});
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+    // Steps until the first banner is up.
+    bool untilResult() {
+        return stepUntil([this] { return resultNode()->getChildrenCount() > 0; }, 20.0);
+    }
+
+    std::unique_ptr<engine::OffscreenRenderer> _offscreen;
+};
+
+TEST_F(ResultPictureTest, AWinWithItsPayoutOnTheWay) {
+    stackShoe({"10_heart", "10_spade", "9_heart", "8_spade"});
+    ASSERT_TRUE(stakeAndDeal({100, 50}));
+    play({"stand"});
+    ASSERT_TRUE(untilResult());
+    stepSeconds(0.45);
+    expectFrameMatches("result_win");
+}
+
+TEST_F(ResultPictureTest, ALoss) {
+    stackShoe({"10_heart", "10_spade", "8_heart", "9_spade"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    play({"stand"});
+    ASSERT_TRUE(untilResult());
+    stepSeconds(0.3);
+    expectFrameMatches("result_lost");
+}
+
+TEST_F(ResultPictureTest, TwoSplitHandsSideBySide) {
+    stackShoe({"8_heart", "10_spade", "8_spade", "9_spade", "3_heart"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    play({"split"});
+    ASSERT_TRUE(stepUntil([this] { return mayAct(); }));
+    stepSeconds(0.5);
+    expectFrameMatches("split_hands");
+}
+
+}  // namespace
