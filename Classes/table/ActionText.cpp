@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/base/Create.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
 #include "support/TextConversions.h"
@@ -10,13 +11,7 @@ using namespace engine;
 
 ActionText* ActionText::create(float duration, float to, bool isInteger, const std::string& prefix,
                                const std::string& suffix) {
-    auto* action = new ActionText();
-    if (!action->init(duration, to, isInteger, prefix, suffix)) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::createAutoreleased<ActionText>(duration, to, isInteger, prefix, suffix);
 }
 
 bool ActionText::init(float duration, float to, bool isInteger, const std::string& prefix,

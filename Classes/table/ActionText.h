@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInterval.h"
 
 namespace engine {
+struct Create;
 class LabelProtocol;
 }
 
@@ -37,4 +38,5 @@ private:
     float _to = 0.f;
     std::string _prefix;
     std::string _suffix;
+    friend struct engine::Create;
 };

@@ -48,6 +48,7 @@ protected:
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create(bool cleanup = true);
+    bool initWithCleanup(bool cleanup);
     RemoveSelf* clone() const override;
     RemoveSelf* reverse() const override;
 
@@ -61,6 +62,7 @@ private:
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(const std::function<void()>& function);
+    bool initWithFunction(const std::function<void()>& function);
     CallFunc* clone() const override;
     CallFunc* reverse() const override;
 

@@ -32,9 +32,18 @@ private:
         else
             return object->init(std::forward<First>(first), std::forward<Rest>(rest)...);
     }
+    template <typename T, typename = void>
+    struct HasInit : std::false_type {};
+    template <typename T>
+    struct HasInit<T, std::void_t<decltype(std::declval<T&>().init())>> : std::true_type {};
+
+    // A class with nothing to initialise has no init().
     template <typename T>
     static bool initialise(T* object) {
-        return object->init();
+        if constexpr (HasInit<T>::value)
+            return object->init();
+        else
+            return (void)object, true;
     }
 };
 

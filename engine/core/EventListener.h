@@ -60,6 +60,7 @@ private:
     friend class EventDispatcher;
     bool _swallowTouches = false;
     std::vector<Touch*> _claimedTouches;
+    friend struct Create;
 };
 
 class EventListenerKeyboard : public EventListener {
@@ -71,6 +72,7 @@ public:
 
 private:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
+    friend struct Create;
 };
 
 }  // namespace engine

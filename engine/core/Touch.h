@@ -9,6 +9,7 @@ namespace engine {
 class Touch : public Ref {
 public:
     static Touch* create(int id, const Vec2& location);
+    bool init(int id, const Vec2& location);
 
     int getID() const { return _id; }
     Vec2 getLocation() const { return _location; }
@@ -25,6 +26,7 @@ private:
     Vec2 _location;
     Vec2 _previous;
     Vec2 _start;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/View.h"
 
+#include "engine/base/Create.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,11 +13,11 @@ GLContextAttrs& contextAttrs() {
 }
 }  // namespace
 
-View* View::create(const std::string& name) {
-    auto* view = new View();
-    view->_name = name;
-    view->autorelease();
-    return view;
+View* View::create(const std::string& name) { return createAutoreleased<View>(name); }
+
+bool View::init(const std::string& name) {
+    _name = name;
+    return true;
 }
 
 View* View::createWithRect(const std::string& name, const Rect& rect) {

@@ -27,6 +27,7 @@ class View : public Ref {
 public:
     static View* create(const std::string& name);
     static View* createWithRect(const std::string& name, const Rect& rect);
+    bool init(const std::string& name);
 
     const std::string& getViewName() const { return _name; }
 
@@ -61,6 +62,7 @@ private:
     ResolutionPolicy _policy = ResolutionPolicy::NO_BORDER;
     float _scaleX = 1.f;
     float _scaleY = 1.f;
+    friend struct Create;
 };
 
 }  // namespace engine

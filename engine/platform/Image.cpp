@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
 
@@ -43,11 +44,7 @@ bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& bytes) {
 }
 }  // namespace
 
-Image* Image::create() {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
-}
+Image* Image::create() { return createAutoreleased<Image>(); }
 
 bool Image::initWithImageData(const uint8_t* data, size_t length) {
     if (!data || length == 0) return false;

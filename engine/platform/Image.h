@@ -49,6 +49,7 @@ private:
     int _height = 0;
     std::vector<uint8_t> _rgba;
     static inline bool _pvrPremultiplied = false;
+    friend struct Create;
 };
 
 }  // namespace engine

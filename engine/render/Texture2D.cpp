@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/platform/Image.h"
 
 namespace engine {
@@ -22,13 +23,7 @@ void Texture2D::removeObserver(Observer* observer) {
 }
 
 Texture2D* Texture2D::createWithImage(Image* image) {
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(image)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return createAutoreleased<Texture2D>(&Texture2D::initWithImage, image);
 }
 
 Texture2D::~Texture2D() {

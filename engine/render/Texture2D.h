@@ -62,6 +62,7 @@ private:
     unsigned int _version = 0;
     TexParams _params;
     std::string _filePath;
+    friend struct Create;
 };
 
 }  // namespace engine

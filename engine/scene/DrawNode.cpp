@@ -1,15 +1,12 @@
 #include "engine/scene/DrawNode.h"
 
+#include "engine/base/Create.h"
+
 #include <cmath>
 
 namespace engine {
 
-DrawNode* DrawNode::create() {
-    auto* node = new DrawNode();
-    node->init();
-    node->autorelease();
-    return node;
-}
+DrawNode* DrawNode::create() { return createAutoreleased<DrawNode>(); }
 
 void DrawNode::addQuad(const Vec2 (&corners)[4], const Color4F& color) {
     if (_localVertices.size() + 4 > 0xffff) return;

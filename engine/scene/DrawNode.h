@@ -40,6 +40,7 @@ private:
     std::vector<Vertex> _localVertices;
     std::vector<uint16_t> _indices;
     std::vector<Vertex> _worldVertices;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/base/Create.h"
 #include "engine/platform/Image.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/QuadBatch.h"
@@ -28,12 +29,7 @@ float alignmentFactor(TextHAlignment alignment) {
 }
 }  // namespace
 
-Label* Label::create() {
-    auto* label = new Label();
-    label->init();
-    label->autorelease();
-    return label;
-}
+Label* Label::create() { return createAutoreleased<Label>(); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {

@@ -95,6 +95,7 @@ private:
     Texture2D* _texture = nullptr;
     bool _textureDirty = false;
     long _textureBuilds = 0;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -1,25 +1,14 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/render/QuadBatch.h"
 
 namespace engine {
 
-namespace {
-template <typename T>
-T* autoreleasedOrNull(T* node, bool ok) {
-    if (!ok) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-}  // namespace
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    return autoreleasedOrNull(layer, layer->init());
+    return createAutoreleased<Layer>();
 }
 
 bool Layer::init() {
@@ -35,8 +24,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    return autoreleasedOrNull(layer, layer->initWithColor(color, width, height));
+    return createAutoreleased<LayerColor>(&LayerColor::initWithColor, color, width, height);
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {

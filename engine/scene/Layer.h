@@ -14,6 +14,7 @@ public:
 
 protected:
     Layer() = default;
+    friend struct Create;
 };
 
 // A layer filled with one colour (its opacity is the colour's alpha).
@@ -29,6 +30,7 @@ public:
 
 protected:
     LayerColor() = default;
+    friend struct Create;
 };
 
 }  // namespace engine

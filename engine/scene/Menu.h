@@ -54,6 +54,7 @@ private:
     MenuItem* _selectedItem = nullptr;
     bool _tracking = false;
     bool _enabled = true;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create(const Callback& callback) {
-    auto* item = new MenuItem();
-    item->initWithCallback(callback);
-    item->autorelease();
-    return item;
+    return createAutoreleased<MenuItem>(&MenuItem::initWithCallback, callback);
 }
 
 bool MenuItem::initWithCallback(const Callback& callback) {

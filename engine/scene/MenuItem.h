@@ -35,6 +35,7 @@ private:
     Callback _callback;
     bool _selected = false;
     bool _enabled = true;
+    friend struct Create;
 };
 
 }  // namespace engine

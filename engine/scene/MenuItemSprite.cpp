@@ -1,5 +1,7 @@
 #include "engine/scene/MenuItemSprite.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, const Callback& callback) {
@@ -8,13 +10,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, c
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                        const Callback& callback) {
-    auto* item = new MenuItemSprite();
-    if (!item->initWithNormalImage(normalImage, selectedImage, disabledImage, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return createAutoreleased<MenuItemSprite>(&MenuItemSprite::initWithNormalImage, normalImage, selectedImage, disabledImage, callback);
 }
 
 bool MenuItemSprite::initWithNormalImage(Node* normalImage, Node* selectedImage, Node* disabledImage,

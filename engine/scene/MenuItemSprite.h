@@ -36,6 +36,7 @@ private:
     Node* _normalImage = nullptr;
     Node* _selectedImage = nullptr;
     Node* _disabledImage = nullptr;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -190,6 +190,7 @@ private:
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     bool _running = false;
+    friend struct Create;
 };
 
 }  // namespace engine

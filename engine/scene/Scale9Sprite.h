@@ -39,6 +39,7 @@ private:
 
     SpriteFrame* _frame = nullptr;
     Rect _capInsets;
+    friend struct Create;
 };
 
 }  // namespace engine

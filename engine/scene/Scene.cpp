@@ -1,15 +1,11 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 
 namespace engine {
 
-Scene* Scene::create() {
-    auto* scene = new Scene();
-    scene->init();
-    scene->autorelease();
-    return scene;
-}
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 Scene* Scene::createWithPhysics() {
     Scene* scene = create();

@@ -20,6 +20,7 @@ protected:
 
 private:
     bool _physics = false;
+    friend struct Create;
 };
 
 }  // namespace engine

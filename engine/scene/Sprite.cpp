@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 
+#include "engine/base/Create.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture2D.h"
@@ -11,21 +12,12 @@
 namespace engine {
 
 namespace {
-Sprite* autoreleasedOrNull(Sprite* sprite, bool ok) {
-    if (!ok) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
 
 Rect wholeTexture(const Texture2D* texture) { return Rect(Vec2::ZERO, texture->getContentSize()); }
 }  // namespace
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->init());
+    return createAutoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& filename) {
@@ -43,13 +35,11 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture, rect, rotated));
+    return createAutoreleased<Sprite>(&Sprite::initWithTexture, texture, rect, rotated);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithSpriteFrame(frame));
+    return createAutoreleased<Sprite>(&Sprite::initWithSpriteFrame, frame);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -66,6 +66,7 @@ private:
     Rect _pictureInContent;
     bool _flippedX = false;
     bool _flippedY = false;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/base/Create.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -16,15 +17,18 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
-    if (!texture) return nullptr;
-    auto* frame = new SpriteFrame();
-    frame->setTexture(texture);
-    frame->_rect = rect;
-    frame->_rotated = rotated;
-    frame->_offset = offset;
-    frame->_originalSize = originalSize;
-    frame->autorelease();
-    return frame;
+    return createAutoreleased<SpriteFrame>(&SpriteFrame::initWithTexture, texture, rect, rotated, offset, originalSize);
+}
+
+bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                  const Size& originalSize) {
+    if (!texture) return false;
+    setTexture(texture);
+    _rect = rect;
+    _rotated = rotated;
+    _offset = offset;
+    _originalSize = originalSize;
+    return true;
 }
 
 SpriteFrame::~SpriteFrame() { safeRelease(_texture); }

@@ -20,6 +20,8 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                           const Size& originalSize);
+    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize);
     ~SpriteFrame() override;
 
     Texture2D* getTexture() const { return _texture; }
@@ -47,6 +49,7 @@ private:
     bool _rotated = false;
     Vec2 _offset;
     Size _originalSize;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/NodePath.h"
 
@@ -23,11 +24,7 @@ double snapToFrame(double frame) {
 
 ActionTimeline::ActionTimeline() : _data(std::make_shared<Data>()) {}
 
-ActionTimeline* ActionTimeline::create() {
-    auto* timeline = new ActionTimeline();
-    timeline->autorelease();
-    return timeline;
-}
+ActionTimeline* ActionTimeline::create() { return createAutoreleased<ActionTimeline>(); }
 
 ActionTimeline::~ActionTimeline() { releaseNodes(); }
 

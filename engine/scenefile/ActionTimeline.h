@@ -86,6 +86,7 @@ private:
     int _endFrame = 0;
     bool _playing = false;
     bool _loop = false;
+    friend struct Create;
 };
 
 }  // namespace engine

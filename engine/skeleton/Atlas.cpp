@@ -1,5 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
+#include "engine/base/Create.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -21,13 +23,7 @@ bool readPair(const std::string& value, float& first, float& second) {
 }  // namespace
 
 Atlas* Atlas::createFromText(const std::string& text) {
-    auto* atlas = new Atlas();
-    if (!atlas->parse(text)) {
-        delete atlas;
-        return nullptr;
-    }
-    atlas->autorelease();
-    return atlas;
+    return createAutoreleased<Atlas>(&Atlas::parse, text);
 }
 
 bool Atlas::parse(const std::string& text) {

@@ -31,6 +31,7 @@ private:
     bool parse(const std::string& text);
 
     std::map<std::string, Region> _regions;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -1,15 +1,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
 SkeletonAnimation* SkeletonAnimation::createWithData(SkeletonData* data) {
-    auto* animation = new SkeletonAnimation();
-    if (!animation->initWithData(data)) {
-        delete animation;
-        return nullptr;
-    }
-    animation->autorelease();
-    return animation;
+    return createAutoreleased<SkeletonAnimation>(&SkeletonAnimation::initWithData, data);
 }
 
 void SkeletonAnimation::onEnter() {

@@ -22,6 +22,7 @@ protected:
 
 private:
     float _time = 0.f;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -2,21 +2,20 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/Create.h"
 #include "engine/scenefile/JsonFields.h"
 #include "engine/utils/JsonDocument.h"
 
 namespace engine {
 
 SkeletonData* SkeletonData::create(const std::string& json, Atlas* atlas, float scale) {
-    if (!atlas) return nullptr;
-    auto* data = new SkeletonData();
-    assignRetained(data->_atlas, atlas);
-    if (!data->parse(json, scale)) {
-        delete data;
-        return nullptr;
-    }
-    data->autorelease();
-    return data;
+    return createAutoreleased<SkeletonData>(json, atlas, scale);
+}
+
+bool SkeletonData::init(const std::string& json, Atlas* atlas, float scale) {
+    if (!atlas) return false;
+    assignRetained(_atlas, atlas);
+    return parse(json, scale);
 }
 
 SkeletonData::~SkeletonData() { safeRelease(_atlas); }

@@ -34,6 +34,7 @@ public:
 
     // Autoreleased; null when the text is not such a skeleton. Positions are multiplied by `scale`.
     static SkeletonData* create(const std::string& json, Atlas* atlas, float scale);
+    bool init(const std::string& json, Atlas* atlas, float scale);
     ~SkeletonData() override;
 
     const std::vector<Bone>& getBones() const { return _bones; }
@@ -49,6 +50,7 @@ private:
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
     Atlas* _atlas = nullptr;
+    friend struct Create;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -17,13 +18,7 @@ SkeletonRenderer* SkeletonRenderer::createWithFile(const std::string& skeletonFi
 }
 
 SkeletonRenderer* SkeletonRenderer::createWithData(SkeletonData* data) {
-    auto* renderer = new SkeletonRenderer();
-    if (!renderer->initWithData(data)) {
-        delete renderer;
-        return nullptr;
-    }
-    renderer->autorelease();
-    return renderer;
+    return createAutoreleased<SkeletonRenderer>(&SkeletonRenderer::initWithData, data);
 }
 
 SkeletonRenderer::~SkeletonRenderer() { safeRelease(_data); }

@@ -52,6 +52,7 @@ private:
     SkeletonData* _data = nullptr;
     std::vector<BonePose> _bones;
     std::vector<std::string> _attachments;
+    friend struct Create;
 };
 
 }  // namespace engine

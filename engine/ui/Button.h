@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+struct Create;
 }
 
 namespace engine::ui {
@@ -81,6 +82,7 @@ private:
     float _zoomScale = 0.1f;
     bool _pressedActionEnabled = false;
     float _zoom = 1.f;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

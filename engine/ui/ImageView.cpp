@@ -1,15 +1,11 @@
 #include "engine/ui/ImageView.h"
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 
 ImageView* ImageView::create() {
-    auto* view = new ImageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createAutoreleased<ImageView>();
 }
 
 ImageView* ImageView::create(const std::string& file, TextureResType type) {

@@ -5,6 +5,10 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetImage.h"
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // A picture from a sprite-sheet frame or a file. It takes the picture's size until it is given a
@@ -33,6 +37,7 @@ protected:
 
 private:
     WidgetImage _image;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

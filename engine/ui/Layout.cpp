@@ -1,17 +1,12 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/base/Create.h"
 #include "engine/ui/ClippingRenderer.h"
 
 namespace engine::ui {
 
 Layout* Layout::create() {
-    auto* layout = new Layout();
-    if (!layout->init()) {
-        delete layout;
-        return nullptr;
-    }
-    layout->autorelease();
-    return layout;
+    return createAutoreleased<Layout>();
 }
 
 bool Layout::init() {

@@ -3,6 +3,10 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetImage.h"
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // A panel: a rectangle that holds other widgets, optionally filled with a colour, covered by a
@@ -51,6 +55,7 @@ private:
     uint8_t _backGroundOpacity = 255;
     WidgetImage _backGroundImage;
     bool _clippingEnabled = false;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

@@ -1,17 +1,13 @@
 #include "engine/ui/ListView.h"
 
+#include "engine/base/Create.h"
+
 #include <algorithm>
 
 namespace engine::ui {
 
 ListView* ListView::create() {
-    auto* list = new ListView();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return createAutoreleased<ListView>();
 }
 
 bool ListView::init() {

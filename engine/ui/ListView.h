@@ -3,6 +3,10 @@
 #include "engine/base/Vector.h"
 #include "engine/ui/ScrollView.h"
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // A list of widgets stacked from the top (or, horizontal, from the left), centred across the
@@ -44,6 +48,7 @@ protected:
 private:
     Vector<Widget*> _items;  // also the inner container's children
     float _itemsMargin = 0.f;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

@@ -1,18 +1,14 @@
 #include "engine/ui/PageView.h"
 
+#include "engine/base/Create.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
 
 PageView* PageView::create() {
-    auto* view = new PageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createAutoreleased<PageView>();
 }
 
 bool PageView::init() {

@@ -6,6 +6,10 @@
 #include "engine/base/Vector.h"
 #include "engine/ui/ScrollView.h"
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // Pages side by side, one view wide each, that the finger swipes between. A swipe further than
@@ -80,6 +84,7 @@ private:
     float _glideFrom = 0.f;
     float _glideDuration = 0.f;
     double _glideElapsed = 0.0;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

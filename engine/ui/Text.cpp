@@ -1,15 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/Create.h"
+
 namespace engine::ui {
 
 Text* Text::create() {
-    auto* text = new Text();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return createAutoreleased<Text>();
 }
 
 Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {

@@ -6,6 +6,10 @@
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // A line (or block) of text in a TrueType font. It takes the size of its text until it is given a
@@ -52,6 +56,7 @@ private:
 
     Label* _label = nullptr;
     Size _areaSize;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,10 @@ class EventListenerTouchOneByOne;
 class Event;
 }  // namespace engine
 
+namespace engine {
+struct Create;
+}
+
 namespace engine::ui {
 
 // The base of every interactive element of a screen. A touch-enabled widget claims a touch that
@@ -131,6 +135,7 @@ private:
     Vec2 _touchBeganPosition;
     Vec2 _touchMovePosition;
     Vec2 _touchEndPosition;
+    friend struct engine::Create;
 };
 
 }  // namespace engine::ui

@@ -2,16 +2,11 @@
 
 #include "appslinked/ZuAppsLinked.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Create.h"
 #include "log/Zulog.h"
 
 ZuAppsLinkedMoreInters* ZuAppsLinkedMoreInters::create() {
-    auto* layer = new ZuAppsLinkedMoreInters();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<ZuAppsLinkedMoreInters>();
 }
 
 bool ZuAppsLinkedMoreInters::init() { return false; }

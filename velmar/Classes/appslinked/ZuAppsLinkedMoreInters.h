@@ -2,6 +2,10 @@
 
 #include "engine/scene/Layer.h"
 
+namespace engine {
+struct Create;
+}
+
 // A layer for choosing between two promotion pictures with a TV remote: left and right flip the
 // choice, which pulses; the press key closes the layer on the left item and looks up the
 // promoted app on the right one. Its initialisation reports failure, so create() gives null and the
@@ -32,4 +36,5 @@ protected:
     engine::Node* _rightItem = nullptr;
     int _choice = 0;  // 0 the left item, 1 the right one
     int _appIndex = 0;
+    friend struct engine::Create;
 };
