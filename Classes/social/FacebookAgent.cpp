@@ -10,8 +10,8 @@
 #include "engine/platform/Image.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
+#include "engine/utils/JsonDocument.h"
 #include "shop/PluginAgent.h"
-#include "social/BoundedJson.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -59,11 +59,6 @@ bool hasMember(const rapidjson::Value& object, const char* name) {
     return object.IsObject() && object.FindMember(name) != object.MemberEnd();
 }
 
-// A Graph reply is one JSON object.
-bool parseReply(const std::string& json, rapidjson::Document& document) {
-    return parseBoundedJson(json, document) && document.IsObject();
-}
-
 // The requests of a Graph reply: its "data" array.
 const rapidjson::Value* requestList(const rapidjson::Document& document) {
     auto data = document.FindMember("data");
@@ -109,6 +104,8 @@ void FacebookAgent::init(const std::string& appId, const std::string& appSecret)
     _appId = appId;
     _appSecret = appSecret;
 }
+
+void FacebookAgent::init() { init(Config::FACEBOOK_APP_ID, Config::FACEBOOK_APP_SECRET); }
 
 void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>& action) {
     auto* request = new HttpRequest();
@@ -376,7 +373,7 @@ void FacebookAgent::onGetUserInfo(const engine::plugin::FacebookUser& user) {
 
 void FacebookAgent::onInvitations(const std::string& jsonData) {
     rapidjson::Document document;
-    if (!parseReply(jsonData, document)) return;
+    if (!engine::json::parseObject(jsonData, document)) return;
     const rapidjson::Value* requests = requestList(document);
     if (!requests) return;
     for (const rapidjson::Value& request : requests->GetArray()) {
@@ -391,7 +388,7 @@ void FacebookAgent::onRequests(const std::string& jsonData, Slot<RequestsCallbac
     if (!slot.callback || !ownerAlive(slot.owner)) return;
     std::vector<FBRequestRESULT> found;
     rapidjson::Document document;
-    const rapidjson::Value* requests = parseReply(jsonData, document) ? requestList(document) : nullptr;
+    const rapidjson::Value* requests = engine::json::parseObject(jsonData, document) ? requestList(document) : nullptr;
     static const rapidjson::Value kNoRequests(rapidjson::kArrayType);
     for (const rapidjson::Value& request : (requests ? *requests : kNoRequests).GetArray()) {
         if (textMember(request, "message") != (gifts ? kTagGifts : kTagInstalledGame)) continue;
@@ -414,7 +411,7 @@ void FacebookAgent::onRequests(const std::string& jsonData, Slot<RequestsCallbac
 
 void FacebookAgent::onMyInfo(const std::string& jsonData) {
     rapidjson::Document document;
-    if (!parseReply(jsonData, document)) return;
+    if (!engine::json::parseObject(jsonData, document)) return;
     auto copy = [&document](const char* name, std::string& field) {
         if (hasMember(document, name)) field = textMember(document, name);
     };

@@ -7,8 +7,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/utils/JsonDocument.h"
 #include "shop/PluginAgent.h"
-#include "social/BoundedJson.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -108,7 +108,7 @@ std::string ProtocolUser::convertToDataFacebook(const FieldList& fields) { retur
 ProtocolUser::Records ProtocolUser::convertJsonToValueMap(const std::string& json) {
     Records records;
     rapidjson::Document document;
-    if (!parseBoundedJson(json, document)) return records;
+    if (!engine::json::parse(json, document)) return records;
     if (document.IsObject()) {
         records.push_back(recordOf(document));
     } else if (document.IsArray()) {

@@ -56,6 +56,17 @@ TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
     }
 }
 
+TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {
+    E2eRun run;
+    run.seed(kNoOfferSeed).sandbox("store=approve").flags({"--table", "0"});
+    writeSave(run, 1000);
+    auto outcome = run.launch(
+        "until buychips_btn 5\nwait 1\ntap buychips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n"
+        "expect-text chip_text $ 6,000\nexpect-text chips_text $ 6,000\ntap back_btn\nwait 0.5\nuntil deal_btn 2\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    EXPECT_EQ(run.saved(kChipsKey), "6000");
+}
+
 TEST(ShopTest, APlayerShortOfTheStakeBuysFromTheOfferAndThenEnters) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");

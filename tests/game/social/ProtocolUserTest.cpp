@@ -166,7 +166,7 @@ TEST_F(ProtocolUserTest, ReplyBodiesBecomeRecordLists) {
         const char* body;
         Records expected;
     };
-    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::string deep = "[{\"a\":\"1\",\"deep\":" + std::string(200, '[') + std::string(200, ']') + "}]";
     const Case cases[] = {
         {"[]", {}},
         {"7", {}},
