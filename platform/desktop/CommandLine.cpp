@@ -90,10 +90,12 @@ std::string usageText() {
            "  --resources DIR       packaged resources folder\n"
            "  --seed N              seed every random source\n"
            "  --script FILE         run a scenario, then exit with its status\n"
-           "  --bridge-log FILE     write every bridge message as a JSON line\n"
+           "  --bridge-log FILE     write every bridge message and reply, platform query and opened link\n"
+           "                        as one JSON line each\n"
            "  --server URL          publisher server base address\n"
            "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
-           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n" +
+           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n"
+           "  --help                this text\n" +
            SandboxSettings::helpText();
 }
 

@@ -151,7 +151,9 @@ std::string SandboxSettings::helpText() {
     std::string text = "sandbox keys (--sandbox KEY=VALUE, repeatable):\n";
     for (const Key& key : kKeys) {
         std::string left = std::string("  ") + key.name + "=" + key.values;
-        if (left.size() < 30) left.resize(30, ' ');
+        // A long key keeps its meaning in the same column, on the next line.
+        if (left.size() >= 30) left += "\n" + std::string(30, ' ');
+        else left.resize(30, ' ');
         text += left + " " + key.meaning + "\n";
     }
     return text;
