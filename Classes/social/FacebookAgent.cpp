@@ -105,6 +105,8 @@ void FacebookAgent::init(const std::string& appId, const std::string& appSecret)
     _appSecret = appSecret;
 }
 
+void FacebookAgent::init() { init(Config::FACEBOOK_APP_ID, Config::FACEBOOK_APP_SECRET); }
+
 void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>& action) {
     auto* request = new HttpRequest();
     request->setUrl(Config::FACEBOOK_CHECK_URL);

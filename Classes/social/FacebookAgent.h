@@ -44,9 +44,10 @@ public:
     // Tests: a fresh agent next time; replies still under way are dropped.
     static void destroyInstance();
 
-    // Starts the installed plugin with this agent as its listener. The app id and secret are
-    // the settings Config::FACEBOOK_APP_ID and FACEBOOK_APP_SECRET.
+    // Starts the installed plugin with this agent as its listener.
     void init(const std::string& appId, const std::string& appSecret);
+    // The same with the deployment's settings Config::FACEBOOK_APP_ID and FACEBOOK_APP_SECRET.
+    void init();
     // Runs `action` once Facebook's site answers; then fetches the friends once per login.
     void checkInternetConntectedFaceBook(const std::function<void()>& action);
 

@@ -246,8 +246,8 @@ void WorldGame::matchHostDistributeTheCard() {
 bool WorldGame::isPlayersTurn() const { return _isStarted && !_isFinished && !_isHostTurn; }
 
 void WorldGame::cb_hit(engine::Ref*, TouchType type) {
-    if (type != TouchType::BEGAN || !isPlayersTurn()) return;
-    if (canDistributeTheCard()) {
+    if (type != TouchType::BEGAN) return;
+    if (isPlayersTurn() && canDistributeTheCard()) {
         _splitNode->setVisible(false);
         if (CardGroup* hand = currentGroup()) dealCardTo(hand, kDrawnCardZOrder);
     }

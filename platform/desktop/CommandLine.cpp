@@ -83,17 +83,19 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 std::string usageText() {
     return "usage: blackjack [flags]\n"
            "  --headless            no window; fixed 1/60 s frames as fast as possible\n"
-           "  --frames N            with --headless: run N frames, then exit\n"
+           "  --frames N            run N frames, then exit (in a window too)\n"
            "  --draw-every-frame    with --headless: draw every frame (to measure drawing)\n"
            "  --size WxH            frame size (default 1280x720)\n"
-           "  --writable DIR        folder for the save file and settings\n"
-           "  --resources DIR       packaged resources folder\n"
+           "  --writable DIR        folder for the save file and settings (only its last level is created)\n"
+           "  --resources DIR       packaged resources folder (must hold the game's data/ files)\n"
            "  --seed N              seed every random source\n"
            "  --script FILE         run a scenario, then exit with its status\n"
-           "  --bridge-log FILE     write every bridge message as a JSON line\n"
+           "  --bridge-log FILE     write every bridge message and reply, platform query and opened link\n"
+           "                        as one JSON line each\n"
            "  --server URL          publisher server base address\n"
            "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
-           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n" +
+           "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n"
+           "  --help                this text\n" +
            SandboxSettings::helpText();
 }
 

@@ -41,7 +41,8 @@ const Key kKeys[] = {
     {"open-links", Kind::FLAG, "yes|no",
      "in a window, http and https links also open in the desktop's browser (default no: printed only)"},
     {"kill-at-frame", Kind::NUMBER, "N", "the process kills itself with SIGKILL at frame N (crash tests)"},
-    {"store", Kind::CHOICE, "approve|cancel|fail|never|slow|dialog", "how the sandbox store answers a purchase"},
+    {"store", Kind::CHOICE, "approve|cancel|fail|never|slow|dialog", "how the sandbox store answers a purchase (slow: after 3 s; dialog: the player's Buy/Cancel sheet, "
+     "the default in a window; headless: approve)"},
     {"store-ready", Kind::FLAG, "yes|no", "the sandbox store is available (default yes)"},
 };
 
@@ -150,7 +151,9 @@ std::string SandboxSettings::helpText() {
     std::string text = "sandbox keys (--sandbox KEY=VALUE, repeatable):\n";
     for (const Key& key : kKeys) {
         std::string left = std::string("  ") + key.name + "=" + key.values;
-        if (left.size() < 30) left.resize(30, ' ');
+        // A long key keeps its meaning in the same column, on the next line.
+        if (left.size() >= 30) left += "\n" + std::string(30, ' ');
+        else left.resize(30, ' ');
         text += left + " " + key.meaning + "\n";
     }
     return text;

@@ -50,11 +50,13 @@ TEST(LaunchTest, AFirstLaunchAsksThePhoneInTheOrderOfTheStartAndTheWelcome) {
 
     const auto log = run.bridgeLog();
     // The ads manager's set-up comes with its first use (the welcome hides the banner), then the
-    // remote configuration's log switch, the video preload, and the lobby's interstitial, which
-    // it loads because none is ready yet.
-    EXPECT_EQ(conversation(log, 6), (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner",
-                                                               "out setUp", "out loadAdmobReward",
-                                                               "query isIntersReady", "out loadAdmobInters"}));
+    // remote configuration's log switch, the video preload, the lobby's interstitial, which it
+    // loads because none is ready yet, and the welcome pack, which offers its video only when one
+    // is ready.
+    EXPECT_EQ(conversation(log, 7),
+              (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner", "out setUp",
+                                        "out loadAdmobReward", "query isIntersReady", "out loadAdmobInters",
+                                        "query isRewardAdReady"}));
     const BridgeEntry* setUp = firstNamed(log, "setUpAdsNetworkId");
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->params.asValueMap().at("BannerPosition").asString(), "Bottom");

@@ -25,9 +25,10 @@ protected:
         testing_support::removeFolder(folder);
     }
 
-    void startServer() {
+    void startServer(bool logRequests = false) {
         server.reset();
         publisher::ServerOptions options;
+        options.logRequests = logRequests;
         options.databasePath = folder + "records.sqlite";
         options.configurationFile = PUBLISHER_CONFIGURATION;
         options.picturesFolder = PUBLISHER_PICTURES;
@@ -83,6 +84,16 @@ TEST_F(PublisherServerTest, AWrongOrMissingApiKeyIsRefused) {
     EXPECT_EQ(post(user("complete", "append", "fbid=1", "test-key-11"), "a=1").first, 403);
     // Nothing was stored by the refused writes.
     EXPECT_EQ(get(user("member", "get", "fbid=1")).second, "[]");
+}
+
+TEST_F(PublisherServerTest, ItsLogNamesPathsButNeverTheApiKeyOrValues) {
+    startServer(true);
+    testing::internal::CaptureStdout();
+    post(user("member", "append", "fbid=secret-player"), "name=secret-name");
+    get(user("member", "get", "fbid=secret-player", "wrong-key"));
+    server.reset();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, "POST /getapi/member/ 200\nGET /getapi/member/ 403\n");
 }
 
 TEST_F(PublisherServerTest, MemberRecordsAreAppendedUpdatedAndKeptAcrossRestarts) {

@@ -165,4 +165,29 @@ TEST_F(UserDataTest, WithoutASaveFileTheProfileLivesInMemory) {
     EXPECT_EQ(profile()->getChip(), 30);
 }
 
+TEST_F(UserDataTest, AStakeLeftOnTheTableReturnsToTheBalanceAtTheNextLaunch) {
+    profile()->setTableStake(500);
+    profile()->setchip(2000);
+    restart();
+    EXPECT_EQ(profile()->getChip(), 2500);
+    EXPECT_EQ(profile()->getTableStake(), 0);
+    EXPECT_EQ(savedEntries()["table_stake"], "0");
+
+    // Given back once: a second launch finds nothing more.
+    restart();
+    EXPECT_EQ(profile()->getChip(), 2500);
+}
+
+TEST_F(UserDataTest, TheStakeReachesTheFileOnlyWithTheBalance) {
+    profile()->setchip(1000);
+    profile()->setTableStake(100);
+    restart();
+    EXPECT_EQ(profile()->getChip(), 1000);
+
+    profile()->setTableStake(100);
+    profile()->setchip(900);
+    restart();
+    EXPECT_EQ(profile()->getChip(), 1000);
+}
+
 }  // namespace

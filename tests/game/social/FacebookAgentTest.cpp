@@ -56,7 +56,9 @@ protected:
         engine::plugin::FacebookPlugin::install(facebook.get());
         FacebookAgent::destroyInstance();
         FacebookAgent* agent = FacebookAgent::getInstance();
-        agent->init("app-1", "secret-1");
+        Config::FACEBOOK_APP_ID = "app-1";
+        Config::FACEBOOK_APP_SECRET = "secret-1";
+        agent->init();
         return agent;
     }
 

@@ -12,25 +12,6 @@
 
 namespace {
 
-// A quarter-size copy (each 4x4 block averaged) keeps the references small and forgiving.
-engine::Image* quarterSize(const engine::Image& frame) {
-    const int width = frame.getWidth() / 4, height = frame.getHeight() / 4;
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int sum[4] = {0, 0, 0, 0};
-            for (int dy = 0; dy < 4; ++dy)
-                for (int dx = 0; dx < 4; ++dx) {
-                    engine::Image::Pixel p = frame.getPixel(x * 4 + dx, y * 4 + dy);
-                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
-                }
-            for (int c = 0; c < 4; ++c) rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum[c] / 16);
-        }
-    engine::Image* image = engine::Image::create();
-    image->initWithRawData(std::move(rgba), width, height);
-    return image;
-}
-
 // Results and split hands as the software renderer draws them on the wide screen.
 class ResultPictureTest : public table_testing::SettleFixture {
 protected:
@@ -48,7 +29,7 @@ protected:
         stepFrames(1);
         engine::Image* frame = _offscreen->captureFrame();
         ASSERT_NE(frame, nullptr);
-        auto result = testing_support::compareWithReference(*quarterSize(*frame), "game/table/" + moment,
+        auto result = testing_support::compareWithReference(*testing_support::quarterSize(*frame), "game/table/" + moment,
                                                             {16, 0.005, 1});
         EXPECT_TRUE(result.matches) << result.message;
     }

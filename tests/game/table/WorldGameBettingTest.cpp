@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "lobby/LayerMenu.h"
+#include "support/RecordingBridgePeer.h"
 #include "game/table/TableFixture.h"
 #include "table/WorldGame.h"
 
@@ -122,6 +123,14 @@ TEST_F(WorldGameBettingTest, DealNeedsAStakeOfAtLeastTheMinimum) {
     EXPECT_TRUE(isPlaying());
     EXPECT_FALSE(shown("chua_du_dat_tien_node"));
     EXPECT_FALSE(shown("menuBtn"));
+}
+
+TEST_F(WorldGameBettingTest, WithoutARewardedVideoTheBonusIsHiddenAndOneIsAskedFor) {
+    testing_support::RecordingBridgePeer android;
+    open(5000);
+    EXPECT_FALSE(shown("btn_x10"));
+    EXPECT_FALSE(shown("usingx10"));
+    EXPECT_FALSE(android.named("loadAdmobReward").empty());
 }
 
 TEST_F(WorldGameBettingTest, TheBetMessageKeepsItsTextWhenShownWithNone) {
