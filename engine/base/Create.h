@@ -14,13 +14,21 @@ struct Create {
     // `Create::autoreleased<Sprite>(&Sprite::initWithFile, name)`.
     template <typename T, typename... Args>
     static T* autoreleased(Args&&... args) {
+        T* object = owned<T>(std::forward<Args>(args)...);
+        if (object) object->autorelease();
+        return object;
+    }
+
+    // The same, but the caller keeps the new object's one reference: for an object its maker
+    // holds and may let go of before the frame ends (large pixel buffers).
+    template <typename T, typename... Args>
+    static T* owned(Args&&... args) {
         T* object = new (std::nothrow) T();
         if (!object) return nullptr;
         if (!initialise(object, std::forward<Args>(args)...)) {
             delete object;
             return nullptr;
         }
-        object->autorelease();
         return object;
     }
 
@@ -50,6 +58,11 @@ private:
 template <typename T, typename... Args>
 T* createAutoreleased(Args&&... args) {
     return Create::autoreleased<T>(std::forward<Args>(args)...);
+}
+
+template <typename T, typename... Args>
+T* createOwned(Args&&... args) {
+    return Create::owned<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace engine
