@@ -22,10 +22,12 @@
 #include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
 #include "platform/desktop/InputMapper.h"
+#include "platform/desktop/RunFolders.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
 #include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/ScenarioRunner.h"
+#include "platform/desktop/StopSignals.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
 #define BLACKJACK_SOURCE_RESOURCES "Resources"
@@ -133,13 +135,22 @@ bool DesktopHost::openTable(int index) {
 }
 
 int DesktopHost::run() {
-    if (!loadScenario()) return 1;
-    if (!_commandLine.headless && !hasDisplay()) {
-        std::printf("No display found. To run without a window:\n"
-                    "  ./blackjack --headless --frames 600\n"
-                    "or start one with: xvfb-run ./blackjack\n");
-        return _commandLine.scriptPath.empty() ? 0 : 1;
+    std::string problem;
+    if (!_commandLine.resourcePath.empty()) problem = checkResourceFolder(_commandLine.resourcePath);
+    if (problem.empty() && !_commandLine.writablePath.empty()) problem = prepareWritableFolder(_commandLine.writablePath);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "blackjack: %s\n", problem.c_str());
+        return 2;
     }
+    if (!loadScenario()) return 1;
+    // A game that never started is a failure to whoever started it, a script above all.
+    if (!_commandLine.headless && !hasDisplay()) {
+        std::fprintf(stderr, "No display found. To run without a window:\n"
+                             "  ./blackjack --headless --frames 600\n"
+                             "or start one with: xvfb-run ./blackjack\n");
+        return 1;
+    }
+    StopSignals::install();
     configureEngine();
     _application = std::make_unique<AppDelegate>();
     _application->initGLContextAttrs();
@@ -149,6 +160,10 @@ int DesktopHost::run() {
 }
 
 bool DesktopHost::frame(float measuredDelta) {
+    if (StopSignals::requested()) {
+        if (_scenario) _scenario->runEnded("a stop signal arrived");
+        return false;
+    }
     if (_scenario && !_scenario->beforeFrame()) return false;
     auto* director = engine::Director::getInstance();
     director->mainLoop(measuredDelta);
@@ -200,7 +215,7 @@ int DesktopHost::runWindow() {
     auto* director = engine::Director::getInstance();
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (true) {
+    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
             else input.handleEvent(event);
@@ -214,6 +229,7 @@ int DesktopHost::runWindow() {
         const double left = director->getAnimationInterval() - spent;
         if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
+    if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();
 }
 
