@@ -145,6 +145,11 @@ E2eRun& E2eRun::killAtFrame(long frame) {
     return *this;
 }
 
+void E2eRun::startWithChips(int chips) const {
+    std::ofstream(writable() + "com_ko_rel.xml", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ko_rel>\n    <dddddddd>" << chips << "</dddddddd>\n</ko_rel>\n";
+}
+
 E2eOutcome E2eRun::launch(const std::string& scenario) {
     ++_launches;
     const std::string tag = std::to_string(_launches);

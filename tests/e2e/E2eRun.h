@@ -54,6 +54,9 @@ public:
     E2eRun& inWindow(bool window = true);
     static bool canOpenWindows();
 
+    // Writes a save file holding only this chip balance, as a returning player's would be.
+    void startWithChips(int chips) const;
+
     // Settings of the next launch only.
     E2eRun& killWhenFileAppears(const std::string& fileName);
     E2eRun& killAtFrame(long frame);

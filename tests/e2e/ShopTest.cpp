@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "E2eRun.h"
 #include "ads/ZuAdsManager.h"
@@ -16,12 +15,6 @@ constexpr const char* kChipsKey = "dddddddd";
 // With chips, this seed's lobby draws no welcome pack.
 constexpr uint32_t kNoOfferSeed = 4;
 
-void writeSave(E2eRun& run, int chips) {
-    std::ofstream(run.writable() + "com_ko_rel.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ko_rel>\n"
-                                                     << "    <" << kChipsKey << ">" << chips << "</" << kChipsKey
-                                                     << ">\n</ko_rel>\n";
-}
-
 // The lobby, the store, the first pack (5,000 chips, "pack_1").
 const char* kBuyInLobby =
     "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n";
@@ -29,7 +22,7 @@ const char* kBuyInLobby =
 TEST(ShopTest, ABuyInTheLobbysStoreCreditsTheBalanceTheSaveAndTurnsAdsOff) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");
-    writeSave(run, 1000);
+    run.startWithChips(1000);
     auto outcome = run.launch(std::string(kBuyInLobby) +
                               "expect-text chip_text $ 6,000\ntap back_btn\nwait 0.5\nexpect-text chips_text $ 6,000\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
@@ -47,7 +40,7 @@ TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
     for (const char* answer : {"store=cancel", "store=fail"}) {
         E2eRun run;
         run.seed(kNoOfferSeed).sandbox(answer);
-        writeSave(run, 1000);
+        run.startWithChips(1000);
         auto outcome = run.launch(std::string(kBuyInLobby) + "expect-text chip_text $ 1,000\nquit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << answer << "\n" << outcome.err;
         EXPECT_EQ(run.saved(kChipsKey), "1000") << answer;
@@ -59,7 +52,7 @@ TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
 TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve").flags({"--table", "0"});
-    writeSave(run, 1000);
+    run.startWithChips(1000);
     auto outcome = run.launch(
         "until buychips_btn 5\nwait 1\ntap buychips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n"
         "expect-text chip_text $ 6,000\nexpect-text chips_text $ 6,000\ntap back_btn\nwait 0.5\nuntil deal_btn 2\nquit\n");
@@ -70,7 +63,7 @@ TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {
 TEST(ShopTest, APlayerShortOfTheStakeBuysFromTheOfferAndThenEnters) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");
-    writeSave(run, 100);
+    run.startWithChips(100);
     // The first casino asks for 500: the smallest pack that lifts 100 above it is 5,000.
     auto outcome = run.launch(
         "until pageview 5\nwait 1\ntouch 640 132\nuntil LayerSorry 2\nexpect-text buy_btn/text Buy More 5,000 Chips\n"
@@ -88,7 +81,7 @@ TEST(ShopTest, APurchaseKilledAtAnyMomentIsCreditedOnceAtTheNextLaunches) {
     {
         E2eRun probe;
         probe.seed(kNoOfferSeed).sandbox("store=slow");
-        writeSave(probe, 1000);
+        probe.startWithChips(1000);
         ASSERT_TRUE(probe.launch(buy).exitedWith(0));
         for (const auto& entry : probe.bridgeLog())
             if (entry.name == "shop_test_tap") tapFrame = entry.frame;
@@ -99,7 +92,7 @@ TEST(ShopTest, APurchaseKilledAtAnyMomentIsCreditedOnceAtTheNextLaunches) {
         SCOPED_TRACE(after);
         E2eRun run;
         run.seed(kNoOfferSeed).sandbox("store=slow");
-        writeSave(run, 1000);
+        run.startWithChips(1000);
         run.killAtFrame(tapFrame + after);
         EXPECT_TRUE(run.launch(buy).killed);
         const std::string chips = run.saved(kChipsKey);

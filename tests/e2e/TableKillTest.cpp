@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "E2eRun.h"
 
@@ -13,12 +12,6 @@ using e2e::E2eRun;
 constexpr const char* kBalanceKey = "dddddddd";
 constexpr const char* kStakeKey = "table_stake";
 
-void writeSaveFile(const E2eRun& run, int chips) {
-    std::ofstream(run.writable() + "com_ko_rel.xml")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ko_rel><" << kBalanceKey << ">" << chips << "</"
-        << kBalanceKey << "></ko_rel>\n";
-}
-
 // Stakes 200 at the first casino's table; `then` follows, ending in the dump that kills the game.
 std::string stakingScenario(const std::string& then) {
     return "until deal_btn 10\nwait 0.5\ntap chips_node/chip_100\nwait 0.3\ntap chips_node/chip_100\nwait 0.3\n" + then +
@@ -30,7 +23,7 @@ const char* const kRelaunch = "until deal_btn 10\nwait 0.5\ndump relaunched.json
 TEST(TableKillTest, ChipsStakedBeforeTheDealComeBackAfterAKill) {
     E2eRun run;
     run.seed(3).flags({"--table", "0"});
-    writeSaveFile(run, 5000);
+    run.startWithChips(5000);
     e2e::E2eOutcome killed = run.killWhenFileAppears("staked.json").launch(stakingScenario("dump staked.json\n"));
     ASSERT_TRUE(killed.killed && !killed.hung) << killed.out << killed.err;
     EXPECT_EQ(run.saved(kBalanceKey), "4800");
@@ -45,7 +38,7 @@ TEST(TableKillTest, ChipsStakedBeforeTheDealComeBackAfterAKill) {
 TEST(TableKillTest, ARoundKilledAfterTheDealIsForfeited) {
     E2eRun run;
     run.seed(3).flags({"--table", "0"});
-    writeSaveFile(run, 5000);
+    run.startWithChips(5000);
     e2e::E2eOutcome killed = run.killWhenFileAppears("dealt.json")
                                  .launch(stakingScenario("tap deal_btn\nuntil hit_btn 10\ndump dealt.json\n"));
     ASSERT_TRUE(killed.killed && !killed.hung) << killed.out << killed.err;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "E2eRun.h"
 
@@ -12,12 +11,6 @@ namespace {
 using e2e::E2eRun;
 
 constexpr const char* kBalanceKey = "dddddddd";
-
-void writeSaveFile(const E2eRun& run, int chips) {
-    std::ofstream(run.writable() + "com_ko_rel.xml")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ko_rel><" << kBalanceKey << ">" << chips << "</"
-        << kBalanceKey << "></ko_rel>\n";
-}
 
 // The text of the first node called `name` below the first node called `parent`.
 std::string textIn(const engine::Value& dump, const std::string& parent, const std::string& name) {
@@ -40,7 +33,7 @@ bool isVisible(const engine::Value& dump, const std::string& name) {
 TEST(TableRoundTest, StakeDealHitAndStandByTappingTheTable) {
     E2eRun run;
     run.seed(1).flags({"--table", "0"});
-    writeSaveFile(run, 5000);
+    run.startWithChips(5000);
     e2e::E2eOutcome outcome = run.launch(R"(# the table slides in
 until deal_btn 10
 wait 0.5

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "E2eRun.h"
 
@@ -22,12 +21,6 @@ constexpr uint32_t kWinningSeed = 4;
 constexpr uint32_t kLosingSeed = 9;
 constexpr const char* kBalance = "dddddddd";
 constexpr const char* kStake = "table_stake";
-
-void startWithChips(const E2eRun& run, int chips) {
-    std::ofstream(run.writable() + "com_ko_rel.xml")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ko_rel><" << kBalance << ">" << chips << "</" << kBalance
-        << "></ko_rel>\n";
-}
 
 // From the lobby to a stake of 100 on the first casino's table.
 const std::string kToTheTableWithAStake =
@@ -71,7 +64,7 @@ std::vector<std::string> afterTheRound(const std::vector<BridgeEntry>& log) {
 
 TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     E2eRun run;
-    startWithChips(run, 5000);
+    run.startWithChips(5000);
     run.seed(kWinningSeed);
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
     // 5000 - 100 + 200, and the same bet staked again for the next round.
@@ -101,7 +94,7 @@ TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMor
     for (const auto& c : cases) {
         SCOPED_TRACE(c.video);
         E2eRun run;
-        startWithChips(run, 5000);
+        run.startWithChips(5000);
         run.seed(kWinningSeed).sandbox(std::string("video=") + c.video);
         const e2e::E2eOutcome outcome = run.launch(kToTheTableWithAStake +
                                                    "tap btn_x10\nuntil sandbox_video 2\nwait 2\n" + kDealAndStand +
@@ -115,7 +108,7 @@ TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMor
 
 TEST(TableTest, WithoutAnInterstitialReadyTheRoundAsksForOne) {
     E2eRun run;
-    startWithChips(run, 5000);
+    run.startWithChips(5000);
     run.seed(kWinningSeed).sandbox("inters-ready=no");
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
     const auto log = run.bridgeLog();
@@ -126,7 +119,7 @@ TEST(TableTest, WithoutAnInterstitialReadyTheRoundAsksForOne) {
 
 TEST(TableTest, LeavingTheTableWithAStakeTakesItBack) {
     E2eRun run;
-    startWithChips(run, 5000);
+    run.startWithChips(5000);
     run.seed(kWinningSeed);
     const e2e::E2eOutcome outcome = run.launch(kToTheTableWithAStake +
                                                "expect-text chips_text \"$ 4,900\"\n"
@@ -155,7 +148,7 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
         E2eRun run;
-        startWithChips(run, 5000);
+        run.startWithChips(5000);
         run.seed(kWinningSeed).killWhenFileAppears("killed.json");
         const e2e::E2eOutcome killed = run.launch(c.scenario);
         ASSERT_TRUE(killed.killed);
