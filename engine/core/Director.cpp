@@ -51,20 +51,18 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == _nextScene) return;
-    assignRetained(_nextScene, scene);
+    _nextScene = scene;
 }
 
 void Director::setNextScene() {
     if (!_nextScene) return;
-    Scene* incoming = _nextScene;
-    _nextScene = nullptr;
+    RefPtr<Scene> incoming = std::move(_nextScene);
     if (_runningScene) {
         _runningScene->onExitTransitionDidStart();
         _runningScene->onExit();
         _runningScene->cleanup();
-        _runningScene->release();
     }
-    _runningScene = incoming;  // takes over the reference held as _nextScene
+    _runningScene = std::move(incoming);
     _runningScene->onEnter();
     _runningScene->onEnterTransitionDidFinish();
 }
@@ -75,11 +73,11 @@ void Director::setNotificationNode(Node* node) {
         _notificationNode->onExit();
         _notificationNode->cleanup();
     }
-    assignRetained(_notificationNode, node);
+    _notificationNode = node;
     if (_notificationNode) _notificationNode->onEnter();
 }
 
-void Director::setOpenGLView(View* view) { assignRetained(_view, view); }
+void Director::setOpenGLView(View* view) { _view = view; }
 
 Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(1280.f, 720.f); }
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
@@ -123,10 +121,10 @@ void Director::reset() {
         _runningScene->onExit();
         _runningScene->cleanup();
     }
-    safeRelease(_runningScene);
-    safeRelease(_nextScene);
+    _runningScene.reset();
+    _nextScene.reset();
     setNotificationNode(nullptr);
-    safeRelease(_view);
+    _view.reset();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _scheduler->scheduleUpdate(g_actionTicker, kActionManagerPriority, false);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -86,10 +87,10 @@ private:
     ~Director();
     void setNextScene();
 
-    Scene* _runningScene = nullptr;
-    Scene* _nextScene = nullptr;
-    Node* _notificationNode = nullptr;
-    View* _view = nullptr;
+    RefPtr<Scene> _runningScene;
+    RefPtr<Scene> _nextScene;
+    RefPtr<Node> _notificationNode;
+    RefPtr<View> _view;
     Renderer* _renderer = nullptr;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;

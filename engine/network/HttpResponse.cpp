@@ -5,11 +5,9 @@
 namespace engine {
 namespace network {
 
-HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {
-    if (_request) _request->retain();
-}
+HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {}
 
-HttpResponse::~HttpResponse() { safeRelease(_request); }
+HttpResponse::~HttpResponse() = default;
 
 }  // namespace network
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 namespace network {
@@ -36,7 +37,7 @@ public:
     void setErrorBuffer(const std::string& text) { _errorBuffer = text; }
 
 private:
-    HttpRequest* _request;
+    RefPtr<HttpRequest> _request;
     bool _succeed = false;
     long _responseCode = -1;
     std::vector<char> _responseData;

@@ -28,12 +28,12 @@ Texture2D* Texture2D::createWithImage(Image* image) {
 
 Texture2D::~Texture2D() {
     for (Observer* observer : observers()) observer->textureDestroyed(this);
-    safeRelease(_image);
+    _image.reset();
 }
 
 bool Texture2D::initWithImage(Image* image) {
     if (!image || image->isEmpty()) return false;
-    assignRetained(_image, image);
+    _image = image;
     ++_version;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ public:
 private:
     Texture2D() = default;
 
-    Image* _image = nullptr;
+    RefPtr<Image> _image;
     unsigned int _version = 0;
     TexParams _params;
     std::string _filePath;

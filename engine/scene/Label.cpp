@@ -44,7 +44,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
-Label::~Label() { safeRelease(_texture); }
+Label::~Label() = default;
 
 bool Label::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -153,7 +153,7 @@ void Label::rebuildTexture() {
     _textureDirty = false;
     const int height = static_cast<int>(textBlockHeight());
     if (_blockWidth <= 0 || height <= 0) {
-        safeRelease(_texture);
+        _texture.reset();
         return;
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(_blockWidth) * height * 4, 0);
@@ -187,7 +187,6 @@ void Label::rebuildTexture() {
         _texture->initWithImage(image);
     } else {
         _texture = Texture2D::createWithImage(image);
-        _texture->retain();
     }
     ++_textureBuilds;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
 
@@ -92,7 +93,7 @@ private:
     TTF_Font* _font = nullptr;
     std::vector<Line> _lines;
     int _blockWidth = 0;
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     bool _textureDirty = false;
     long _textureBuilds = 0;
     friend struct Create;

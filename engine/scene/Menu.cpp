@@ -15,11 +15,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return createAutoreleased<Menu>(&Menu::initWithArray, items);
 }
 
-Menu::~Menu() {
-    safeRelease(_selectedItem);
-    Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-    safeRelease(_listener);
-}
+Menu::~Menu() { Director::getInstance()->getEventDispatcher()->removeEventListener(_listener); }
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
@@ -30,7 +26,6 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
         if (item) addChild(item);
 
     _listener = EventListenerTouchOneByOne::create();
-    _listener->retain();
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     _listener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
@@ -88,7 +83,7 @@ void Menu::onTouchCancelled() { dropSelection(); }
 
 void Menu::select(MenuItem* item) {
     if (_selectedItem) _selectedItem->unselected();
-    assignRetained(_selectedItem, item);
+    _selectedItem = item;
     if (_selectedItem) _selectedItem->selected();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -49,9 +50,9 @@ private:
     void select(MenuItem* item);
     void dropSelection();
 
-    EventListenerTouchOneByOne* _listener = nullptr;
+    RefPtr<EventListenerTouchOneByOne> _listener;
     // Retained while pressed: a handler may take it out of the menu meanwhile.
-    MenuItem* _selectedItem = nullptr;
+    RefPtr<MenuItem> _selectedItem;
     bool _tracking = false;
     bool _enabled = true;
     friend struct Create;

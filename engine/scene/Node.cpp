@@ -36,7 +36,7 @@ Node::~Node() {
         child->_parent = nullptr;
         child->release();
     }
-    safeRelease(_userObject);
+    _userObject.reset();
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getActionManager()->removeAllActionsFromTarget(this);
@@ -86,7 +86,7 @@ void Node::setLocalZOrder(int z) {
     if (_parent) _parent->_reorderDirty = true;
 }
 
-void Node::setUserObject(Ref* object) { assignRetained(_userObject, object); }
+void Node::setUserObject(Ref* object) { _userObject = object; }
 
 // --- tree
 

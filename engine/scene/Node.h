@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -185,7 +186,7 @@ private:
     bool _reorderDirty = false;
     std::string _name;
     int _tag = INVALID_TAG;
-    Ref* _userObject = nullptr;
+    RefPtr<Ref> _userObject;
     void* _userData = nullptr;
     Node* _parent = nullptr;
     std::vector<Node*> _children;

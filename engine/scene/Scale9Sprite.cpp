@@ -47,11 +47,11 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
     return frame ? createWithSpriteFrame(frame, capInsets) : nullptr;
 }
 
-Scale9Sprite::~Scale9Sprite() { safeRelease(_frame); }
+Scale9Sprite::~Scale9Sprite() = default;
 
 bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     if (!frame || !init()) return false;
-    assignRetained(_frame, frame);
+    _frame = frame;
     _capInsets = capInsets;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(getOriginalSize());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ protected:
 private:
     Rect effectiveInsets() const;
 
-    SpriteFrame* _frame = nullptr;
+    RefPtr<SpriteFrame> _frame;
     Rect _capInsets;
     friend struct Create;
 };

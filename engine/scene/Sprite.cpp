@@ -48,7 +48,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 
-Sprite::~Sprite() { safeRelease(_texture); }
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
@@ -57,7 +57,7 @@ bool Sprite::init() {
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
     if (!texture || !init()) return false;
-    assignRetained(_texture, texture);
+    _texture = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;
 }
@@ -70,7 +70,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     if (texture == _texture) return;
-    assignRetained(_texture, texture);
+    _texture = texture;
     if (_texture) setTextureRect(wholeTexture(_texture));
 }
 
@@ -90,7 +90,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
-    assignRetained(_texture, frame->getTexture());
+    _texture = frame->getTexture();
     _rect = frame->getRect();
     _rotated = frame->isRotated();
     _pictureInContent = frame->getTrimmedRectInOriginal();

@@ -31,9 +31,9 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
     return true;
 }
 
-SpriteFrame::~SpriteFrame() { safeRelease(_texture); }
+SpriteFrame::~SpriteFrame() = default;
 
-void SpriteFrame::setTexture(Texture2D* texture) { assignRetained(_texture, texture); }
+void SpriteFrame::setTexture(Texture2D* texture) { _texture = texture; }
 
 Rect SpriteFrame::getTrimmedRectInOriginal() const {
     const Size& trimmed = _rect.size;

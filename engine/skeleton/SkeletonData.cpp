@@ -14,11 +14,11 @@ SkeletonData* SkeletonData::create(const std::string& json, Atlas* atlas, float 
 
 bool SkeletonData::init(const std::string& json, Atlas* atlas, float scale) {
     if (!atlas) return false;
-    assignRetained(_atlas, atlas);
+    _atlas = atlas;
     return parse(json, scale);
 }
 
-SkeletonData::~SkeletonData() { safeRelease(_atlas); }
+SkeletonData::~SkeletonData() = default;
 
 int SkeletonData::findBone(const std::string& name) const {
     for (size_t i = 0; i < _bones.size(); ++i)

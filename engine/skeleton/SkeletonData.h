@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/skeleton/Atlas.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ private:
 
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;
-    Atlas* _atlas = nullptr;
+    RefPtr<Atlas> _atlas;
     friend struct Create;
 };
 

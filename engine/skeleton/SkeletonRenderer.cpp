@@ -21,11 +21,11 @@ SkeletonRenderer* SkeletonRenderer::createWithData(SkeletonData* data) {
     return createAutoreleased<SkeletonRenderer>(&SkeletonRenderer::initWithData, data);
 }
 
-SkeletonRenderer::~SkeletonRenderer() { safeRelease(_data); }
+SkeletonRenderer::~SkeletonRenderer() = default;
 
 bool SkeletonRenderer::initWithData(SkeletonData* data) {
     if (!data || !Node::init()) return false;
-    assignRetained(_data, data);
+    _data = data;
     _bones.resize(data->getBones().size());
     _attachments.resize(data->getSlots().size());
     setToSetupPose();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ private:
         AffineTransform world;
     };
 
-    SkeletonData* _data = nullptr;
+    RefPtr<SkeletonData> _data;
     std::vector<BonePose> _bones;
     std::vector<std::string> _attachments;
     friend struct Create;

@@ -30,7 +30,7 @@ bool Button::init() {
     return true;
 }
 
-Button::~Button() { safeRelease(_title); }
+Button::~Button() = default;
 
 // --- pictures
 
@@ -72,7 +72,7 @@ Size Button::getContentNaturalSize() const {
 
 Label* Button::titleRenderer() {
     if (!_title) {
-        assignRetained(_title, Label::create());
+        _title = Label::create();
         _title->setAlignment(TextHAlignment::CENTER, TextVAlignment::CENTER);
     }
     return _title;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetImage.h"
 
@@ -78,7 +79,7 @@ private:
     WidgetImage _normal;
     WidgetImage _pressed;
     WidgetImage _disabled;
-    Label* _title = nullptr;
+    RefPtr<Label> _title;
     float _zoomScale = 0.1f;
     bool _pressedActionEnabled = false;
     float _zoom = 1.f;

@@ -10,17 +10,13 @@ namespace engine::ui {
 bool ScrollView::init() {
     if (!Layout::init()) return false;
     _innerContainer = Layout::create();
-    _innerContainer->retain();
     Node::addChild(_innerContainer, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
     return true;
 }
 
-ScrollView::~ScrollView() {
-    safeRelease(_innerContainer);
-    safeRelease(_interceptedTouch);
-}
+ScrollView::~ScrollView() = default;
 
 void ScrollView::setInnerContainerSize(const Size& size) {
     // A vertical view keeps how far it is scrolled from the content's top edge, which is what the
@@ -70,7 +66,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     }
     switch (type) {
         case TouchEventType::BEGAN:
-            assignRetained(_interceptedTouch, touch);
+            _interceptedTouch = touch;
             handlePress(touch->getLocation());
             break;
         case TouchEventType::MOVED:
@@ -79,7 +75,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
         case TouchEventType::ENDED:
         case TouchEventType::CANCELED:
             handleRelease(touch->getLocation());
-            safeRelease(_interceptedTouch);
+            _interceptedTouch.reset();
             break;
     }
 }

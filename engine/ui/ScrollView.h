@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -56,10 +57,10 @@ private:
     void trackMove(Touch* touch, Widget* pressedChild);
     Size fitToView(const Size& size) const;
 
-    Layout* _innerContainer = nullptr;
+    RefPtr<Layout> _innerContainer;
     Direction _direction = Direction::VERTICAL;
     // The touch that a widget inside forwards to us, so our own listener leaves it alone.
-    Touch* _interceptedTouch = nullptr;
+    RefPtr<Touch> _interceptedTouch;
     Vec2 _pressPoint;
     bool _dragging = false;
 };

@@ -19,13 +19,13 @@ Text* Text::create(const std::string& text, const std::string& fontFile, float f
 
 bool Text::init() {
     if (!Widget::init()) return false;
-    assignRetained(_label, Label::create());
+    _label = Label::create();
     _label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     ignoreContentAdaptWithSize(true);
     return true;
 }
 
-Text::~Text() { safeRelease(_label); }
+Text::~Text() = default;
 
 void Text::setString(const std::string& text) {
     _label->setString(text);

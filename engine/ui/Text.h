@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/ui/Widget.h"
@@ -54,7 +55,7 @@ private:
     void textChanged();
     void placeLabel();
 
-    Label* _label = nullptr;
+    RefPtr<Label> _label;
     Size _areaSize;
     friend struct engine::Create;
 };

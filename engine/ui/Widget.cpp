@@ -20,10 +20,7 @@ bool Widget::init() {
 }
 
 Widget::~Widget() {
-    if (_touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    if (_touchListener) Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
 }
 
 // --- touches
@@ -33,11 +30,10 @@ void Widget::setTouchEnabled(bool enabled) {
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!enabled) {
         dispatcher->removeEventListener(_touchListener);
-        safeRelease(_touchListener);
+        _touchListener.reset();
         return;
     }
     _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
     _touchListener->setSwallowTouches(_swallowTouches);
     _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -124,7 +125,7 @@ protected:
 private:
     void fireTouchEvent(TouchEventType type, bool click);
 
-    EventListenerTouchOneByOne* _touchListener = nullptr;
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
     TouchCallback _touchCallback;
     ClickCallback _clickCallback;
     bool _enabled = true;

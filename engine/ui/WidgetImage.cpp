@@ -4,16 +4,16 @@
 
 namespace engine::ui {
 
-WidgetImage::~WidgetImage() { safeRelease(_sprite); }
+WidgetImage::~WidgetImage() = default;
 
 bool WidgetImage::load(const std::string& file, Widget::TextureResType type) {
     _resource = {type, file};
-    safeRelease(_sprite);
+    _sprite.reset();
     if (file.empty()) return false;
     Sprite* sprite =
         type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file) : Sprite::create(file);
     if (!sprite) return false;
-    assignRetained(_sprite, sprite);
+    _sprite = sprite;
     return true;
 }
 

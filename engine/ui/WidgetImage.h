@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
 
 private:
     Widget::ResourceData _resource;
-    Sprite* _sprite = nullptr;
+    RefPtr<Sprite> _sprite;
 };
 
 }  // namespace engine::ui
