@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "Config.h"
+#include "engine/base/Singletons.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -72,11 +73,11 @@ std::string writablePath(const std::string& name) {
 }  // namespace
 
 FacebookAgent* FacebookAgent::getInstance() {
-    if (!g_instance) {
-        g_instance = new FacebookAgent();
-        PluginAgent::getInstance()->pushClassName(g_instance);
-    }
-    return g_instance;
+    return engine::Singletons::instance(g_instance, [] {
+        auto* agent = new FacebookAgent();
+        PluginAgent::getInstance()->pushClassName(agent);
+        return agent;
+    });
 }
 
 void FacebookAgent::destroyInstance() {

@@ -43,6 +43,7 @@ public:
     static FacebookAgent* getInstance();
     // Tests: a fresh agent next time; replies still under way are dropped.
     static void destroyInstance();
+    ~FacebookAgent() override;
 
     // Starts the installed plugin with this agent as its listener.
     void init(const std::string& appId, const std::string& appSecret);
@@ -129,7 +130,6 @@ private:
     };
 
     FacebookAgent() = default;
-    ~FacebookAgent() override;
 
     engine::plugin::FacebookPlugin* plugin() const;
     void share(void* owner, const engine::plugin::FacebookShareInfo& info, bool dialog, const ShareCallback& callback);

@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "Config.h"
+#include "engine/base/Singletons.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -67,23 +68,21 @@ bool ownerAlive(void* owner) { return PluginAgent::getInstance()->haveClassName(
 }  // namespace
 
 ProtocolUser* ProtocolUser::getInstance() {
-    if (!g_instance) {
-        g_instance = new ProtocolUser();
-        PluginAgent::getInstance()->pushClassName(g_instance);
-    }
-    return g_instance;
+    return engine::Singletons::instance(g_instance, [] {
+        auto* user = new ProtocolUser();
+        PluginAgent::getInstance()->pushClassName(user);
+        return user;
+    });
 }
 
 void ProtocolUser::destroyInstance() {
-    if (!g_instance) return;
-    PluginAgent::getInstance()->eraseClassName(g_instance);
     delete g_instance;
     g_instance = nullptr;
 }
 
 ProtocolUser::ProtocolUser() : _apiKey(Config::USER_DATA_API_KEY), _url(Config::USER_DATA_URL) {}
 
-ProtocolUser::~ProtocolUser() = default;
+ProtocolUser::~ProtocolUser() { PluginAgent::getInstance()->eraseClassName(this); }
 
 std::string ProtocolUser::percentEncode(const std::string& text) {
     static const char* const kHex = "0123456789ABCDEF";

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kResultZOrder = 100;
 // Chips flying over the table: payout chips above the hands, lost chips above everything.
 constexpr int kPayoutChipZOrder = 90;
 constexpr int kLostChipZOrder = 100;
@@ -53,8 +52,7 @@ void reparentKeepingPlace(engine::Node* node, engine::Node* parent, int zOrder) 
     node->release();
 }
 
-// A point of `node`'s parent space given as a point of `node`'s own position plus an offset,
-// in world coordinates.
+// Where on the screen a point lies that is `offset` away from `node`'s place in its parent.
 engine::Vec2 worldPointNear(engine::Node* node, const engine::Vec2& offset) {
     return node->getParent()->convertToWorldSpace(node->getPosition() + offset);
 }
