@@ -70,7 +70,7 @@ void HttpClient::send(HttpRequest* request) {
     if (_networkAvailable) {
         _worker->start(std::move(transfer));
     } else {
-        transfer->errorText = "network is unreachable";
+        transfer->outcome.errorText = "network is unreachable";
         _refused.push_back(std::move(transfer));
     }
     scheduleDelivery();
@@ -93,11 +93,7 @@ void HttpClient::deliverCompletions() {
 
         auto* response = new HttpResponse(request);
         request->release();  // the response holds it now
-        response->setSucceed(transfer->succeeded);
-        response->setResponseCode(transfer->statusCode);
-        response->setResponseData(std::move(transfer->responseData));
-        response->setResponseHeader(std::move(transfer->responseHeader));
-        response->setErrorBuffer(transfer->errorText);
+        response->setOutcome(std::move(transfer->outcome));
         // A copy: the callback may drop the last reference to its own request.
         ccHttpRequestCallback callback = request->getCallback();
         if (callback) callback(this, response);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/network/HttpOutcome.h"
 
 namespace engine {
 namespace network {
@@ -19,30 +20,26 @@ public:
 
     HttpRequest* getHttpRequest() const { return _request; }
 
-    // True only when the server answered with a status from 200 to 299.
-    bool isSucceed() const { return _succeed; }
-    // The server's HTTP status, or -1 when no answer arrived (unreachable, timed out, refused).
-    long getResponseCode() const { return _responseCode; }
-    std::vector<char>* getResponseData() { return &_responseData; }
-    std::string getResponseDataString() const { return std::string(_responseData.begin(), _responseData.end()); }
-    // The raw header lines of the answer, as the server sent them.
-    std::vector<char>* getResponseHeader() { return &_responseHeader; }
-    // Why the request did not succeed; empty when it did.
-    const char* getErrorBuffer() const { return _errorBuffer.c_str(); }
+    // The fields of HttpOutcome, as the conventional accessors read them.
+    bool isSucceed() const { return _outcome.succeeded; }
+    long getResponseCode() const { return _outcome.statusCode; }
+    std::vector<char>* getResponseData() { return &_outcome.responseData; }
+    std::string getResponseDataString() const {
+        return std::string(_outcome.responseData.begin(), _outcome.responseData.end());
+    }
+    std::vector<char>* getResponseHeader() { return &_outcome.responseHeader; }
+    const char* getErrorBuffer() const { return _outcome.errorText.c_str(); }
 
-    void setSucceed(bool succeed) { _succeed = succeed; }
-    void setResponseCode(long code) { _responseCode = code; }
-    void setResponseData(std::vector<char> data) { _responseData = std::move(data); }
-    void setResponseHeader(std::vector<char> header) { _responseHeader = std::move(header); }
-    void setErrorBuffer(const std::string& text) { _errorBuffer = text; }
+    void setOutcome(HttpOutcome outcome) { _outcome = std::move(outcome); }
+    void setSucceed(bool succeed) { _outcome.succeeded = succeed; }
+    void setResponseCode(long code) { _outcome.statusCode = code; }
+    void setResponseData(std::vector<char> data) { _outcome.responseData = std::move(data); }
+    void setResponseHeader(std::vector<char> header) { _outcome.responseHeader = std::move(header); }
+    void setErrorBuffer(const std::string& text) { _outcome.errorText = text; }
 
 private:
     RefPtr<HttpRequest> _request;
-    bool _succeed = false;
-    long _responseCode = -1;
-    std::vector<char> _responseData;
-    std::vector<char> _responseHeader;
-    std::string _errorBuffer;
+    HttpOutcome _outcome;
 };
 
 }  // namespace network

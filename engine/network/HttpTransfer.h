@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/network/HttpOutcome.h"
+
 namespace engine {
 namespace network {
 
@@ -24,11 +26,7 @@ struct HttpTransfer {
     std::string caFile;  // empty: the system's certificate store
     size_t maxResponseSize = 0;
 
-    bool succeeded = false;
-    long statusCode = -1;
-    std::vector<char> responseData;
-    std::vector<char> responseHeader;
-    std::string errorText;
+    HttpOutcome outcome;
 };
 
 }  // namespace network

@@ -24,8 +24,8 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
 // The body, up to the request's cap; taking fewer bytes than offered makes libcurl end the transfer.
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
     auto* transfer = static_cast<HttpTransfer*>(target);
-    if (size * count > transfer->maxResponseSize - transfer->responseData.size()) return 0;
-    return appendBytes(data, size, count, &transfer->responseData);
+    if (size * count > transfer->maxResponseSize - transfer->outcome.responseData.size()) return 0;
+    return appendBytes(data, size, count, &transfer->outcome.responseData);
 }
 
 std::string tooLargeText(const HttpTransfer& transfer) {
@@ -119,7 +119,7 @@ void HttpWorker::startQueued() {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxResponseSize));
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t.responseHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t.outcome.responseHeader);
         for (const std::string& line : t.headers) running->headers = curl_slist_append(running->headers, line.c_str());
         if (running->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
         if (t.post) {
@@ -151,18 +151,19 @@ void HttpWorker::collectDone() {
 
 void HttpWorker::finish(Running* running, int curlResult) {
     HttpTransfer& t = *running->transfer;
+    HttpOutcome& outcome = t.outcome;
     if (curlResult == CURLE_OK) {
-        curl_easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &t.statusCode);
-        t.succeeded = t.statusCode >= 200 && t.statusCode <= 299;
-        if (!t.succeeded) t.errorText = "HTTP status " + std::to_string(t.statusCode);
+        curl_easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
+        outcome.succeeded = outcome.statusCode >= 200 && outcome.statusCode <= 299;
+        if (!outcome.succeeded) outcome.errorText = "HTTP status " + std::to_string(outcome.statusCode);
     } else {
         // Whatever half-answer arrived before the failure is not an answer.
-        t.statusCode = -1;
+        outcome.statusCode = -1;
         bool tooLarge = curlResult == CURLE_FILESIZE_EXCEEDED || curlResult == CURLE_WRITE_ERROR;
-        t.errorText = tooLarge         ? tooLargeText(t)
-                      : running->error[0] ? running->error
-                                          : curl_easy_strerror(static_cast<CURLcode>(curlResult));
-        t.responseData.clear();
+        outcome.errorText = tooLarge         ? tooLargeText(t)
+                            : running->error[0] ? running->error
+                                                : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+        outcome.responseData.clear();
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _finished.push_back(std::move(running->transfer));

@@ -8,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Singletons.h"
 #include "engine/core/Application.h"
-#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
@@ -22,8 +21,6 @@
 #include "platform/ZuPlatform.h"
 #include "engine/utils/JsonDocument.h"
 
-using engine::network::HttpClient;
-using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 
 namespace {
@@ -145,18 +142,11 @@ void ZuAppsLinked::downloadImage(const std::string& key) {
         ++_imagesReady;
         return;
     }
-    auto* request = new HttpRequest();
-    request->setUrl(Config::SERVER_URL + "image?blob-key=" + key);
-    request->setRequestType(HttpRequest::Type::GET);
-    request->setTag(name);
-    request->setMaxResponseSize(MAX_PICTURE_SIZE);
-    request->setResponseCallback(_downloads.wrap(engine::network::ccHttpRequestCallback(
-        [this](HttpClient* client, HttpResponse* response) { onImageCompleted(client, response); })));
-    HttpClient::getInstance()->send(request);
-    request->release();
+    ZuHttpGet::send(Config::SERVER_URL + "image?blob-key=" + key, name, MAX_PICTURE_SIZE, _downloads,
+                    [this](HttpResponse* response) { onImageCompleted(response); });
 }
 
-void ZuAppsLinked::onImageCompleted(HttpClient*, HttpResponse* response) {
+void ZuAppsLinked::onImageCompleted(HttpResponse* response) {
     if (!response) {
         _lastImageStatus = NO_RESPONSE;
         return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ZuCallbackGuard.h"
+#include "common/ZuHttpGet.h"
 #include "appslinked/ZuAppData.h"
 #include "engine/ui/Widget.h"
 
@@ -12,7 +13,6 @@ class Menu;
 class Ref;
 class Sprite;
 namespace network {
-class HttpClient;
 class HttpResponse;
 }  // namespace network
 namespace ui {
@@ -31,7 +31,7 @@ class Button;
 class ZuAppsLinked {
 public:
     // The last image status when an image request produced no response at all.
-    static constexpr int NO_RESPONSE = -1008;
+    static constexpr int NO_RESPONSE = ZuHttpGet::NO_RESPONSE;
     static constexpr size_t CACHE_NAME_LENGTH = 8;
     // A promoted app's picture is an icon or one screen; a larger download is a failed one.
     static constexpr size_t MAX_PICTURE_SIZE = 4 * 1024 * 1024;
@@ -81,7 +81,7 @@ public:
 
 private:
     ZuAppsLinked() = default;
-    void onImageCompleted(engine::network::HttpClient* client, engine::network::HttpResponse* response);
+    void onImageCompleted(engine::network::HttpResponse* response);
     // The icon button of a picked app, named by its store link or, with `attributionLink`, by
     // its attribution link; null as getMoreIcon says.
     engine::ui::Button* createIconButton(bool attributionLink);

@@ -8,7 +8,6 @@
 #include "ads/ZuAdsManager.h"
 #include "appslinked/ZuAppsLinked.h"
 #include "engine/base/Singletons.h"
-#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/UserDefault.h"
@@ -17,8 +16,6 @@
 #include "engine/utils/FiniteJsonWriter.h"
 #include "engine/utils/JsonDocument.h"
 
-using engine::network::HttpClient;
-using engine::network::HttpRequest;
 using engine::network::HttpResponse;
 
 namespace {
@@ -46,18 +43,11 @@ ZuGame::ZuGame()
 }
 
 void ZuGame::requestData() {
-    auto* request = new HttpRequest();
-    request->setUrl(_requestUrl);
-    request->setRequestType(HttpRequest::Type::GET);
-    request->setTag(REQUEST_TAG);
-    request->setMaxResponseSize(MAX_REPLY_SIZE);
-    request->setResponseCallback(_requests.wrap(engine::network::ccHttpRequestCallback(
-        [this](HttpClient* client, HttpResponse* response) { onRequestCompleted(client, response); })));
-    HttpClient::getInstance()->send(request);
-    request->release();
+    ZuHttpGet::send(_requestUrl, REQUEST_TAG, MAX_REPLY_SIZE, _requests,
+                    [this](HttpResponse* response) { onRequestCompleted(response); });
 }
 
-void ZuGame::onRequestCompleted(HttpClient*, HttpResponse* response) {
+void ZuGame::onRequestCompleted(HttpResponse* response) {
     if (!response) {
         _responseCode = NO_RESPONSE;
         return;

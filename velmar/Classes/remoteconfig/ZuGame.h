@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/ZuCallbackGuard.h"
+#include "common/ZuHttpGet.h"
 
 namespace engine::network {
-class HttpClient;
 class HttpResponse;
 }  // namespace engine::network
 
@@ -21,7 +21,7 @@ public:
     // The configuration is a few kilobytes; a larger reply is a failed one.
     static constexpr size_t MAX_REPLY_SIZE = 1024 * 1024;
     // The response code when a request produced no response at all.
-    static constexpr int NO_RESPONSE = -1008;
+    static constexpr int NO_RESPONSE = ZuHttpGet::NO_RESPONSE;
 
     // The first call creates it: it switches the Android side's log by Config::SHOW_LOG and
     // builds the request address from Config::SERVER_URL and Config::APPSLINKED_ID.
@@ -43,7 +43,7 @@ public:
 
 private:
     ZuGame();
-    void onRequestCompleted(engine::network::HttpClient* client, engine::network::HttpResponse* response);
+    void onRequestCompleted(engine::network::HttpResponse* response);
 
     int _responseCode = 0;
     std::string _customJsonString;
