@@ -81,6 +81,16 @@ protected:
         }
     }
 
+    // The reset saved every counter the round changed.
+    static bool saveFileHoldsTheCounters() {
+        UserData* profile = UserData::share();
+        SaveXml* file = SaveXml::getInstance();
+        return file->getIntegerForKey("ddddddddd", 0) == profile->getWonGlobal() &&
+               file->getIntegerForKey("dddddddddd", 0) == profile->getLostGlobal() &&
+               file->getIntegerForKey("ddddddddddd", 0) == profile->getPushedGlobal() &&
+               file->getIntegerForKey("ddddddddddddd", 0) == profile->getNumWonForAskBuyCoin();
+    }
+
     std::string _memoryFolder;
 };
 
@@ -116,6 +126,7 @@ TEST_F(WorldGameSoakTest, ChipsAreConservedRoundAfterRound) {
         ASSERT_EQ(after, before - staked + paid);
         ASSERT_EQ(savedBalance(), balance());
         ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), table->getBet());
+        ASSERT_TRUE(saveFileHoldsTheCounters());
         const double net = static_cast<double>(paid - staked) / kMinimumStake;
         sum += net;
         sumOfSquares += net * net;
