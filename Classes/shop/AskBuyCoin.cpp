@@ -1,5 +1,7 @@
 #include "shop/AskBuyCoin.h"
 
+#include "engine/base/Create.h"
+
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"
@@ -7,15 +9,7 @@
 
 using engine::ui::Widget;
 
-AskBuyCoin* AskBuyCoin::create() {
-    auto* offer = new AskBuyCoin();
-    if (!offer->init()) {
-        delete offer;
-        return nullptr;
-    }
-    offer->autorelease();
-    return offer;
-}
+AskBuyCoin* AskBuyCoin::create() { return engine::createAutoreleased<AskBuyCoin>(); }
 
 AskBuyCoin::~AskBuyCoin() { PluginAgent::getInstance()->eraseClassName(this); }
 

@@ -26,5 +26,6 @@ public:
     void payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product);
 
 protected:
+    friend struct engine::Create;
     AskBuyCoin() = default;
 };

@@ -1,5 +1,7 @@
 #include "shop/AskWelcomePack.h"
 
+#include "engine/base/Create.h"
+
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "profile/UserData.h"
@@ -9,15 +11,7 @@
 
 using engine::ui::Widget;
 
-AskWelcomePack* AskWelcomePack::create() {
-    auto* offer = new AskWelcomePack();
-    if (!offer->init()) {
-        delete offer;
-        return nullptr;
-    }
-    offer->autorelease();
-    return offer;
-}
+AskWelcomePack* AskWelcomePack::create() { return engine::createAutoreleased<AskWelcomePack>(); }
 
 bool AskWelcomePack::init() {
     if (!engine::Node::init()) return false;

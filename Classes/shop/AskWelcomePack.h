@@ -25,6 +25,7 @@ public:
     void cb_back(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
 protected:
+    friend struct engine::Create;
     AskWelcomePack() = default;
 
 private:

@@ -1,5 +1,6 @@
 #include "shop/IAPAgent.h"
 
+#include "engine/base/Singletons.h"
 #include "engine/platform/PlatformLog.h"
 #include "shop/PluginAgent.h"
 #include "shop/PurchaseCredit.h"
@@ -21,12 +22,18 @@ void callOwner(void* owner, const Callback& callback, Args&&... args) {
 }  // namespace
 
 IAPAgent* IAPAgent::getInstance() {
-    static IAPAgent* instance = [] {
+    static IAPAgent* instance = nullptr;
+    return engine::Singletons::instance(instance, [] {
         auto* agent = new IAPAgent();
         PluginAgent::getInstance()->pushClassName(agent);
         return agent;
-    }();
-    return instance;
+    });
+}
+
+IAPAgent::~IAPAgent() {
+    // A test's fresh start: the service must not call a listener that is gone.
+    engine::plugin::PurchaseService* service = engine::plugin::PurchaseService::getInstalled();
+    if (service) service->setListener(nullptr);
 }
 
 void IAPAgent::initIAP() {

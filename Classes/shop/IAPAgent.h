@@ -33,6 +33,7 @@ public:
 
     // Created on first use and registered with PluginAgent for good.
     static IAPAgent* getInstance();
+    ~IAPAgent() override;
 
     // Restarts the installed service with its own configuration; not ready until it reports so.
     void initIAP();

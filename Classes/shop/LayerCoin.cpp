@@ -1,5 +1,7 @@
 #include "shop/LayerCoin.h"
 
+#include "engine/base/Create.h"
+
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "engine/actions/ActionInterval.h"
@@ -21,20 +23,9 @@
 
 using engine::ui::Widget;
 
-LayerCoin* LayerCoin::create() {
-    auto* store = new LayerCoin();
-    if (!store->init()) {
-        delete store;
-        return nullptr;
-    }
-    store->autorelease();
-    return store;
-}
+LayerCoin* LayerCoin::create() { return engine::createAutoreleased<LayerCoin>(); }
 
-LayerCoin::~LayerCoin() {
-    PluginAgent::getInstance()->eraseClassName(this);
-    engine::safeRelease(_itemTemplate);
-}
+LayerCoin::~LayerCoin() { PluginAgent::getInstance()->eraseClassName(this); }
 
 bool LayerCoin::init() {
     if (!engine::Layer::init()) return false;
@@ -62,7 +53,7 @@ bool LayerCoin::init() {
 void LayerCoin::fillList() {
     auto* list = namedChild<engine::ui::ListView>(_root, "listview");
     if (!list) return;
-    engine::assignRetained(_itemTemplate, list->getItem(0));
+    _itemTemplate = list->getItem(0);
     list->removeAllItems();
     if (!_itemTemplate) return;
     size_t index = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ZuCallbackGuard.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "shop/IAPAgent.h"
@@ -47,6 +48,7 @@ public:
     void payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product);
 
 protected:
+    friend struct engine::Create;
     LayerCoin() = default;
 
 private:
@@ -55,7 +57,7 @@ private:
     std::vector<std::function<void()>> _funcs;
     engine::ui::Text* _chipText = nullptr;
     engine::Node* _root = nullptr;
-    engine::ui::Widget* _itemTemplate = nullptr;  // retained
+    engine::RefPtr<engine::ui::Widget> _itemTemplate;
     // A video that ends after the store closed reaches nothing.
     ZuCallbackGuard _videoGuard;
 };

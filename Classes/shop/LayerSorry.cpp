@@ -1,5 +1,7 @@
 #include "shop/LayerSorry.h"
 
+#include "engine/base/Create.h"
+
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
@@ -12,20 +14,9 @@
 
 using engine::ui::Widget;
 
-LayerSorry* LayerSorry::create() {
-    auto* offer = new LayerSorry();
-    if (!offer->init()) {
-        delete offer;
-        return nullptr;
-    }
-    offer->autorelease();
-    return offer;
-}
+LayerSorry* LayerSorry::create() { return engine::createAutoreleased<LayerSorry>(); }
 
-LayerSorry::~LayerSorry() {
-    PluginAgent::getInstance()->eraseClassName(this);
-    engine::safeRelease(_casino);
-}
+LayerSorry::~LayerSorry() { PluginAgent::getInstance()->eraseClassName(this); }
 
 bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
@@ -56,7 +47,7 @@ std::pair<std::string, int> LayerSorry::choosePack(int chips, int minStack) {
 
 void LayerSorry::loadUI(CasinoData* casino) {
     if (!casino) return;
-    engine::assignRetained(_casino, casino);
+    _casino = casino;
     if (!_csb) return;
     if (auto* badge = namedChild<engine::ui::ImageView>(_csb, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 #include "lobby/CasinoData.h"
@@ -35,9 +36,10 @@ public:
     void payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product);
 
 protected:
+    friend struct engine::Create;
     LayerSorry() = default;
 
 private:
     engine::Node* _csb = nullptr;
-    CasinoData* _casino = nullptr;  // retained
+    engine::RefPtr<CasinoData> _casino;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/ActionTimeline.h"
@@ -9,8 +10,8 @@
 #include "support/VisibleRect.h"
 
 MyPurchase* MyPurchase::getInstance() {
-    static MyPurchase* instance = new MyPurchase();
-    return instance;
+    static MyPurchase* instance = nullptr;
+    return engine::Singletons::instance(instance, [] { return new MyPurchase(); });
 }
 
 void MyPurchase::loadIAPPlugin() { IAPAgent::getInstance()->initIAP(); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/Singletons.h"
+
 PluginAgent* PluginAgent::getInstance() {
-    static PluginAgent* instance = new PluginAgent();
-    return instance;
+    static PluginAgent* instance = nullptr;
+    return engine::Singletons::instance(instance, [] { return new PluginAgent(); });
 }
 
 void PluginAgent::pushClassName(void* owner) {

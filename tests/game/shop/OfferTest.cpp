@@ -104,6 +104,19 @@ TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(running(AskWelcomePack::NAME), nullptr);
 }
 
+TEST_F(OfferTest, AVideoEndingAfterTheWelcomePackClosedGivesNothing) {
+    setChips(0);
+    setVideoReady(true);
+    AskWelcomePack* offer = AskWelcomePack::create();
+    offer->addToCurrentScene();
+    stepFrames(1);
+    tap({"buy_10"});
+    offer->removeFromParentAndCleanup(true);
+    stepFrames(1);
+    finishVideo(true);
+    EXPECT_EQ(chips(), 0);
+}
+
 TEST_F(OfferTest, TheOutOfChipsOfferPicksTheSmallestPackThatLiftsTheChipsAboveTheMinimumStack) {
     DataCoin::share()->load(gameTestData("shop/sorry_packs.xml"));
     struct Case {

@@ -1,6 +1,7 @@
 #include "iap/ZuIAPGooglePlay.h"
 
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -19,8 +20,8 @@ const Value& member(const Value& params, const char* key) {
 }  // namespace
 
 ZuIAPGooglePlay* ZuIAPGooglePlay::getInstance() {
-    static ZuIAPGooglePlay* instance = new ZuIAPGooglePlay();
-    return instance;
+    static ZuIAPGooglePlay* instance = nullptr;
+    return engine::Singletons::instance(instance, [] { return new ZuIAPGooglePlay(); });
 }
 
 void ZuIAPGooglePlay::payForProduct(const std::string& sku, const std::string& extraData, const PayCallback& onResult,
