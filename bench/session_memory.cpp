@@ -9,8 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -48,9 +48,9 @@ int roundsSaved(const std::string& saveFile) {
     const std::string save = readFile(saveFile);
     int rounds = 0;
     for (const char* key : {"ddddddddd", "dddddddddd", "ddddddddddd"}) {
-        std::smatch found;
-        if (std::regex_search(save, found, std::regex(std::string("<") + key + ">(\\d+)</" + key + ">")))
-            rounds += std::stoi(found[1]);
+        const std::string open = std::string("<") + key + ">";
+        const size_t at = save.find(open);
+        if (at != std::string::npos) rounds += std::atoi(save.c_str() + at + open.size());
     }
     return rounds;
 }

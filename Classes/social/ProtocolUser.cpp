@@ -8,6 +8,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/utils/FiniteJsonWriter.h"
 #include "engine/utils/JsonDocument.h"
 #include "shop/PluginAgent.h"
 
@@ -27,7 +28,7 @@ bool isUnreserved(unsigned char c) {
 std::string memberText(const rapidjson::Value& value) {
     if (value.IsString()) return std::string(value.GetString(), value.GetStringLength());
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    engine::json::FiniteWriter<rapidjson::Writer<rapidjson::StringBuffer>> writer(buffer);
     value.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
 }

@@ -10,6 +10,15 @@ namespace engine::json {
 
 namespace {
 
+// The reader turns an escaped surrogate without its partner ("\uDDDD") into the bytes ED A0..BF ..,
+// which are no UTF-8: a string holding them could be read but never written back as JSON.
+bool holdsSurrogate(const char* text, rapidjson::SizeType length) {
+    for (rapidjson::SizeType i = 0; i + 1 < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) == 0xED && static_cast<unsigned char>(text[i + 1]) >= 0xA0) return true;
+    }
+    return false;
+}
+
 // Passes every reader event on to the document and stops the reader at the first array or object
 // that would nest deeper than the limit.
 class DepthLimitedHandler {
@@ -27,9 +36,11 @@ public:
         return _document.RawNumber(text, length, copy);
     }
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return _document.String(text, length, copy);
+        return !holdsSurrogate(text, length) && _document.String(text, length, copy);
     }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return _document.Key(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        return !holdsSurrogate(text, length) && _document.Key(text, length, copy);
+    }
     bool StartObject() { return ++_depth <= kMaxDepth && _document.StartObject(); }
     bool EndObject(rapidjson::SizeType members) {
         --_depth;

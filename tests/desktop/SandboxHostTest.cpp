@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "ads/ZuAdsManager.h"
 #include "bridge/NativeBridge.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -245,6 +251,36 @@ TEST_F(SandboxHostTest, TheExitDialogIsAnsweredASecondAfterItOpens) {
         SetUp();
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(BLACKJACK_RESOURCES);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxHostTest, InAWindowWebLinksReachTheDesktopsOpenerAsOneArgumentAndNothingElseDoes) {
+    // A stand-in opener, found first on the PATH, that writes down how it was called.
+    const std::string bin = writablePath() + "bin/";
+    const std::string calls = writablePath() + "calls.txt";
+    ASSERT_EQ(::mkdir(bin.c_str(), 0755), 0);
+    std::ofstream(bin + "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >> '" << calls << "'\necho >> '" << calls
+                                    << "'\n";
+    ASSERT_EQ(::chmod((bin + "xdg-open").c_str(), 0755), 0);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (bin + ":" + path).c_str(), 1);
+
+    start({"open-links=yes"}, false);
+    EXPECT_TRUE(engine::Application::openURL("file:///etc/passwd")) << "printed, not opened";
+    EXPECT_TRUE(engine::Application::openURL("market://details?id=com.other.game"));
+    EXPECT_TRUE(engine::Application::openURL("https://example.org/a b;touch pwned"));
+    // Every opener started has finished once the process has no children left.
+    while (::waitpid(-1, nullptr, 0) > 0) {}
+    ::setenv("PATH", path.c_str(), 1);
+    std::ifstream in(calls);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());  // the two openers may finish in either order
+    EXPECT_EQ(lines, (std::vector<std::string>{"1|https://example.org/a b;touch pwned|",
+                                               "1|https://play.google.com/store/apps/details?id=com.other.game|"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "E2eRun.h"
@@ -74,7 +75,8 @@ TEST_F(WindowTest, TheAdsOverTheTableLookInAWindowAsTheyDoHeadless) {
                 const engine::Image::Pixel p = a->getPixel(x, y), q = b->getPixel(x, y);
                 if (std::abs(p.r - q.r) > 24 || std::abs(p.g - q.g) > 24 || std::abs(p.b - q.b) > 24) ++differing;
             }
-        EXPECT_LT(differing, a->getWidth() * a->getHeight() / 50) << "pixels that differ";
+        std::printf("%s: %ld of %d pixels differ\n", shot.file, differing, a->getWidth() * a->getHeight());
+        EXPECT_LT(differing, a->getWidth() * a->getHeight() / 50);
     }
 }
 

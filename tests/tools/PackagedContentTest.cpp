@@ -6,7 +6,6 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +29,32 @@ namespace {
 
 class PackagedCasinos : public CasinoManager {};
 class PackagedSounds : public Sound {};
+
+// "card_10_heart.png" → {"10", "heart"}; empty texts when the name is not a face's.
+std::pair<std::string, std::string> rankAndSuit(const std::string& image) {
+    const std::string prefix = "card_", suffix = ".png";
+    if (image.rfind(prefix, 0) != 0 || image.size() <= prefix.size() + suffix.size()) return {};
+    std::string middle = image.substr(prefix.size(), image.size() - prefix.size() - suffix.size());
+    size_t split = middle.find('_');
+    if (split == std::string::npos) return {};
+    return {middle.substr(0, split), middle.substr(split + 1)};
+}
+
+// Every `NAME.png` written between backticks in the text.
+std::set<std::string> pictureNamesIn(const std::string& text) {
+    std::set<std::string> names;
+    size_t open = text.find('`');
+    while (open != std::string::npos) {
+        size_t close = text.find('`', open + 1);
+        if (close == std::string::npos) break;
+        std::string token = text.substr(open + 1, close - open - 1);
+        bool plain = token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./") ==
+                     std::string::npos;
+        if (plain && token.size() > 4 && token.compare(token.size() - 4, 4, ".png") == 0) names.insert(token);
+        open = text.find('`', close + 1);
+    }
+    return names;
+}
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,9 +131,10 @@ TEST_P(PackagedContentTest, TheShoeHoldsFiftyTwoDistinctCardsWithTheirValues) {
         SCOPED_TRACE(card.image);
         EXPECT_TRUE(faces.insert(card.image).second) << "twice in the shoe";
         EXPECT_NE(frame(card.image), nullptr);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(card.image, m, std::regex("card_(A|[2-9]|10|J|Q|K)_(spade|heart|diamond|club)\\.png")));
-        std::string rank = m[1];
+        auto [rank, suit] = rankAndSuit(card.image);
+        const std::set<std::string> ranks = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+        ASSERT_TRUE(ranks.count(rank)) << "a face's frame is card_RANK_SUIT.png";
+        ASSERT_TRUE((std::set<std::string>{"spade", "heart", "diamond", "club"}.count(suit)));
         ++perRank[rank];
         if (rank == "A") {
             EXPECT_EQ(card.values, (std::vector<int>{1, 11}));  // 1 first: the value of long hands
@@ -222,10 +248,7 @@ TEST_P(PackagedContentTest, FontsAreShippedWithTheirLicences) {
 TEST_P(PackagedContentTest, EveryPictureTheArtListNamesIsThere) {
     std::string art = readText(std::string(BLACKJACK_SOURCE_ROOT) + "/docs/art.md");
     art = art.substr(0, art.find("## Requested"));
-    std::set<std::string> names;
-    std::regex name("`([A-Za-z0-9_./]+\\.png)`");
-    for (auto it = std::sregex_iterator(art.begin(), art.end(), name); it != std::sregex_iterator(); ++it)
-        names.insert((*it)[1]);
+    std::set<std::string> names = pictureNamesIn(art);
     ASSERT_GT(names.size(), 60u);
     std::vector<std::string> ids;
     auto* casinos = new PackagedCasinos();
@@ -236,7 +259,8 @@ TEST_P(PackagedContentTest, EveryPictureTheArtListNamesIsThere) {
         // Pattern names stand for a family: ID for every casino, R_S for every card, V for every chip.
         if (n.find("ID") != std::string::npos) {
             for (const std::string& id : ids) {
-                std::string each = std::regex_replace(n, std::regex("ID"), id);
+                std::string each = n;
+                each.replace(each.find("ID"), 2, id);
                 EXPECT_TRUE(pictureResolves(each)) << each;
             }
         } else if (n.find("_R_S") != std::string::npos || n.find("chip_V") != std::string::npos) {

@@ -204,15 +204,8 @@ Picture shoeTop(const CasinoStyle& c) {
     setColor(cr, goldLight().withAlpha(0.6));
     cairo_fill(cr);
     // The casino's initial on the lid, as an engraved plate.
-    TextStyle text;
-    text.face = Face::SerifBold;
-    text.size = 30;
-    text.fill = goldLight();
-    text.gradient = true;
-    text.fillBottom = gold().darker(0.2);
-    text.outline = 1.2;
+    TextStyle text = goldLettering(30);
     text.outlineColor = c.main.darker(0.7);
-    text.shadow = 3;
     drawText(cr, c.title.substr(0, 1), 105, 62, text);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     return p;

@@ -22,16 +22,8 @@ void drawLogo(cairo_t* cr, double w, double h) {
         drawCardFace(cr, rank, suit);
         cairo_restore(cr);
     }
-    TextStyle text;
-    text.face = Face::Black;
-    text.size = 92;
+    TextStyle text = goldLettering(92);
     text.maxWidth = 540;
-    text.fill = goldLight();
-    text.gradient = true;
-    text.fillBottom = gold().darker(0.1);
-    text.outline = 4;
-    text.outlineColor = Rgb::hex(0x3a2405);
-    text.shadow = 8;
     text.shadowDy = 4;
     drawText(cr, "BLACKJACK", 280, 170, text);
     cairo_restore(cr);

@@ -40,32 +40,7 @@ void addPanels(ArtSet& art) {
 
     Picture ribbon(540, 96);
     cairo_t* cr = ribbon.cr();
-    for (double side : {-1.0, 1.0}) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, 270 + side * 200, 30);
-        cairo_line_to(cr, 270 + side * 266, 30);
-        cairo_line_to(cr, 270 + side * 246, 54);
-        cairo_line_to(cr, 270 + side * 266, 80);
-        cairo_line_to(cr, 270 + side * 200, 80);
-        cairo_close_path(cr);
-        setColor(cr, Rgb::hex(0x7f1212));
-        cairo_fill(cr);
-    }
-    auto band = [](cairo_t* k) {
-        cairo_move_to(k, 40, 14);
-        cairo_curve_to(k, 200, 4, 340, 4, 500, 14);
-        cairo_line_to(k, 500, 72);
-        cairo_curve_to(k, 340, 62, 200, 62, 40, 72);
-        cairo_close_path(k);
-    };
-    softShadow(cr, band, 0, 3, 6, Rgb::hex(0x000000, 0.5));
-    cairo_new_path(cr);
-    band(cr);
-    verticalGradient3(cr, 6, 72, Rgb::hex(0xef5350), Rgb::hex(0xc62828), 0.5, Rgb::hex(0x8e1616));
-    cairo_fill_preserve(cr);
-    setColor(cr, goldLight().withAlpha(0.8));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    drawRibbon(cr, 270, 12, 440, 62, Rgb::hex(0xc62828), goldLight().withAlpha(0.8));
     art.addFrame(kSheet, "ribbon_title.png", std::move(ribbon));
 }
 
@@ -129,11 +104,7 @@ void addArtwork(ArtSet& art) {
 
 void addButtons(ArtSet& art) {
     addButtonPair(art, kSheet, "btn_free", 240, 80, {Rgb::hex(0x2e9e3e), ""});
-    ButtonLook watch{Rgb::hex(0xef7d12), ""};
-    watch.decor = [](cairo_t* k, double x, double y, double, double h, bool) {
-        drawPlaySymbol(k, x + h * 0.5, y + h / 2, h * 0.36, Rgb::hex(0xffffff));
-    };
-    addButtonPair(art, kSheet, "btn_watch_x10", 240, 80, watch);
+    addButtonPair(art, kSheet, "btn_watch_x10", 240, 80, videoButtonLook());
     addRoundButtonPair(art, kSheet, "btn_close", 64, Rgb::hex(0xc62828),
                        [](cairo_t* k, double x, double y, double w, double h, bool) {
                            double cx = x + w / 2, cy = y + h / 2, d = w * 0.2;

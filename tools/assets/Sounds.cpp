@@ -22,61 +22,56 @@ double envelope(double t, double attack, double decay) {
     return t < attack ? t / attack : std::exp(-(t - attack) / decay);
 }
 
+// Adds `sample(t)` to the samples from `at` seconds on, for `length` seconds (to the end when the
+// sound is shorter); t counts from 0 at `at`.
+void mixIn(Samples& s, double at, double length, const std::function<double(double)>& sample) {
+    size_t start = static_cast<size_t>(at * kRate);
+    size_t end = std::min(s.size(), start + static_cast<size_t>(length * kRate));
+    for (size_t i = start; i < end; ++i) s[i] += sample(static_cast<double>(i - start) / kRate);
+}
+
 // Adds a struck metallic tone: inharmonic partials that die away, starting at `at` seconds.
 void ring(Samples& s, double at, double base, double decay, double level) {
     const double partials[][2] = {{1.0, 1.0}, {1.51, 0.55}, {2.08, 0.4}, {2.76, 0.25}, {3.6, 0.15}};
-    size_t start = static_cast<size_t>(at * kRate);
-    for (size_t i = start; i < s.size(); ++i) {
-        double t = static_cast<double>(i - start) / kRate;
+    mixIn(s, at, 1e3, [&](double t) {
         double v = 0;
         for (auto [ratio, amp] : partials) v += amp * std::sin(2 * M_PI * base * ratio * t) * std::exp(-t / (decay / ratio));
-        s[i] += level * v * envelope(t, 0.001, 1e9);
-    }
+        return level * v * envelope(t, 0.001, 1e9);
+    });
 }
 
 // Adds a short burst of band-passed noise: the sound of a card or a click.
 void noiseBurst(Samples& s, double at, double length, double centre, double width, double level, unsigned seed,
                 double attack = 0.002) {
     Random r(seed);
-    size_t start = static_cast<size_t>(at * kRate);
-    size_t end = std::min(s.size(), start + static_cast<size_t>(length * kRate));
     // A two-pole resonator picks the band out of white noise.
     double w = 2 * M_PI * centre / kRate, rr = std::exp(-M_PI * width / kRate);
     double a1 = 2 * rr * std::cos(w), a2 = -rr * rr, y1 = 0, y2 = 0;
-    for (size_t i = start; i < end; ++i) {
-        double t = static_cast<double>(i - start) / kRate;
-        double x = r.uniform(-1, 1);
-        double y = x * (1 - rr) + a1 * y1 + a2 * y2;
+    mixIn(s, at, length, [&](double t) {
+        double y = r.uniform(-1, 1) * (1 - rr) + a1 * y1 + a2 * y2;
         y2 = y1;
         y1 = y;
         double env = t < attack ? t / attack : std::pow(1 - (t - attack) / (length - attack), 2);
-        s[i] += level * y * env * 4;
-    }
+        return level * y * env * 4;
+    });
 }
 
 // Adds a bell-like note for melodies.
 void note(Samples& s, double at, double frequency, double length, double level) {
-    size_t start = static_cast<size_t>(at * kRate);
-    size_t end = std::min(s.size(), start + static_cast<size_t>(length * kRate));
-    for (size_t i = start; i < end; ++i) {
-        double t = static_cast<double>(i - start) / kRate;
-        double env = envelope(t, 0.006, length * 0.35);
+    mixIn(s, at, length, [&](double t) {
         double v = std::sin(2 * M_PI * frequency * t) + 0.35 * std::sin(4 * M_PI * frequency * t) +
                    0.12 * std::sin(6 * M_PI * frequency * t);
-        s[i] += level * v * env;
-    }
+        return level * v * envelope(t, 0.006, length * 0.35);
+    });
 }
 
 // A thump: a low sine falling in pitch.
 void thump(Samples& s, double at, double frequency, double length, double level) {
-    size_t start = static_cast<size_t>(at * kRate);
-    size_t end = std::min(s.size(), start + static_cast<size_t>(length * kRate));
     double phase = 0;
-    for (size_t i = start; i < end; ++i) {
-        double t = static_cast<double>(i - start) / kRate;
+    mixIn(s, at, length, [&](double t) {
         phase += 2 * M_PI * frequency * (1 - 0.4 * t / length) / kRate;
-        s[i] += level * std::sin(phase) * envelope(t, 0.002, length * 0.3);
-    }
+        return level * std::sin(phase) * envelope(t, 0.002, length * 0.3);
+    });
 }
 
 double noteHz(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }

@@ -137,27 +137,14 @@ void addItems(ArtSet& art) {
     art.addFrame(kSheet, "icon_video.png", std::move(video));
 
     addButtonPair(art, kSheet, "btn_buy", 220, 70, {Rgb::hex(0x2e9e3e), ""});
-    ButtonLook watchLook{Rgb::hex(0xef7d12), ""};
-    watchLook.decor = [](cairo_t* k, double x, double y, double, double h, bool) {
-        drawPlaySymbol(k, x + h * 0.55, y + h / 2, h * 0.42, Rgb::hex(0xffffff));
-    };
-    addButtonPair(art, kSheet, "btn_watch", 220, 70, watchLook);
+    addButtonPair(art, kSheet, "btn_watch", 220, 70, videoButtonLook());
     addRoundButtonPair(art, kSheet, "btn_back", 80, Rgb::hex(0x3a4256),
                        [](cairo_t* k, double x, double y, double w, double h, bool) {
                            drawArrowSymbol(k, x + w / 2 - 2, y + h / 2, w * 0.5, true, Rgb::hex(0xffffff));
                        });
 
     Picture title(420, 80);
-    TextStyle text;
-    text.face = Face::Black;
-    text.size = 52;
-    text.fill = goldLight();
-    text.gradient = true;
-    text.fillBottom = gold().darker(0.15);
-    text.outline = 2.5;
-    text.outlineColor = Rgb::hex(0x3a2405);
-    text.shadow = 5;
-    drawText(title.cr(), "CHIP STORE", 210, 40, text);
+    drawText(title.cr(), "CHIP STORE", 210, 40, goldLettering(52));
     art.addFrame(kSheet, "store_title.png", std::move(title));
 }
 

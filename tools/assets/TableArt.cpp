@@ -121,34 +121,7 @@ void addBanners(ArtSet& art) {
     for (const Banner& b : banners) {
         Picture p(480, 140);
         cairo_t* cr = p.cr();
-        // Tails behind the ribbon.
-        for (double side : {-1.0, 1.0}) {
-            double x0 = 240 + side * 170, x1 = 240 + side * 232;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x0, 46);
-            cairo_line_to(cr, x1, 46);
-            cairo_line_to(cr, x1 - side * 22, 74);
-            cairo_line_to(cr, x1, 104);
-            cairo_line_to(cr, x0, 104);
-            cairo_close_path(cr);
-            setColor(cr, b.color.darker(0.35));
-            cairo_fill(cr);
-        }
-        auto ribbon = [](cairo_t* c) {
-            cairo_move_to(c, 50, 30);
-            cairo_curve_to(c, 180, 18, 300, 18, 430, 30);
-            cairo_line_to(c, 430, 100);
-            cairo_curve_to(c, 300, 88, 180, 88, 50, 100);
-            cairo_close_path(c);
-        };
-        softShadow(cr, ribbon, 0, 4, 8, Rgb::hex(0x000000, 0.5));
-        cairo_new_path(cr);
-        ribbon(cr);
-        verticalGradient3(cr, 20, 100, b.color.lighter(0.35), b.color, 0.5, b.color.darker(0.25));
-        cairo_fill_preserve(cr);
-        setColor(cr, b.color.darker(0.5));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+        drawRibbon(cr, 240, 30, 370, 70, b.color, b.color.darker(0.5));
         TextStyle text;
         text.face = Face::Black;
         text.size = 46;
@@ -156,7 +129,7 @@ void addBanners(ArtSet& art) {
         text.outline = 2.5;
         text.outlineColor = b.color.darker(0.6);
         text.shadow = 4;
-        drawText(cr, b.text, 240, 60, text);
+        drawText(cr, b.text, 240, 64, text);
         art.addFrame(kSheet, b.name, std::move(p));
     }
 }
@@ -236,10 +209,10 @@ void addScreenWide(ArtSet& art) {
             setColor(cr, Rgb::hex(grain.next() % 2 ? 0x2a1206 : 0xb06a38, grain.uniform(0.12, 0.3)));
             cairo_stroke(cr);
         }
-        // The recessed tray where the chips lie.
-        double tx = w * 0.12, tw = w * 0.76;
-        roundedRect(cr, tx, 96, tw, 92, 18);
-        verticalGradient(cr, 96, 188, Rgb::hex(0x1c0c04, 0.85), Rgb::hex(0x3a1a09, 0.7));
+        // The recessed tray around the row of chips in the middle of the panel.
+        double tw = 480, tx = (w - tw) / 2;
+        roundedRect(cr, tx, 56, tw, 92, 24);
+        verticalGradient(cr, 56, 148, Rgb::hex(0x1c0c04, 0.85), Rgb::hex(0x3a1a09, 0.7));
         cairo_fill_preserve(cr);
         setColor(cr, Rgb::hex(0xc78a52, 0.35));
         cairo_set_line_width(cr, 1.5);

@@ -63,6 +63,46 @@ void addRoundButtonPair(ArtSet& art, const std::string& sheet, const std::string
     addButtonPair(art, sheet, name, size, size, look);
 }
 
+ButtonLook videoButtonLook() {
+    ButtonLook look(Rgb::hex(0xef7d12));
+    look.decor = [](cairo_t* k, double x, double y, double, double h, bool) {
+        drawPlaySymbol(k, x + h * 0.52, y + h / 2, h * 0.4, Rgb::hex(0xffffff));
+    };
+    return look;
+}
+
+void drawRibbon(cairo_t* cr, double cx, double top, double w, double h, const Rgb& color, const Rgb& edge) {
+    double sag = h * 0.17, tail = h * 0.75;
+    for (double side : {-1.0, 1.0}) {
+        double inner = cx + side * (w / 2 - 20), outer = cx + side * (w / 2 + tail);
+        cairo_new_path(cr);
+        cairo_move_to(cr, inner, top + h * 0.25);
+        cairo_line_to(cr, outer, top + h * 0.25);
+        cairo_line_to(cr, outer - side * tail * 0.35, top + h * 0.65);
+        cairo_line_to(cr, outer, top + h * 1.08);
+        cairo_line_to(cr, inner, top + h * 1.08);
+        cairo_close_path(cr);
+        setColor(cr, color.darker(0.4));
+        cairo_fill(cr);
+    }
+    auto band = [=](cairo_t* k) {
+        double l = cx - w / 2, r = cx + w / 2;
+        cairo_move_to(k, l, top + sag);
+        cairo_curve_to(k, l + w * 0.34, top - sag * 0.4, r - w * 0.34, top - sag * 0.4, r, top + sag);
+        cairo_line_to(k, r, top + h);
+        cairo_curve_to(k, r - w * 0.34, top + h - sag * 1.4, l + w * 0.34, top + h - sag * 1.4, l, top + h);
+        cairo_close_path(k);
+    };
+    softShadow(cr, band, 0, 4, 8, Rgb::hex(0x000000, 0.5));
+    cairo_new_path(cr);
+    band(cr);
+    verticalGradient3(cr, top - sag, top + h, color.lighter(0.35), color, 0.5, color.darker(0.3));
+    cairo_fill_preserve(cr);
+    setColor(cr, edge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& top, const Rgb& bottom,
                const Rgb& frame) {
     softShadow(cr, roundedRectPath(x + 4, y + 4, w - 8, h - 8, radius), 0, 4, 10, Rgb::hex(0x000000, 0.6));
@@ -86,6 +126,19 @@ void drawPlate(cairo_t* cr, double x, double y, double w, double h, double radiu
     setColor(cr, Rgb::hex(0xffffff, 0.16));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+}
+
+TextStyle goldLettering(double size) {
+    TextStyle style;
+    style.face = Face::Black;
+    style.size = size;
+    style.fill = goldLight();
+    style.gradient = true;
+    style.fillBottom = gold().darker(0.15);
+    style.outline = size * 0.045;
+    style.outlineColor = Rgb::hex(0x3a2405);
+    style.shadow = size * 0.09;
+    return style;
 }
 
 void drawPlaySymbol(cairo_t* cr, double cx, double cy, double size, const Rgb& color) {

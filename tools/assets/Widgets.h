@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Color.h"
+#include "Text.h"
 
 namespace assets {
 
@@ -35,6 +36,13 @@ void addButtonPair(ArtSet& art, const std::string& sheet, const std::string& nam
 void addRoundButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int size, const Rgb& color,
                         const ButtonDecor& decor);
 
+// The orange rewarded-video button, a play symbol at its left and room for a title.
+ButtonLook videoButtonLook();
+
+// A ribbon: a band `w` × `h` centred on cx from y `top`, its ends folded back into notched tails,
+// in `color` with an `edge` line; banners and titles are lettered on it.
+void drawRibbon(cairo_t* cr, double cx, double top, double w, double h, const Rgb& color, const Rgb& edge);
+
 // A framed panel filling (x, y, w, h): dark glass body, gold frame, a fine inner line.
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& top, const Rgb& bottom,
                const Rgb& frame);
@@ -45,6 +53,9 @@ void drawPlate(cairo_t* cr, double x, double y, double w, double h, double radiu
 Rgb gold();
 Rgb goldLight();
 Rgb goldDark();
+
+// Gold lettering with a dark brown outline and a soft shadow, for titles and logos.
+TextStyle goldLettering(double size);
 
 // Symbols shared by buttons and icons, centred on (cx, cy), about `size` across, in `color`.
 void drawPlaySymbol(cairo_t* cr, double cx, double cy, double size, const Rgb& color);
