@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "ArtSet.h"
 #include "Draw.h"
@@ -24,6 +25,8 @@ std::string upper(std::string s) {
     return s;
 }
 
+double moonX(unsigned seed) { return seed % 2 ? 1040 : 230; }
+
 void sky(cairo_t* cr, const CasinoStyle& c, unsigned seed) {
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     verticalGradient3(cr, 0, kHorizon, c.skyTop, c.skyTop.mix(c.skyBottom, 0.45), 0.55, c.skyBottom);
@@ -39,7 +42,7 @@ void sky(cairo_t* cr, const CasinoStyle& c, unsigned seed) {
         cairo_fill(cr);
     }
     // The moon, with a halo, away from the landmark in the middle.
-    double mx = seed % 2 ? 1040 : 230, my = 110 + (seed % 3) * 20;
+    double mx = moonX(seed), my = 110 + (seed % 3) * 20;
     radialGradient(cr, mx, my, 140, Rgb::hex(0xfff6d8, 0.22), Rgb::hex(0xfff6d8, 0));
     cairo_paint(cr);
     cairo_new_path(cr);
@@ -82,10 +85,21 @@ void skyline(cairo_t* cr, Random& r, double base, double minH, double maxH, cons
     }
 }
 
-void water(cairo_t* cr, const CasinoStyle& c, Random& r) {
+void water(cairo_t* cr, const CasinoStyle& c, Random& r, double moon) {
     cairo_rectangle(cr, 0, kHorizon + 40, kWidth, kHeight - kHorizon - 40);
     verticalGradient(cr, kHorizon + 40, kHeight, c.skyBottom.darker(0.55), c.skyTop.darker(0.5));
     cairo_fill(cr);
+    // The moon's path on the water, and the landmark's lights below it.
+    for (auto [x, color, spread] : {std::tuple<double, Rgb, double>{moon, Rgb::hex(0xfff6d8), 40},
+                                    {kWidth / 2.0, c.accent, 70}}) {
+        for (double y = kHorizon + 44; y < kHeight; y += 5) {
+            double fade = 1 - (y - kHorizon - 44) / (kHeight - kHorizon - 44);
+            double w = r.uniform(0.3, 1.0) * spread * (0.6 + 0.8 * (1 - fade));
+            cairo_rectangle(cr, x - w / 2 + r.uniform(-8, 8), y, w, 1.6);
+            setColor(cr, color.withAlpha(0.32 * fade + 0.05));
+            cairo_fill(cr);
+        }
+    }
     for (int i = 0; i < 260; ++i) {
         double x = r.uniform(0, kWidth), y = r.uniform(kHorizon + 44, kHeight);
         double len = r.uniform(6, 28);
@@ -103,13 +117,15 @@ Picture background(const CasinoStyle& c, unsigned seed) {
     skyline(cr, r, kHorizon + 40, 60, 190, c.skyBottom.darker(0.45), c.accent.lighter(0.4), 0.08, false);
     // The landmark stands in the middle 960, so the 4:3 crop keeps it.
     double lh = c.landmark == Landmark::Wheel ? 300 : c.landmark == Landmark::Palace ? 260 : 430;
+    radialGradient(cr, kWidth / 2.0, kHorizon + 40 - lh * 0.55, lh * 0.8, c.accent.withAlpha(0.22), c.accent.withAlpha(0));
+    cairo_paint(cr);
     cairo_new_path(cr);
     landmarkPath(cr, c.landmark, kWidth / 2.0, kHorizon + 40, lh);
     setColor(cr, c.skyTop.darker(0.35));
     cairo_fill(cr);
     landmarkLights(cr, c.landmark, kWidth / 2.0, kHorizon + 40, lh, c.accent.lighter(0.2));
     skyline(cr, r, kHorizon + 48, 70, 250, c.skyTop.darker(0.6), Rgb::hex(0xffd27a), 0.22, true);
-    water(cr, c, r);
+    water(cr, c, r, moonX(seed));
     // Darker at the bottom so the lobby's texts and buttons stand out.
     cairo_rectangle(cr, 0, 0, kWidth, kHeight);
     cairo_pattern_t* vignette = cairo_pattern_create_radial(640, 340, 300, 640, 360, 900);

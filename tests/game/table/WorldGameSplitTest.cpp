@@ -142,6 +142,19 @@ TEST_F(WorldGameSplitTest, AReSplitPlaysThreeHandsLastToFirstAndSettlesThemFirst
     EXPECT_TRUE(Counters::read("test_city") == before.plus(1, 1, 1));
 }
 
+// With two hands a two-card 21 does not end the round: it passes on by itself, and against the
+// dealer's three-card 21 it wins where the other hand's 19 loses.
+TEST_F(WorldGameSplitTest, ASplitHandsTwoCard21BeatsADealersThreeCard21) {
+    ASSERT_NE(openFreshTable(1000), nullptr);
+    stackShoe({"10_heart", "10_spade", "K_heart", "4_spade", "A_heart", "9_heart", "7_spade"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    play({"split", "stand"});
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(results, (std::vector<std::string>{"lost", "win"}));
+    EXPECT_EQ(settledHands, (std::vector<std::string>{"2/19 3/21", "2/21 3/21"}));
+    EXPECT_EQ(balance(), 1000 - 200 + 200 - 100);
+}
+
 // Settlement waits count only while the table rests: the second hand slides into the middle
 // (900 points at 1500 a second) before its 1.0 s runs.
 TEST_F(WorldGameSplitTest, SplitHandsAreSettledOneAfterTheOtherOnTheTimings) {
