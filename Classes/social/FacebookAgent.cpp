@@ -1,3 +1,12 @@
+// FacebookAgent, in this order:
+//   singleton and set-up ........ getInstance, destroyInstance, init
+//   connectivity and login ...... checkInternetConntectedFaceBook, login, logout, state, token
+//   sharing and invitations ..... share*, inviteFriends, fetchFriends
+//   Graph requests .............. graphRequest, getRequest*, deleteRequest, sendAppRequest, sendGift
+//   friends ..................... getOnlyFriendIDs, getFriendWithUserId
+//   pictures .................... savePictureFromUrl, getPicturePath
+//   plugin events ............... onLogin, onShared*, onAPI, onFetchFriends, onGetUserInfo
+//   Graph replies ............... onInvitations, onRequests, onMyInfo
 #include "social/FacebookAgent.h"
 
 #include <rapidjson/document.h>

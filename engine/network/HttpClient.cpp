@@ -10,7 +10,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/network/HttpWorker.h"
+#include "engine/internal/network/HttpWorker.h"
 
 namespace engine {
 namespace network {

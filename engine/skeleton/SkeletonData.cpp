@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/Create.h"
-#include "engine/scenefile/JsonFields.h"
+#include "engine/internal/scenefile/JsonFields.h"
 #include "engine/utils/JsonDocument.h"
 
 namespace engine {

@@ -335,12 +335,13 @@ void drawCardBack(cairo_t* cr, const CasinoStyle& casino) {
     cairo_stroke(cr);
     TextStyle initial;
     initial.face = Face::SerifBold;
-    initial.size = 34;
+    initial.size = casino.monogram.size() > 1 ? 26 : 34;
+    initial.maxWidth = 46;
     initial.fill = casino.accent.lighter(0.35);
     initial.gradient = true;
     initial.fillBottom = casino.accent.darker(0.1);
     initial.shadow = 3;
-    drawText(cr, casino.title.substr(0, 1), 60, 85, initial);
+    drawText(cr, casino.monogram, 60, 85, initial);
     for (double dy : {-48.0, 48.0}) {
         cairo_new_path(cr);
         suitPath(cr, dy < 0 ? Suit::Spade : Suit::Heart, 60, 85 + dy, 10);

@@ -219,10 +219,10 @@ Picture shoeTop(const CasinoStyle& c) {
     cairo_rectangle(cr, 24, 18, 162, 2);
     setColor(cr, goldLight().withAlpha(0.6));
     cairo_fill(cr);
-    // The casino's initial on the lid, as an engraved plate.
+    // The casino's monogram on the lid, as an engraved plate.
     TextStyle text = goldLettering(30);
     text.outlineColor = c.main.darker(0.7);
-    drawText(cr, c.title.substr(0, 1), 105, 62, text);
+    drawText(cr, c.monogram, 105, 62, text);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     return p;
 }

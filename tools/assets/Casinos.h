@@ -13,6 +13,7 @@ enum class Landmark { Tower, Wheel, Palace, Lotus, Sands, Needle };
 struct CasinoStyle {
     std::string id;
     std::string title;
+    std::string monogram;   // the letters on its card back and shoe
     Rgb skyTop, skyBottom;  // night sky, zenith to horizon
     Rgb main;               // the casino's colour: card back, shoe, badge ring
     Rgb accent;             // its second colour: trims, lettering, lit windows

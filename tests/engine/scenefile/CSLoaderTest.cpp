@@ -8,7 +8,7 @@
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/CSLoader.h"
 #include "engine/scenefile/NodePath.h"
-#include "engine/scenefile/NodeReader.h"
+#include "engine/internal/scenefile/NodeReader.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -1,4 +1,4 @@
-#include "engine/scenefile/JsonFields.h"
+#include "engine/internal/scenefile/JsonFields.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "engine/scenefile/NodeReader.h"
+#include "engine/internal/scenefile/NodeReader.h"
 
 #include <string>
 #include <unordered_map>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/JsonFields.h"
+#include "engine/internal/scenefile/JsonFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

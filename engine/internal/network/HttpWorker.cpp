@@ -1,4 +1,4 @@
-#include "engine/network/HttpWorker.h"
+#include "engine/internal/network/HttpWorker.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/scenefile/TimelineReader.h"
+#include "engine/internal/scenefile/TimelineReader.h"
 
 #include <string>
 #include <vector>
 
 #include "engine/scenefile/ActionTimeline.h"
-#include "engine/scenefile/JsonFields.h"
+#include "engine/internal/scenefile/JsonFields.h"
 
 namespace engine {
 
