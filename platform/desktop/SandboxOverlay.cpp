@@ -104,6 +104,33 @@ SandboxOverlay* SandboxOverlay::create() {
 void SandboxOverlay::onEnter() {
     Node::onEnter();
     scheduleUpdate();
+    _keys = engine::EventListenerKeyboard::create();
+    auto swallow = [this](engine::EventKeyboard::KeyCode code, engine::Event* event, bool pressed) {
+        if (closeOnTop(pressed && code == engine::EventKeyboard::KeyCode::KEY_BACK)) event->stopPropagation();
+    };
+    _keys->onKeyPressed = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) { swallow(code, event, true); };
+    _keys->onKeyReleased = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) { swallow(code, event, false); };
+    // Ahead of the game's keys and the desktop's own.
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_keys, -2);
+}
+
+void SandboxOverlay::onExit() {
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_keys);
+    _keys = nullptr;
+    Node::onExit();
+}
+
+bool SandboxOverlay::closeOnTop(bool back) {
+    if (isAlertShown()) {
+        if (back) closeAlert("ok");
+    } else if (isVideoShown()) {
+        if (back) closeVideo();
+    } else if (isInterstitialShown()) {
+        if (back) closeInterstitial();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void SandboxOverlay::setBannerVisible(bool visible, bool atTop) {

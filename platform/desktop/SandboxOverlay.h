@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class EventListenerKeyboard;
 class LayerColor;
 class Label;
 }
@@ -18,6 +19,8 @@ namespace desktop {
 // What the phone's side shows above the game, drawn by the engine as the director's overlay node
 // (above every scene, kept across scene changes), in a window and offscreen alike. Full-screen
 // ads and alerts swallow every touch under them; their buttons act when the touch ends on them.
+// While a full-screen ad or an alert is up the game hears no keys, as its activity would be behind
+// the ad's on a phone; "back" closes what is on top (a video closed so pays nothing).
 // Every part has a node name a scenario can wait for or tap:
 //   sandbox_banner                                   the banner strip
 //   sandbox_interstitial, sandbox_inters_close       an interstitial and its close button
@@ -64,11 +67,16 @@ public:
 
     void update(float dt) override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     engine::Node* fullScreenPanel(const std::string& name, const engine::Color4B& color);
     void close(const std::string& panelName);
 
+    // "back" closes the ad or alert on top; true when one was up, so the key goes no further.
+    bool closeOnTop(bool back);
+
+    engine::EventListenerKeyboard* _keys = nullptr;
     std::function<void()> _onInterstitialClosed;
     std::function<void(bool)> _onVideoEnd;
     std::function<void(const std::string&)> _onAlertClosed;

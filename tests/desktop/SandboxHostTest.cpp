@@ -13,6 +13,8 @@
 #include "bridge/NativeBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "platform/ZuPlatform.h"
@@ -281,6 +283,38 @@ TEST_F(SandboxHostTest, InAWindowWebLinksReachTheDesktopsOpenerAsOneArgumentAndN
     std::sort(lines.begin(), lines.end());  // the two openers may finish in either order
     EXPECT_EQ(lines, (std::vector<std::string>{"1|https://example.org/a b;touch pwned|",
                                                "1|https://play.google.com/store/apps/details?id=com.other.game|"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxHostTest, BackClosesTheAdOnTopAndTheGameHearsNoKeysUnderIt) {
+    start({"fill-delay=0", "video-seconds=5"}, false);
+    int gameKeys = 0;
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyPressed = [&gameKeys](engine::EventKeyboard::KeyCode, engine::Event*) { ++gameKeys; };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(listener, 1);
+
+    ZuAdsManager::getInstance()->loadRewardAd();
+    stepFrames(2);
+    Reward reward;
+    ZuAdsManager::getInstance()->showRewardAd([&reward](bool completed, int) {
+        ++reward.calls;
+        reward.completed = completed;
+    });
+    dispatcher->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_ENTER, true);
+    EXPECT_TRUE(_host->overlay().isVideoShown());
+    dispatcher->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    EXPECT_FALSE(_host->overlay().isVideoShown());
+    EXPECT_EQ(gameKeys, 0);
+    stepFrames(1);
+    EXPECT_EQ(reward.calls, 1);
+    EXPECT_FALSE(reward.completed);
+
+    dispatcher->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_BACK, true);
+    EXPECT_EQ(gameKeys, 1) << "with nothing shown, back is the game's";
 }
 
 }  // namespace

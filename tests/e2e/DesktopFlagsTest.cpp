@@ -99,4 +99,17 @@ TEST(DesktopKeysTest, MMutesEffectsAndTheNextStartKeepsTheChoice) {
     EXPECT_EQ(run.saved("mlksgghdfds"), "yes");
 }
 
+// The lobby keeps its page in the profile without saving at once: an orderly end of the run (a
+// closed window, a quit) saves it, a killed one does not.
+TEST(DesktopKeysTest, TheEndOfARunSavesWhatTheProfileStillHeld) {
+    const char* const turnThePage = "until play_btn 10\nwait 1\ntap right_btn\nwait 2\nquit\n";
+    e2e::E2eRun quitting, killed;
+    for (e2e::E2eRun* run : {&quitting, &killed}) run->seed(4).startWithChips(5000);
+    ASSERT_TRUE(quitting.launch(turnThePage).exitedWith(0));
+    EXPECT_EQ(quitting.saved("setMenuPageIndex"), "1");
+    killed.killAtFrame(200);
+    ASSERT_TRUE(killed.launch(turnThePage).killed);
+    EXPECT_EQ(killed.saved("setMenuPageIndex"), "") << "the page was turned but not yet saved";
+}
+
 }  // namespace
