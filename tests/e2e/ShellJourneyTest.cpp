@@ -83,4 +83,23 @@ TEST(ShellJourneyTest, ALobbyToTableAndBackSessionKeepsThePageAndTheChipsAtEithe
     }
 }
 
+TEST(ShellJourneyTest, TheTableFlagOpensThatCasinosTableAndRefusesOneTheLobbyLacks) {
+    E2eRun run;
+    run.flags({"--table", "1"});
+    e2e::E2eOutcome opened = run.launch("until deal_btn 3\ndump table.json\nquit\n");
+    ASSERT_TRUE(opened.exitedWith(0)) << opened.err;
+    // The second casino's tray: its chips of 50 to 1,000, none of the first casino's 10 or 25.
+    const engine::Value table = run.dump("table.json");
+    EXPECT_NE(E2eRun::findNode(table, "chip_50"), nullptr);
+    EXPECT_NE(E2eRun::findNode(table, "chip_1000"), nullptr);
+    EXPECT_EQ(E2eRun::findNode(table, "chip_10"), nullptr);
+
+    E2eRun missing;
+    missing.flags({"--table", "6"});
+    e2e::E2eOutcome refused = missing.launch("quit\n");
+    EXPECT_TRUE(refused.exitedWith(1));
+    EXPECT_NE(refused.err.find("--table 6: the catalogue has 6 casinos, numbered from 0"), std::string::npos)
+        << refused.err;
+}
+
 }  // namespace
