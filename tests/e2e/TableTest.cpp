@@ -150,10 +150,10 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenR
         const char* balanceAfterRelaunch;
     } cases[] = {
         // The dealt round's stake is in play: it is gone, as the round was.
-        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 60\n",
+        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 3600\n",
          "4900"},
         // A stake not yet dealt has left the saved balance, and comes back at the next start.
-        {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 60\n", "5000"},
+        {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 3600\n", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);
