@@ -36,6 +36,19 @@ TEST(ShopTest, ABuyInTheLobbysStoreCreditsTheBalanceTheSaveAndTurnsAdsOff) {
     EXPECT_EQ(run.saved(kChipsKey), "6000");
 }
 
+TEST(ShopTest, InAWindowThePlayerAnswersTheStoresSheet) {
+    if (!E2eRun::canOpenWindows()) GTEST_SKIP() << "no virtual display";
+    E2eRun run;
+    run.seed(kNoOfferSeed).inWindow();
+    run.startWithChips(1000);
+    auto outcome = run.launch(std::string(kBuyInLobby) +
+                              "until sandbox_store_cancel 2\ntap sandbox_store_cancel\nwait 0.5\nexpect-text chip_text $ 1,000\n"
+                              "tap listview/item/button\nuntil sandbox_store_buy 2\ntap sandbox_store_buy\nwait 0.5\n"
+                              "expect-text chip_text $ 6,000\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    EXPECT_EQ(run.saved(kChipsKey), "6000");
+}
+
 TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
     for (const char* answer : {"store=cancel", "store=fail"}) {
         E2eRun run;

@@ -35,6 +35,7 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     EXPECT_EQ(waitingNodes(), 1);
     store.succeed("pack_1", "t-1");
     EXPECT_EQ(chips(), 100 + AskBuyCoin::CHIPS);  // the catalogue's pack_1 holds 5,000
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound_show_bonus", "buy_success"}));
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);

@@ -16,7 +16,9 @@
 #include "shop/DataCoin.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "support/Factory.h"
+#include "support/Sound.h"
 
 namespace shop_testing {
 
@@ -38,6 +40,7 @@ void ShopFixture::SetUp() {
     ZuAdsManager::destroyInstance();
     ZuGame::destroyInstance();
     DataCoin::share()->load(gameTestData("shop/store_data.xml"));
+    Sound::share()->PreloadSound(gameTestData("shop/sound.json"));
     engine::JniHelper::registerStaticMethod(ZuPlatform::UTILS_CLASS, "isRewardAdReady", "()Z",
                                             [this](const engine::ValueVector&) { return engine::Value(videoReady); });
     engine::plugin::PurchaseService::install(&store);
@@ -87,6 +90,16 @@ void ShopFixture::tap(const std::vector<std::string>& path) {
 std::string ShopFixture::textOf(const std::vector<std::string>& path) const {
     auto* text = dynamic_cast<engine::ui::Text*>(find(path));
     return text ? text->getString() : "<no text " + desktop::joinPath(path) + ">";
+}
+
+std::vector<std::string> ShopFixture::soundsPlayed() {
+    std::vector<std::string> names;
+    for (const std::string& file : audio().playedFiles()) {
+        const size_t slash = file.find_last_of('/');
+        const size_t dot = file.find_last_of('.');
+        names.push_back(file.substr(slash + 1, dot - slash - 1));
+    }
+    return names;
 }
 
 int ShopFixture::waitingNodes() const {

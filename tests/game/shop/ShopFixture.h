@@ -60,6 +60,8 @@ protected:
     engine::Node* find(const std::vector<std::string>& path) const;
     std::string textOf(const std::vector<std::string>& path) const;
     int waitingNodes() const;
+    // The sound names played so far, in order.
+    std::vector<std::string> soundsPlayed();
 
     FakePurchaseService store;
     testing_support::RecordingBridgePeer bridge;
