@@ -14,13 +14,21 @@ struct Create {
     // `Create::autoreleased<Sprite>(&Sprite::initWithFile, name)`.
     template <typename T, typename... Args>
     static T* autoreleased(Args&&... args) {
+        T* object = owned<T>(std::forward<Args>(args)...);
+        if (object) object->autorelease();
+        return object;
+    }
+
+    // The same without the pool, for the few objects whose maker keeps the first reference
+    // (a hand holds its cards from the moment they are made).
+    template <typename T, typename... Args>
+    static T* owned(Args&&... args) {
         T* object = new (std::nothrow) T();
         if (!object) return nullptr;
         if (!initialise(object, std::forward<Args>(args)...)) {
             delete object;
             return nullptr;
         }
-        object->autorelease();
         return object;
     }
 
@@ -50,6 +58,11 @@ private:
 template <typename T, typename... Args>
 T* createAutoreleased(Args&&... args) {
     return Create::autoreleased<T>(std::forward<Args>(args)...);
+}
+
+template <typename T, typename... Args>
+T* createOwned(Args&&... args) {
+    return Create::owned<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace engine
