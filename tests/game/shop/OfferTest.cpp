@@ -137,13 +137,7 @@ TEST_F(OfferTest, TheOutOfChipsOfferPicksTheSmallestPackThatLiftsTheChipsAboveTh
 
 TEST_F(OfferTest, TheOutOfChipsOfferShowsTheCasinosBadgeAndSellsThePackItNames) {
     setChips(100);
-    auto* casino = new CasinoData();
-    casino->badge_icon = "badge_vegas.png";
-    casino->min_stack = "5000";
-    LayerSorry* offer = LayerSorry::create();
-    offer->loadUI(casino);
-    casino->release();
-    offer->addToCurrentScene();
+    openSorry("5000");
     stepFrames(1);
     EXPECT_EQ(running(LayerSorry::NAME)->getLocalZOrder(), LayerSorry::Z_ORDER);
     auto* badge = dynamic_cast<engine::ui::ImageView*>(find({"csb", "badge"}));
@@ -159,12 +153,7 @@ TEST_F(OfferTest, TheOutOfChipsOfferShowsTheCasinosBadgeAndSellsThePackItNames) 
 }
 
 TEST_F(OfferTest, WithNoPackBigEnoughTheOutOfChipsOfferNamesTheFallbackAmount) {
-    auto* casino = new CasinoData();
-    casino->min_stack = "100000000";
-    LayerSorry* offer = LayerSorry::create();
-    offer->loadUI(casino);
-    casino->release();
-    offer->addToCurrentScene();
+    openSorry("100000000");
     stepFrames(1);
     EXPECT_EQ(textOf({"buy_btn", "text"}), "Buy More 99,999,999 Chips");
     tap({"buy_btn"});

@@ -13,7 +13,10 @@
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
 #include "remoteconfig/ZuGame.h"
+#include "engine/base/RefPtr.h"
+#include "lobby/CasinoData.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerSorry.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -100,6 +103,17 @@ std::vector<std::string> ShopFixture::soundsPlayed() {
         names.push_back(file.substr(slash + 1, dot - slash - 1));
     }
     return names;
+}
+
+LayerSorry* ShopFixture::openSorry(const std::string& minStack, const std::string& badge) {
+    engine::RefPtr<CasinoData> casino = new CasinoData();
+    casino->release();  // the holder keeps the one reference
+    casino->badge_icon = badge;
+    casino->min_stack = minStack;
+    LayerSorry* offer = LayerSorry::create();
+    offer->loadUI(casino.get());
+    offer->addToCurrentScene();
+    return offer;
 }
 
 int ShopFixture::waitingNodes() const {
