@@ -4,6 +4,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/desktop/NodeFinder.h"
 #include "iap/ZuIAPGooglePlay.h"
@@ -141,6 +143,10 @@ TEST_F(SandboxStoreTest, TheDialogIsAnsweredByTheMouseOrTheKeys) {
     EXPECT_EQ(desktop::findVisibleNode({"sandbox_store"}), nullptr);
 
     auto* keys = engine::Director::getInstance()->getEventDispatcher();
+    int heardByTheGame = 0;
+    auto* game = engine::EventListenerKeyboard::create();
+    game->onKeyPressed = [&heardByTheGame](engine::EventKeyboard::KeyCode, engine::Event*) { ++heardByTheGame; };
+    keys->addEventListenerWithSceneGraphPriority(game, engine::Director::getInstance()->getRunningScene());
     store->purchase("pack_3");
     tapNode("sandbox_store_shade");  // beside the sheet: nothing
     keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_BACK, true);
@@ -150,6 +156,9 @@ TEST_F(SandboxStoreTest, TheDialogIsAnsweredByTheMouseOrTheKeys) {
     keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_ENTER, true);
     stepFrames(1);
     EXPECT_EQ(reports.lines.back(), "paid pack_3 sandbox-000002");
+    EXPECT_EQ(heardByTheGame, 0);
+    keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_ENTER, true);  // no sheet: the game's key
+    EXPECT_EQ(heardByTheGame, 1);
     store->purchase("pack_3");
     tapNode("sandbox_store_cancel");
     stepFrames(1);
