@@ -62,6 +62,18 @@ TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
     }
 }
 
+TEST(ShopTest, WithTheStoreUnavailableABuyOnlyShowsTheIndicatorForTenSeconds) {
+    E2eRun run;
+    run.seed(kNoOfferSeed).sandbox("store-ready=no");
+    run.startWithChips(1000);
+    // The back button is under the indicator until it goes by itself.
+    auto outcome = run.launch(std::string(kBuyInLobby) +
+                              "until WaitingNode 1\nwait 8\ntap back_btn\nwait 0.5\nuntil chip_text 1\nwait 1.5\n"
+                              "tap back_btn\nwait 0.5\nexpect-text chips_text $ 1,000\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    EXPECT_EQ(run.saved(kChipsKey), "1000");
+}
+
 TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve").flags({"--table", "0"});
