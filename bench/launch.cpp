@@ -3,12 +3,15 @@
 // sounds in its caches), which sets up audio and an offscreen 1280x720 frame as the desktop app
 // does, runs the game's launch (every sheet, catalogue, the profile and the welcome scene) and
 // draws one frame. "budget_pct" is the share of the 150 ms aim (3 % of the 5 s Android counts as
-// a slow cold start) that one start takes.
+// a slow cold start) that one start takes; "cpu_ms" is the processor time a start used, which a
+// busy machine inflates less than the wall-clock time.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -52,20 +55,24 @@ constexpr double kBudgetSeconds = 0.150;
 
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     const std::string writable = testing_support::makeTempFolder();
-    double seconds = 0.0;
+    double seconds = 0.0, cpuSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) startAndDrawOnce(writable);
         int status = 0;
-        waitpid(child, &status, 0);
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the start failed");
             break;
         }
     }
     bench::reportBudget(state, seconds, kBudgetSeconds);
+    state.counters["cpu_ms"] = 1000.0 * cpuSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     testing_support::removeFolder(writable);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);

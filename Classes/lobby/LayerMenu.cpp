@@ -72,17 +72,15 @@ void LayerMenu::onEnter() {
     setChipSTr();
 }
 
-void LayerMenu::replaceScene() {
+engine::Scene* LayerMenu::sceneOfItsOwn() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(this, 0, LAYER_NAME);
-    engine::Director::getInstance()->replaceScene(scene);
+    return scene;
 }
 
-void LayerMenu::runScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(this, 0, LAYER_NAME);
-    engine::Director::getInstance()->runWithScene(scene);
-}
+void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(sceneOfItsOwn()); }
+
+void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(sceneOfItsOwn()); }
 
 void LayerMenu::buildMenu() {
     engine::Node* root = Factory::share()->getNodeCSB(SCENE_FILE);

@@ -8,6 +8,7 @@
 class CasinoData;
 
 namespace engine {
+class Scene;
 namespace ui {
 class Button;
 class Text;
@@ -66,6 +67,8 @@ protected:
     LayerMenu() = default;
 
 private:
+    // A new scene holding the lobby under its name.
+    engine::Scene* sceneOfItsOwn();
     void buildPages();
     // The offers of a new lobby: the welcome pack, else perhaps the buy-coins offer.
     void drawOffers();

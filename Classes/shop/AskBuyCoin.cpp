@@ -1,7 +1,6 @@
 #include "shop/AskBuyCoin.h"
 
 #include "engine/base/Create.h"
-
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"

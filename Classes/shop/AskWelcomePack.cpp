@@ -1,9 +1,8 @@
 #include "shop/AskWelcomePack.h"
 
-#include "engine/base/Create.h"
-
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
+#include "engine/base/Create.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"

@@ -1,10 +1,9 @@
 #include "shop/LayerCoin.h"
 
-#include "engine/base/Create.h"
-
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"

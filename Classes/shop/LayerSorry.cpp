@@ -1,7 +1,6 @@
 #include "shop/LayerSorry.h"
 
 #include "engine/base/Create.h"
-
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"

@@ -2,14 +2,12 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 #include "support/Sound.h"
 
 Card* Card::create(engine::Node* node, const CardInfo& cardInfo) {
-    auto* card = new Card();
-    if (card->init(node, cardInfo)) return card;
-    delete card;
-    return nullptr;
+    return engine::createOwned<Card>(node, cardInfo);
 }
 
 bool Card::init(engine::Node* node, const CardInfo& cardInfo) {

@@ -5,6 +5,7 @@
 #include "table/CardInfo.h"
 
 namespace engine {
+struct Create;
 class Node;
 }
 
@@ -45,4 +46,5 @@ private:
     engine::Node* _cardNode = nullptr;
     engine::Vec2 _readPosition;
     bool _flipped = false;
+    friend struct engine::Create;
 };

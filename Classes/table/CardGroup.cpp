@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -30,10 +31,7 @@ constexpr float kBetLabelAboveChips = 60.f;
 
 CardGroup* CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
                              const engine::Vec2& readPosition) {
-    auto* group = new CardGroup();
-    if (group->init(cardParentNode, betNode, scoreNode, readPosition)) return group;
-    delete group;
-    return nullptr;
+    return engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition);
 }
 
 bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,

@@ -9,6 +9,7 @@
 class Card;
 
 namespace engine {
+struct Create;
 class Node;
 namespace ui {
 class Widget;
@@ -94,4 +95,5 @@ private:
     engine::Vec2 _readPosition;
     std::map<int, engine::ui::Widget*> _chipsNode;
     int _bet = 0;
+    friend struct engine::Create;
 };

@@ -17,6 +17,7 @@ class CardGroup;
 class CasinoData;
 
 namespace engine {
+struct Create;
 namespace ui {
 class ImageView;
 class Text;
@@ -173,4 +174,5 @@ protected:
     bool _isUsingX10 = false;
     // Callbacks handed to the ads manager and the chip store reach nothing once the table has gone.
     ZuCallbackGuard _callbackGuard;
+    friend struct engine::Create;
 };

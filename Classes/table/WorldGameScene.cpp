@@ -2,6 +2,7 @@
 
 #include "appslinked/ZuAppsLinked.h"
 #include "ads/ZuAdsManager.h"
+#include "engine/base/Create.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/ActionTimeline.h"
@@ -43,12 +44,7 @@ void onTouchBegan(engine::Node* parent, const std::string& name,
 
 int WorldGame::_gameOverTime = 0;
 
-WorldGame* WorldGame::create() {
-    auto* table = new WorldGame();
-    if (table->init()) return static_cast<WorldGame*>(table->autorelease());
-    delete table;
-    return nullptr;
-}
+WorldGame* WorldGame::create() { return engine::createAutoreleased<WorldGame>(); }
 
 WorldGame::~WorldGame() { releaseGroups(); }
 

@@ -19,8 +19,8 @@ struct Create {
         return object;
     }
 
-    // The same, but the caller keeps the new object's one reference: for an object its maker
-    // holds and may let go of before the frame ends (large pixel buffers).
+    // The same without the pool, for the few objects whose maker keeps the first reference
+    // (a hand holds its cards from the moment they are made).
     template <typename T, typename... Args>
     static T* owned(Args&&... args) {
         T* object = new (std::nothrow) T();

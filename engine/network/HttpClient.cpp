@@ -67,6 +67,7 @@ void HttpClient::send(HttpRequest* request) {
     transfer->timeoutSeconds = _readTimeout;
     transfer->caFile = _caFile;
     transfer->maxResponseSize = request->getMaxResponseSize();
+    if (_sendObserver) _sendObserver(transfer->post ? "POST" : "GET", transfer->url);
     if (_networkAvailable) {
         _worker->start(std::move(transfer));
     } else {

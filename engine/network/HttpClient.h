@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     void setSSLVerification(const std::string& caFile) { _caFile = caFile; }
     const std::string& getSSLVerification() const { return _caFile; }
 
+    // Told of every request as it is sent (method and address), for a host that records what the
+    // game asks of the network; empty by default.
+    using SendObserver = std::function<void(const std::string& method, const std::string& url)>;
+    void setSendObserver(SendObserver observer) { _sendObserver = std::move(observer); }
+
     // True while a request sent has not had its completion delivered.
     bool hasRequestsOut() const { return !_outstanding.empty(); }
 
@@ -58,6 +64,7 @@ private:
     int _readTimeout = 60;
     std::string _caFile;
     bool _networkAvailable = true;
+    SendObserver _sendObserver;
     // Requests refused while offline, delivered with the worker's completions.
     std::vector<std::unique_ptr<HttpTransfer>> _refused;
 };

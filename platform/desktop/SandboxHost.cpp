@@ -85,7 +85,9 @@ SandboxHost::~SandboxHost() {
     auto* director = engine::Director::getInstance();
     if (director->getNotificationNode() == _overlay) director->setNotificationNode(nullptr);
     _overlay->release();
-    if (!_settings.flag("network", true)) engine::network::HttpClient::getInstance()->setNetworkAvailable(true);
+    auto* http = engine::network::HttpClient::getInstance();
+    http->setNetworkAvailable(true);
+    http->setSendObserver(nullptr);
     engine::Director::getInstance()->getScheduler()->unschedule(kUpdateKey, this);
     engine::JniHelper::unregisterStaticMethod(NativeBridge::ANDROID_CLASS, NativeBridge::RECEIVE_METHOD,
                                               NativeBridge::RECEIVE_SIGNATURE);
@@ -108,7 +110,9 @@ void SandboxHost::registerStandardQueries() {
                  return engine::Value(false);
              });
     const bool online = _settings.flag("network", true);
-    if (!online) engine::network::HttpClient::getInstance()->setNetworkAvailable(false);
+    auto* http = engine::network::HttpClient::getInstance();
+    http->setNetworkAvailable(online);
+    http->setSendObserver([this](const std::string& method, const std::string& url) { _log.http(method, url); });
     addQuery(ZuPlatform::UTILS_CLASS, "isNetworkAvailable", "()Z",
              [online](const engine::ValueVector&) { return engine::Value(online); });
     const std::string deviceId = _settings.text("device-id", "sandbox-device");

@@ -65,6 +65,14 @@ void SandboxHostLog::link(const std::string& url) {
     write(line);
 }
 
+void SandboxHostLog::http(const std::string& method, const std::string& url) {
+    if (!_file) return;
+    json_t* line = newLine("http");
+    json_object_set_new(line, "name", json_string(method.c_str()));
+    json_object_set_new(line, "url", json_stringn(url.data(), url.size()));
+    write(line);
+}
+
 void SandboxHostLog::write(void* object) {
     json_t* line = static_cast<json_t*>(object);
     std::unique_ptr<char, decltype(&std::free)> text(json_dumps(line, JSON_COMPACT | JSON_PRESERVE_ORDER), &std::free);

@@ -13,6 +13,7 @@ namespace desktop {
 //   {"frame":N,"dir":"in","name":"showRewardAdComplete","params":{..}} a reply handed to the game
 //   {"frame":N,"dir":"query","class":"com/velmar/lib/ZuUtils","name":"isRewardAdReady","args":[],"answer":true}
 //   {"frame":N,"dir":"open","url":"market://details?id=..."}            a link the game opened
+//   {"frame":N,"dir":"http","name":"GET","url":"http://..."}            a request to a server
 // "params" is left out when the envelope has none. Without a file nothing is written.
 class SandboxHostLog {
 public:
@@ -29,6 +30,7 @@ public:
     void query(const std::string& className, const std::string& method, const engine::ValueVector& arguments,
                const engine::Value& answer);
     void link(const std::string& url);
+    void http(const std::string& method, const std::string& url);
 
 private:
     // Takes the object (a jansson reference), adds the frame and writes it as one line.

@@ -93,10 +93,13 @@ void SandboxStoreDialog::answer(bool bought) {
 void SandboxStoreDialog::onEnter() {
     engine::Node::onEnter();
     _keys = engine::EventListenerKeyboard::create();
-    _keys->onKeyPressed = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+    // The sheet's keys stop here: the game below does not hear them.
+    _keys->onKeyPressed = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) {
         using Key = engine::EventKeyboard::KeyCode;
-        if (code == Key::KEY_ENTER || code == Key::KEY_SPACE) answer(true);
-        if (code == Key::KEY_BACK) answer(false);
+        const bool buy = code == Key::KEY_ENTER || code == Key::KEY_SPACE;
+        if (!buy && code != Key::KEY_BACK) return;
+        event->stopPropagation();
+        answer(buy);
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keys, this);
 }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <sstream>
 
+#include <jansson.h>
+
 #include "platform/desktop/KeyNames.h"
 
 namespace desktop {
@@ -93,7 +95,7 @@ const struct {
     {"expect-text", Kind::EXPECT_TEXT, "expect-text NAME TEXT"},
     {"screenshot", Kind::SCREENSHOT, "screenshot FILE.png"},
     {"dump", Kind::DUMP, "dump FILE.json"},
-    {"send", Kind::SEND, "send MESSAGE"},
+    {"send", Kind::SEND, "send MESSAGE [JSON]"},
     {"quit", Kind::QUIT, "quit"},
 };
 
@@ -156,10 +158,21 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             if (!endsWith(rest, ".json")) return "a file name ending in .json";
             step.text = rest;
             return {};
-        case Kind::SEND:
-            if (args.size() != 1) return "one message name";
-            step.text = args[0];
+        case Kind::SEND: {
+            // The parameters, when given, are one JSON object after the name.
+            std::string params;
+            step.text = firstWord(rest, params);
+            if (step.text.empty()) return "a message name and optional JSON parameters";
+            if (!params.empty()) {
+                json_error_t error;
+                json_t* json = json_loads(params.c_str(), 0, &error);
+                const bool object = json_is_object(json);
+                json_decref(json);
+                if (!object) return "a message name and optional JSON parameters (an object)";
+                step.path = {params};
+            }
             return {};
+        }
         case Kind::QUIT:
             if (!args.empty()) return "nothing after it";
             return {};

@@ -14,7 +14,7 @@ struct ScenarioStep {
 
     Kind kind = Kind::WAIT;
     int line = 0;                    // 1-based, for failure reports
-    std::vector<std::string> path;   // a node name, or the segments of "a/b"
+    std::vector<std::string> path;   // a node name, or the segments of "a/b"; send: its JSON parameters
     engine::Vec2 from;               // touch: the point; swipe: its start
     engine::Vec2 to;                 // swipe: its end
     double seconds = 0.0;            // wait, swipe, until

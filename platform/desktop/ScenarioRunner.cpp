@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
+#include <jansson.h>
+
+#include "bridge/BridgeJson.h"
 #include "bridge/NativeBridge.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
@@ -20,6 +23,14 @@
 namespace desktop {
 
 namespace {
+
+// Checked when the scenario was read.
+engine::Value jsonValue(const std::string& text) {
+    json_t* json = json_loads(text.c_str(), 0, nullptr);
+    engine::Value value = BridgeJson::toValue(json);
+    json_decref(json);
+    return value;
+}
 
 using Kind = ScenarioStep::Kind;
 using engine::Vec2;
@@ -134,7 +145,7 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             return true;
         case Kind::SEND:
             // What the game itself never asks for (the banner, an alert) can still be seen.
-            NativeBridge::send(step.text);
+            NativeBridge::send(step.text, step.path.empty() ? engine::Value() : jsonValue(step.path.front()));
             return true;
         case Kind::QUIT:
             finish();

@@ -264,7 +264,8 @@ TEST_F(SandboxHostTest, InAWindowWebLinksReachTheDesktopsOpenerAsOneArgumentAndN
     const std::string bin = writablePath() + "bin/";
     const std::string calls = writablePath() + "calls.txt";
     ASSERT_EQ(::mkdir(bin.c_str(), 0755), 0);
-    std::ofstream(bin + "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >> '" << calls << "'\necho >> '" << calls
+    // One appended write per call, so openers running at once never mix their lines.
+    std::ofstream(bin + "xdg-open") << "#!/bin/sh\nline=$(printf '%s|' \"$#\" \"$@\")\necho \"$line\" >> '" << calls
                                     << "'\n";
     ASSERT_EQ(::chmod((bin + "xdg-open").c_str(), 0755), 0);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";

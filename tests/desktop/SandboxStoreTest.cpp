@@ -4,11 +4,16 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListener.h"
+#include "engine/scene/Scene.h"
 #include "engine/platform/FileUtils.h"
 #include "platform/desktop/NodeFinder.h"
+#include "iap/ZuIAPGooglePlay.h"
+#include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
 #include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/SingleTouch.h"
+#include "shop/DataCoin.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -115,6 +120,18 @@ TEST_F(SandboxStoreTest, UnknownProductsFailAndTheListMatchesTheCoinPacks) {
                                                "pack_5 $19.99", "pack_6 $49.99"}));
 }
 
+TEST_F(SandboxStoreTest, ItSellsEveryPackOfTheGamesCatalogueAtThePriceTheStoreShows) {
+    launch(SandboxStore::Answer::APPROVE);
+    DataCoin::share()->load("data/store_data.xml");
+    std::vector<std::string> catalogue;
+    for (const auto& [id, pack] : DataCoin::share()->getAllData()) catalogue.push_back(id + " " + pack.at(DataCoin::PRICE));
+    std::vector<std::string> sold;
+    for (const PurchaseProduct& product : store->getProducts()) sold.push_back(product.name + " " + product.priceText);
+    EXPECT_FALSE(catalogue.empty());
+    EXPECT_EQ(sold, catalogue);
+    DataCoin::share()->load("");
+}
+
 TEST_F(SandboxStoreTest, TheDialogIsAnsweredByTheMouseOrTheKeys) {
     launch(SandboxStore::Answer::DIALOG).purchase("pack_3");
     stepFrames(1);
@@ -126,6 +143,10 @@ TEST_F(SandboxStoreTest, TheDialogIsAnsweredByTheMouseOrTheKeys) {
     EXPECT_EQ(desktop::findVisibleNode({"sandbox_store"}), nullptr);
 
     auto* keys = engine::Director::getInstance()->getEventDispatcher();
+    int heardByTheGame = 0;
+    auto* game = engine::EventListenerKeyboard::create();
+    game->onKeyPressed = [&heardByTheGame](engine::EventKeyboard::KeyCode, engine::Event*) { ++heardByTheGame; };
+    keys->addEventListenerWithSceneGraphPriority(game, engine::Director::getInstance()->getRunningScene());
     store->purchase("pack_3");
     tapNode("sandbox_store_shade");  // beside the sheet: nothing
     keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_BACK, true);
@@ -135,10 +156,28 @@ TEST_F(SandboxStoreTest, TheDialogIsAnsweredByTheMouseOrTheKeys) {
     keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_ENTER, true);
     stepFrames(1);
     EXPECT_EQ(reports.lines.back(), "paid pack_3 sandbox-000002");
+    EXPECT_EQ(heardByTheGame, 0);
+    keys->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_ENTER, true);  // no sheet: the game's key
+    EXPECT_EQ(heardByTheGame, 1);
     store->purchase("pack_3");
     tapNode("sandbox_store_cancel");
     stepFrames(1);
     EXPECT_EQ(reports.lines.back(), "cancelled pack_3");
+}
+
+TEST_F(SandboxStoreTest, TheLibrarysBridgeStoreIsAnsweredWithTheSandboxCodes) {
+    desktop::SandboxHost host(desktop::SandboxSettings(), true, "");
+    std::vector<std::string> answers;
+    for (auto answer : {SandboxStore::Answer::APPROVE, SandboxStore::Answer::CANCEL, SandboxStore::Answer::FAIL}) {
+        launch(answer).answerBridge(host);
+        ZuIAPGooglePlay::getInstance()->payForProduct("pack_1", "", [&answers](int code, const std::string& message) {
+            answers.push_back(std::to_string(code) + " " + message);
+        });
+        stepFrames(2);
+    }
+    ZuIAPGooglePlay::getInstance()->isBuyProductNonConsume("vip", [&answers](int code) { answers.push_back(std::to_string(code)); });
+    stepFrames(2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"0 paid", "1 cancelled", "2 failed", "1"}));
 }
 
 TEST_F(SandboxStoreTest, TheSettingsChooseTheAnswerAndAWindowAsksThePlayerByDefault) {

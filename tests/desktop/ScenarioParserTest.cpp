@@ -50,6 +50,13 @@ TEST(ScenarioParserTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_DOUBLE_EQ(onlyStep("until a/b 3").seconds, 3.0);
     EXPECT_DOUBLE_EQ(onlyStep("wait 86400").seconds, desktop::kMaxStepSeconds);
 
+    ScenarioStep send = onlyStep("send alert {\"title\": \"Hi there\"}");
+    EXPECT_EQ(send.kind, Kind::SEND);
+    EXPECT_EQ(send.text, "alert");
+    EXPECT_EQ(send.path, std::vector<std::string>{"{\"title\": \"Hi there\"}"});
+    EXPECT_TRUE(onlyStep("send showAdmobBanner").path.empty());
+    EXPECT_DOUBLE_EQ(onlyStep("until-answered 30").seconds, 30.0);
+
     // The text is the rest of the line, inner spaces kept; quotes keep the outer ones.
     ScenarioStep text = onlyStep("expect-text chip_label   1,000 chips ");
     EXPECT_EQ(text.kind, Kind::EXPECT_TEXT);
@@ -108,6 +115,9 @@ TEST(ScenarioParserTest, ReportsEveryBadLineWithItsNumber) {
         {"screenshot .png", "screenshot takes a file name ending in .png"},
         {"dump tree", "dump takes a file name ending in .json"},
         {"quit now", "quit takes nothing after it"},
+        {"send", "send takes a message name and optional JSON parameters"},
+        {"send alert [1]", "send takes a message name and optional JSON parameters (an object)"},
+        {"until-answered soon", "until-answered takes optional seconds"},
     };
     for (const auto& c : cases) {
         auto parsed = parseScenario(std::string("wait 1\n") + c.line + "\n");

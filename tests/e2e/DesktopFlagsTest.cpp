@@ -71,7 +71,7 @@ TEST(DesktopFlagsTest, ARunKilledAtAFrameKeepsEveryWholeLineItLogged) {
 TEST(DesktopFlagsTest, ARunKilledWhenItsMarkerAppearsStopsThere) {
     E2eRun run;
     run.killWhenFileAppears("marker.json");
-    e2e::E2eOutcome killed = run.launch("send showAdmobBanner\ndump marker.json\nwait 120\nquit\n");
+    e2e::E2eOutcome killed = run.launch("send showAdmobBanner\ndump marker.json\nwait 3600\nquit\n");
     EXPECT_TRUE(killed.killed);
     EXPECT_FALSE(killed.hung);
     // The game runs on until the kill comes (its lobby may already have asked for an ad).

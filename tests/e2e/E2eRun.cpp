@@ -157,7 +157,11 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
     std::ofstream(scenarioPath, std::ios::binary) << scenario;
 
     std::vector<std::string> args;
-    if (_window) args = {kXvfbRun, "-a", "-s", "-screen 0 1280x720x24", BLACKJACK_BINARY};
+    // Parallel tests each look for a free display from a number of their own, so two virtual
+    // displays do not race for the same one.
+    if (_window)
+        args = {kXvfbRun, "-a", "-n", std::to_string(100 + ::getpid() % 800), "-s", "-screen 0 1280x720x24",
+                BLACKJACK_BINARY};
     else args = {BLACKJACK_BINARY, "--headless"};
     args.insert(args.end(), {"--seed", std::to_string(_seed), "--writable", writable(), "--bridge-log", path("bridge-" + tag + ".log"),
                              "--server", _server, "--script", scenarioPath});

@@ -57,7 +57,9 @@ public:
     // Writes a save file holding only this chip balance, as a returning player's would be.
     void startWithChips(int chips) const;
 
-    // Settings of the next launch only.
+    // Settings of the next launch only. A scenario killed on its marker should wait long after
+    // writing it (e.g. "dump marker.json" then "wait 3600"): headless frames run fast, and the kill
+    // comes from this process a moment later.
     E2eRun& killWhenFileAppears(const std::string& fileName);
     E2eRun& killAtFrame(long frame);
 

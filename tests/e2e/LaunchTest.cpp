@@ -26,11 +26,11 @@ struct PublisherServer {
     std::string lastAppId;
 };
 
-// "out NAME" and "query NAME" of the log, in order, up to `count` entries.
+// "DIR NAME" of the messages, queries and HTTP requests of the log, in order, up to `count`.
 std::vector<std::string> conversation(const std::vector<BridgeEntry>& log, size_t count) {
     std::vector<std::string> lines;
     for (const BridgeEntry& entry : log)
-        if ((entry.dir == "out" || entry.dir == "query") && lines.size() < count)
+        if ((entry.dir == "out" || entry.dir == "query" || entry.dir == "http") && lines.size() < count)
             lines.push_back(entry.dir + " " + entry.name);
     return lines;
 }
@@ -50,13 +50,16 @@ TEST(LaunchTest, AFirstLaunchAsksThePhoneInTheOrderOfTheStartAndTheWelcome) {
 
     const auto log = run.bridgeLog();
     // The ads manager's set-up comes with its first use (the welcome hides the banner), then the
-    // remote configuration's log switch, the video preload, the lobby's interstitial, which it
-    // loads because none is ready yet, and the welcome pack, which offers its video only when one
-    // is ready.
-    EXPECT_EQ(conversation(log, 7),
-              (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner", "out setUp",
+    // remote configuration's log switch and its request, the video preload, the lobby's
+    // interstitial, which it loads because none is ready yet, and the welcome pack, which offers
+    // its video only when one is ready.
+    EXPECT_EQ(conversation(log, 8),
+              (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner", "out setUp", "http GET",
                                         "out loadAdmobReward", "query isIntersReady", "out loadAdmobInters",
                                         "query isRewardAdReady"}));
+    const BridgeEntry* request = firstNamed(log, "GET");
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->url, publisher.http.baseUrl() + "appData?appId=" + publisher.lastAppId);
     const BridgeEntry* setUp = firstNamed(log, "setUpAdsNetworkId");
     ASSERT_NE(setUp, nullptr);
     EXPECT_EQ(setUp->params.asValueMap().at("BannerPosition").asString(), "Bottom");

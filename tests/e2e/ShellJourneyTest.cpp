@@ -12,29 +12,19 @@ namespace {
 
 using e2e::E2eRun;
 
-// The play button of the page in the middle of the lobby, in design points at either shape.
-constexpr const char* kJourney = R"(until AskWelcomePack/buy_btn 3
-wait 0.6
-tap AskWelcomePack/buy_btn
-wait 0.6
-tap right_btn
-wait 1
-touch 640 130
-until deal_btn 5
-wait 0.6
-tap chips_node/chip_50
-wait 0.4
-tap deal_btn
-wait 5
-tap stand_btn
-until deal_btn 15
-wait 3
-tap menuBtn
-until pageview 5
-wait 1
-dump lobby.json
-quit
-)";
+// The session at a screen whose hit button stands at x `hitX` (the table's right column follows
+// the visible width). The play button of the page in the middle of the lobby is at (640, 130) at
+// either shape. The hand hits three times: a bust, 21 or five cards end the turn by themselves,
+// and a hit touch after the turn falls on the dealer's turn, the result or the next stake's max
+// bet button, none of which deals, so the round ends whatever the cards.
+std::string journey(int hitX) {
+    std::string hits;
+    for (int hit = 0; hit < 3; ++hit) hits += "touch " + std::to_string(hitX) + " 150\nwait 1.6\n";
+    return "until AskWelcomePack/buy_btn 3\nwait 0.6\ntap AskWelcomePack/buy_btn\nwait 0.6\n"
+           "tap right_btn\nwait 1\ntouch 640 130\nuntil deal_btn 5\nwait 0.6\n"
+           "tap chips_node/chip_50\nwait 0.4\ntap deal_btn\nwait 5\n" +
+           hits + "until deal_btn 15\nwait 3\ntap menuBtn\nuntil pageview 5\nwait 1\ndump lobby.json\nquit\n";
+}
 
 // Every node of the dump with that name, depth first.
 void collect(const engine::Value& node, const std::string& name, std::vector<const engine::ValueMap*>& found) {
@@ -57,12 +47,15 @@ std::string titleInTheMiddle(const engine::Value& dump) {
 }
 
 TEST(ShellJourneyTest, ALobbyToTableAndBackSessionKeepsThePageAndTheChipsAtEitherShape) {
-    for (const char* size : {"1280x720", "1024x768"}) {
+    const struct {
+        const char* size;
+        int hitX;
+    } screens[] = {{"1280x720", 1150}, {"1024x768", 990}};
+    for (const auto& [size, hitX] : screens) {
         SCOPED_TRACE(size);
-        // The seed deals the player 17, on which a stand is taken.
         E2eRun run;
-        run.seed(12).flags({"--size", size});
-        e2e::E2eOutcome session = run.launch(kJourney);
+        run.flags({"--size", size});
+        e2e::E2eOutcome session = run.launch(journey(hitX));
         ASSERT_TRUE(session.exitedWith(0)) << session.err;
 
         EXPECT_EQ(titleInTheMiddle(run.dump("lobby.json")), "Atlantic City");
@@ -81,6 +74,25 @@ TEST(ShellJourneyTest, ALobbyToTableAndBackSessionKeepsThePageAndTheChipsAtEithe
         EXPECT_EQ(run.saved("setMenuPageIndex"), "1");
         EXPECT_EQ(strTo<int>(run.saved("table_stake")), 0);
     }
+}
+
+TEST(ShellJourneyTest, TheTableFlagOpensThatCasinosTableAndRefusesOneTheLobbyLacks) {
+    E2eRun run;
+    run.flags({"--table", "1"});
+    e2e::E2eOutcome opened = run.launch("until deal_btn 3\ndump table.json\nquit\n");
+    ASSERT_TRUE(opened.exitedWith(0)) << opened.err;
+    // The second casino's tray: its chips of 50 to 1,000, none of the first casino's 10 or 25.
+    const engine::Value table = run.dump("table.json");
+    EXPECT_NE(E2eRun::findNode(table, "chip_50"), nullptr);
+    EXPECT_NE(E2eRun::findNode(table, "chip_1000"), nullptr);
+    EXPECT_EQ(E2eRun::findNode(table, "chip_10"), nullptr);
+
+    E2eRun missing;
+    missing.flags({"--table", "6"});
+    e2e::E2eOutcome refused = missing.launch("quit\n");
+    EXPECT_TRUE(refused.exitedWith(1));
+    EXPECT_NE(refused.err.find("--table 6: the catalogue has 6 casinos, numbered from 0"), std::string::npos)
+        << refused.err;
 }
 
 }  // namespace

@@ -36,6 +36,19 @@ TEST(ShopTest, ABuyInTheLobbysStoreCreditsTheBalanceTheSaveAndTurnsAdsOff) {
     EXPECT_EQ(run.saved(kChipsKey), "6000");
 }
 
+TEST(ShopTest, InAWindowThePlayerAnswersTheStoresSheet) {
+    if (!E2eRun::canOpenWindows()) GTEST_SKIP() << "no virtual display";
+    E2eRun run;
+    run.seed(kNoOfferSeed).inWindow();
+    run.startWithChips(1000);
+    auto outcome = run.launch(std::string(kBuyInLobby) +
+                              "until sandbox_store_cancel 2\ntap sandbox_store_cancel\nwait 0.5\nexpect-text chip_text $ 1,000\n"
+                              "tap listview/item/button\nuntil sandbox_store_buy 2\ntap sandbox_store_buy\nwait 0.5\n"
+                              "expect-text chip_text $ 6,000\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    EXPECT_EQ(run.saved(kChipsKey), "6000");
+}
+
 TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
     for (const char* answer : {"store=cancel", "store=fail"}) {
         E2eRun run;
@@ -47,6 +60,18 @@ TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
         EXPECT_EQ(run.saved(PurchaseCredit::CREDITED_KEY), "") << answer;
         EXPECT_NE(run.settingsStore()[ZuAdsManager::ADS_REMOVED_KEY], "true") << answer;
     }
+}
+
+TEST(ShopTest, WithTheStoreUnavailableABuyOnlyShowsTheIndicatorForTenSeconds) {
+    E2eRun run;
+    run.seed(kNoOfferSeed).sandbox("store-ready=no");
+    run.startWithChips(1000);
+    // The back button is under the indicator until it goes by itself.
+    auto outcome = run.launch(std::string(kBuyInLobby) +
+                              "until WaitingNode 1\nwait 8\ntap back_btn\nwait 0.5\nuntil chip_text 1\nwait 1.5\n"
+                              "tap back_btn\nwait 0.5\nexpect-text chips_text $ 1,000\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    EXPECT_EQ(run.saved(kChipsKey), "1000");
 }
 
 TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {

@@ -71,7 +71,9 @@ quit
     EXPECT_TRUE(isVisible(dealt, "in_game_node"));
 
     engine::Value stood = run.dump("stood.json");
-    EXPECT_FALSE(isVisible(stood, "in_game_node")) << "the turn has passed to the dealer";
+    // Below 16 the stand is refused with its message; otherwise (or after a bust or 21, which
+    // stand by themselves) the turn has passed to the dealer.
+    EXPECT_EQ(isVisible(stood, "in_game_node"), isVisible(stood, "chua_du_diem_node"));
     EXPECT_EQ(run.saved(kBalanceKey), "4850") << "the stake left the saved balance";
 }
 

@@ -4,13 +4,13 @@
 
 #include "E2eRun.h"
 
-// Whole rounds at the first casino's table, entered from the lobby as a player would, checked
+// Whole rounds at the casinos' tables, most entered from the lobby as a player would, checked
 // through the save file and the bridge log: a won and a lost round with their counters, the x10
 // video bonus, the interstitial after a round, leaving with a stake, and a session killed with
 // SIGKILL at the worst moments.
 //
 // The seeds are chosen for their cards: standing after the deal wins with kWinningSeed and loses
-// with kLosingSeed. A change to how the game draws cards may need new seeds (try a few with the
+// with kLosingSeed; kAtlanticLosingSeed deals the dealer a two-card 21. A change to how the game draws cards may need new seeds (try a few with the
 // scenario below and read the counters of the save file).
 namespace {
 
@@ -19,6 +19,7 @@ using e2e::E2eRun;
 
 constexpr uint32_t kWinningSeed = 4;
 constexpr uint32_t kLosingSeed = 9;
+constexpr uint32_t kAtlanticLosingSeed = 8;  // at the second casino's table, opened with --table 1
 constexpr const char* kBalance = "dddddddd";
 constexpr const char* kStake = "table_stake";
 
@@ -81,6 +82,15 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     EXPECT_EQ(run.saved(kBalance), "4900");
     EXPECT_EQ(recordedStake(run), 100);
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd=1 ddddddddddd= dddddddddvegas=1 ddddddddddvegas=1 ");
+
+    // A round lost at the second casino's table (the dealer's two-card 21 ends it at once) counts
+    // for that casino alone.
+    run.seed(kAtlanticLosingSeed).flags({"--table", "1"});
+    ASSERT_TRUE(run.launch("until deal_btn 10\nwait 0.5\ntap chips_node/chip_100\nwait 0.3\ntap deal_btn\nwait 8\nquit\n")
+                    .exitedWith(0));
+    EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd=2 ddddddddddd= dddddddddvegas=1 ddddddddddvegas=1 ");
+    EXPECT_EQ(run.saved("ddddddddddatlantic"), "1");
+    EXPECT_EQ(run.saved("dddddddddatlantic"), "");
 }
 
 TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMore) {
@@ -140,10 +150,10 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenR
         const char* balanceAfterRelaunch;
     } cases[] = {
         // The dealt round's stake is in play: it is gone, as the round was.
-        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 60\n",
+        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 3600\n",
          "4900"},
         // A stake not yet dealt has left the saved balance, and comes back at the next start.
-        {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 60\n", "5000"},
+        {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 3600\n", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -54,6 +55,20 @@ std::set<std::string> pictureNamesIn(const std::string& text) {
         open = text.find('`', close + 1);
     }
     return names;
+}
+
+// Every picture a scene file names: the values of its "frame" and "file" members, at any depth.
+void collectPictures(const rapidjson::Value& value, std::set<std::string>& frames, std::set<std::string>& files) {
+    if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) {
+            std::string key = member.name.GetString();
+            if (member.value.IsString() && key == "frame") frames.insert(member.value.GetString());
+            if (member.value.IsString() && key == "file") files.insert(member.value.GetString());
+            collectPictures(member.value, frames, files);
+        }
+    } else if (value.IsArray()) {
+        for (const auto& element : value.GetArray()) collectPictures(element, frames, files);
+    }
 }
 
 std::string readText(const std::string& path) {
@@ -275,6 +290,23 @@ TEST_P(PackagedContentTest, EveryPictureTheArtListNamesIsThere) {
                                     "btn_options", "btn_buy", "btn_watch", "btn_back", "btn_free", "btn_watch_x10",
                                     "btn_close", "btn_plus"})
         EXPECT_NE(frame(std::string(pair) + "_on.png"), nullptr) << pair;
+}
+
+TEST_P(PackagedContentTest, EveryPictureTheSceneFilesNameIsThere) {
+    size_t scenes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BLACKJACK_RESOURCES)) {
+        if (entry.path().extension() != ".csb") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++scenes;
+        rapidjson::Document scene;
+        scene.Parse(readText(entry.path().string()).c_str());
+        ASSERT_FALSE(scene.HasParseError());
+        std::set<std::string> frames, files;
+        collectPictures(scene, frames, files);
+        for (const std::string& name : frames) EXPECT_NE(frame(name), nullptr) << name;
+        for (const std::string& name : files) EXPECT_TRUE(fileExists(name)) << name;
+    }
+    EXPECT_GT(scenes, 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFolders, PackagedContentTest, ::testing::Values("cos", "cos_ipad"));

@@ -5,7 +5,9 @@
 #include <rapidjson/document.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "PublisherServer.h"
 #include "support/EngineFixture.h"
@@ -93,7 +95,13 @@ TEST_F(PublisherServerTest, ItsLogNamesPathsButNeverTheApiKeyOrValues) {
     get(user("member", "get", "fbid=secret-player", "wrong-key"));
     server.reset();
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log, "POST /getapi/member/ 200\nGET /getapi/member/ 403\n");
+    // The server logs a request once its answer is out, so the two lines may come in either order.
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("POST /getapi/member/ 200", "GET /getapi/member/ 403"));
+    EXPECT_EQ(log.find("secret"), std::string::npos);
+    EXPECT_EQ(log.find("test-key"), std::string::npos);
 }
 
 TEST_F(PublisherServerTest, MemberRecordsAreAppendedUpdatedAndKeptAcrossRestarts) {

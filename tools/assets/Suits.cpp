@@ -28,11 +28,13 @@ void diamond(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The foot of spades and clubs, traced in the same turning direction as the symbol's body so
+// that the two overlap into one shape instead of cutting a hole.
 void stem(cairo_t* cr) {
-    cairo_move_to(cr, -0.05, 0.12);
-    cairo_curve_to(cr, -0.06, 0.32, -0.14, 0.44, -0.26, 0.5);
-    cairo_line_to(cr, 0.26, 0.5);
-    cairo_curve_to(cr, 0.14, 0.44, 0.06, 0.32, 0.05, 0.12);
+    cairo_move_to(cr, 0.05, 0.12);
+    cairo_curve_to(cr, 0.06, 0.32, 0.14, 0.44, 0.26, 0.5);
+    cairo_line_to(cr, -0.26, 0.5);
+    cairo_curve_to(cr, -0.14, 0.44, -0.06, 0.32, -0.05, 0.12);
     cairo_close_path(cr);
 }
 

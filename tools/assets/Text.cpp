@@ -97,6 +97,8 @@ double capHeight(cairo_t* cr) {
 }
 }  // namespace
 
+// Lato comes from fonts-lato, DejaVu Serif from fonts-dejavu-core and DejaVu Sans Condensed from
+// fonts-dejavu-extra, all installed by the blackjack script.
 std::string fontFile(Face face) {
     switch (face) {
         case Face::Black: return "/usr/share/fonts/truetype/lato/Lato-Black.ttf";

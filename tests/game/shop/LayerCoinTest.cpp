@@ -87,6 +87,7 @@ TEST_F(LayerCoinTest, BuyingCreditsThePackRefreshesInOrderAndKeepsTheStoreOpen) 
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
     EXPECT_TRUE(LayerCoin::have());
     EXPECT_TRUE(ZuAdsManager::getInstance()->isRemoveAds());
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"click", "buy_success"}));
 }
 
 TEST_F(LayerCoinTest, AFailedOrCancelledPurchaseOnlyHidesTheIndicator) {
@@ -103,6 +104,7 @@ TEST_F(LayerCoinTest, AFailedOrCancelledPurchaseOnlyHidesTheIndicator) {
     EXPECT_EQ(chips(), 1000);
     EXPECT_TRUE(refreshes.empty());
     EXPECT_FALSE(ZuAdsManager::getInstance()->isRemoveAds());
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"click", "click"}));
 }
 
 TEST_F(LayerCoinTest, ASuccessAfterTheStoreClosedCreditsButRunsNothingOfTheStore) {

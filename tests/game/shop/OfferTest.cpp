@@ -35,6 +35,7 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     EXPECT_EQ(waitingNodes(), 1);
     store.succeed("pack_1", "t-1");
     EXPECT_EQ(chips(), 100 + AskBuyCoin::CHIPS);  // the catalogue's pack_1 holds 5,000
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound_show_bonus", "buy_success"}));
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
@@ -136,13 +137,7 @@ TEST_F(OfferTest, TheOutOfChipsOfferPicksTheSmallestPackThatLiftsTheChipsAboveTh
 
 TEST_F(OfferTest, TheOutOfChipsOfferShowsTheCasinosBadgeAndSellsThePackItNames) {
     setChips(100);
-    auto* casino = new CasinoData();
-    casino->badge_icon = "badge_vegas.png";
-    casino->min_stack = "5000";
-    LayerSorry* offer = LayerSorry::create();
-    offer->loadUI(casino);
-    casino->release();
-    offer->addToCurrentScene();
+    openSorry("5000");
     stepFrames(1);
     EXPECT_EQ(running(LayerSorry::NAME)->getLocalZOrder(), LayerSorry::Z_ORDER);
     auto* badge = dynamic_cast<engine::ui::ImageView*>(find({"csb", "badge"}));
@@ -158,12 +153,7 @@ TEST_F(OfferTest, TheOutOfChipsOfferShowsTheCasinosBadgeAndSellsThePackItNames) 
 }
 
 TEST_F(OfferTest, WithNoPackBigEnoughTheOutOfChipsOfferNamesTheFallbackAmount) {
-    auto* casino = new CasinoData();
-    casino->min_stack = "100000000";
-    LayerSorry* offer = LayerSorry::create();
-    offer->loadUI(casino);
-    casino->release();
-    offer->addToCurrentScene();
+    openSorry("100000000");
     stepFrames(1);
     EXPECT_EQ(textOf({"buy_btn", "text"}), "Buy More 99,999,999 Chips");
     tap({"buy_btn"});

@@ -13,10 +13,15 @@
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
 #include "remoteconfig/ZuGame.h"
+#include "engine/base/RefPtr.h"
+#include "lobby/CasinoData.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerSorry.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "support/Factory.h"
+#include "support/Sound.h"
 
 namespace shop_testing {
 
@@ -38,6 +43,7 @@ void ShopFixture::SetUp() {
     ZuAdsManager::destroyInstance();
     ZuGame::destroyInstance();
     DataCoin::share()->load(gameTestData("shop/store_data.xml"));
+    Sound::share()->PreloadSound(gameTestData("shop/sound.json"));
     engine::JniHelper::registerStaticMethod(ZuPlatform::UTILS_CLASS, "isRewardAdReady", "()Z",
                                             [this](const engine::ValueVector&) { return engine::Value(videoReady); });
     engine::plugin::PurchaseService::install(&store);
@@ -87,6 +93,27 @@ void ShopFixture::tap(const std::vector<std::string>& path) {
 std::string ShopFixture::textOf(const std::vector<std::string>& path) const {
     auto* text = dynamic_cast<engine::ui::Text*>(find(path));
     return text ? text->getString() : "<no text " + desktop::joinPath(path) + ">";
+}
+
+std::vector<std::string> ShopFixture::soundsPlayed() {
+    std::vector<std::string> names;
+    for (const std::string& file : audio().playedFiles()) {
+        const size_t slash = file.find_last_of('/');
+        const size_t dot = file.find_last_of('.');
+        names.push_back(file.substr(slash + 1, dot - slash - 1));
+    }
+    return names;
+}
+
+LayerSorry* ShopFixture::openSorry(const std::string& minStack, const std::string& badge) {
+    engine::RefPtr<CasinoData> casino = new CasinoData();
+    casino->release();  // the holder keeps the one reference
+    casino->badge_icon = badge;
+    casino->min_stack = minStack;
+    LayerSorry* offer = LayerSorry::create();
+    offer->loadUI(casino.get());
+    offer->addToCurrentScene();
+    return offer;
 }
 
 int ShopFixture::waitingNodes() const {

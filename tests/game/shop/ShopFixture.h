@@ -7,6 +7,8 @@
 #include "support/EngineFixture.h"
 #include "support/RecordingBridgePeer.h"
 
+class LayerSorry;
+
 namespace engine {
 class Node;
 }
@@ -60,6 +62,10 @@ protected:
     engine::Node* find(const std::vector<std::string>& path) const;
     std::string textOf(const std::vector<std::string>& path) const;
     int waitingNodes() const;
+    // The out-of-chips offer for a casino of that minimum stack, on the running scene.
+    LayerSorry* openSorry(const std::string& minStack, const std::string& badge = "badge_vegas.png");
+    // The sound names played so far, in order.
+    std::vector<std::string> soundsPlayed();
 
     FakePurchaseService store;
     testing_support::RecordingBridgePeer bridge;

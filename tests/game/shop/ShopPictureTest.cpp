@@ -76,13 +76,7 @@ TEST_P(ShopPictureTest, TheOffers) {
     stepSeconds(0.2);
     expectFrameMatches("buy_coins");
     runEmptyScene();
-    auto* casino = new CasinoData();
-    casino->badge_icon = "badge_vegas.png";
-    casino->min_stack = "50000";
-    LayerSorry* sorry = LayerSorry::create();
-    sorry->loadUI(casino);
-    casino->release();
-    sorry->addToCurrentScene();
+    openSorry("50000");
     stepSeconds(0.2);
     expectFrameMatches("sorry");
 }

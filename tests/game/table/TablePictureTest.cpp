@@ -44,6 +44,8 @@ struct Screen {
 };
 
 // The table drawn by the software renderer on a wide and a 4:3 screen, while betting and in play.
+// The pictures come from the asset generator: when the art changes on purpose, look at the new
+// frames and make them the references with BLACKJACK_UPDATE_REFERENCES=1.
 class TablePictureTest : public table_testing::TableFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
