@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformLog.h"
 
@@ -37,6 +41,7 @@ Size SdlRenderer::getOutputSize() const {
 
 void SdlRenderer::beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) {
     _frameBatches = 0;
+    ++_frame;
     _batchTexture = nullptr;
     _batchVertices.clear();
     _batchIndices.clear();
@@ -213,7 +218,30 @@ void SdlRenderer::endFrame() {
     _batchTexture = nullptr;
     _lastFrameBatches = _frameBatches;
     if (_copies) _copies->endFrame();
+    releaseIdleCopies();
     completeCaptures();
+}
+
+void SdlRenderer::releaseIdleCopies() {
+    if (_idleFrames == 0) return;
+    bool released = false;
+    for (auto it = _deviceTextures.begin(); it != _deviceTextures.end();) {
+        const Texture2D* texture = it->first;
+        const bool idle = _frame - it->second.lastFrameDrawn > _idleFrames;
+        if (idle && (texture->isImageLoaded() || texture->isImageReloadable())) {
+            destroyDeviceTexture(it->second.texture);
+            it = _deviceTextures.erase(it);
+            released = true;
+        } else {
+            ++it;
+        }
+    }
+#ifdef __GLIBC__
+    // The copies are large blocks in the middle of the heap: hand their pages back to the system.
+    if (released) malloc_trim(0);
+#else
+    (void)released;
+#endif
 }
 
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
@@ -245,6 +273,7 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
         // again need not keep them in memory too.
         texture->releaseImage();
     }
+    entry.lastFrameDrawn = _frame;
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return &entry;
