@@ -7,8 +7,10 @@
 #include <malloc.h>
 #endif
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PngDecode.h"
 
 namespace engine {
 
@@ -246,6 +248,8 @@ void SdlRenderer::releaseIdleCopies() {
 
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     auto found = _deviceTextures.find(texture);
+    if (found == _deviceTextures.end() && _software && !texture->isImageLoaded() && texture->isImageReloadable())
+        found = decodeToDevice(texture);
     const bool current = found != _deviceTextures.end() && found->second.version == texture->getVersion();
     // Pixels are asked for only to make or refresh the copy: a texture may have let them go.
     const Image* image = current ? nullptr : texture->getImage();
@@ -277,6 +281,36 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return &entry;
+}
+
+SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* texture) {
+    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
+    const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
+    // A software texture's memory can be written in place: the file is decoded right into it.
+    SDL_Texture* device =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!device || SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) {
+        if (device) SDL_DestroyTexture(device);
+        return _deviceTextures.end();
+    }
+    // ARGB8888 words lie in memory as B, G, R, A on a little-endian machine.
+    const bool decoded = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                         decodePngAsBgra(bytes.data(), bytes.size(), width, height, static_cast<uint8_t*>(pixels), pitch);
+    bool opaque = true;
+    for (int row = 0; decoded && opaque && row < height; ++row) {
+        const uint8_t* texel = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;
+        for (int x = 0; x < width && opaque; ++x) opaque = texel[x * 4 + 3] == 255;
+    }
+    SDL_UnlockTexture(device);
+    // Anything else (another format, a file that changed) takes the way through the texture's pixels.
+    if (!decoded) {
+        SDL_DestroyTexture(device);
+        return _deviceTextures.end();
+    }
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    return _deviceTextures.emplace(texture, DeviceTexture{device, texture->getVersion(), opaque, _frame}).first;
 }
 
 void SdlRenderer::upload(const Image& image, SDL_Texture* device) {

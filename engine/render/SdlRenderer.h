@@ -67,7 +67,12 @@ private:
     // Lets go the device copies not drawn for the idle frames whose pixels can be had again.
     void releaseIdleCopies();
 
+    using DeviceTextures = std::unordered_map<const Texture2D*, DeviceTexture>;
+
     void textureDestroyed(const Texture2D* texture) override;
+    // The device copy of a PNG file's texture whose pixels are not in memory, decoded from the
+    // file right into device memory; the end of the map when that cannot be done.
+    DeviceTextures::iterator decodeToDevice(Texture2D* texture);
     // The texture's device copy, made or refreshed as needed; null when it cannot be made.
     const DeviceTexture* deviceTextureFor(Texture2D* texture);
     // Copies the pixels into a device texture of their size.
@@ -84,7 +89,7 @@ private:
     SDL_Renderer* _renderer;
     bool _software = false;
     std::unique_ptr<TransformedCopyCache> _copies;  // software renderers only
-    std::unordered_map<const Texture2D*, DeviceTexture> _deviceTextures;
+    DeviceTextures _deviceTextures;
     AffineTransform _worldToTarget;
     Texture2D* _batchTexture = nullptr;
     std::vector<SDL_Vertex> _batchVertices;

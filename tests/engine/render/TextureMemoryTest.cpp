@@ -71,6 +71,20 @@ TEST_F(TextureMemoryTest, AFileIsDecodedOnlyWhenFirstDrawnAndThenLetGo) {
     EXPECT_EQ(texture->getImage()->getPixel(3, 3).g, 255);
 }
 
+TEST_F(TextureMemoryTest, APictureDecodedStraightToTheDeviceDrawsAsOneFromMemory) {
+    const Color4B halfRed{255, 0, 0, 128};
+    writePicture("glass.png", 8, 8, halfRed);
+    Sprite* fromFile = show(TextureCache::getInstance()->addImage("glass.png"));
+    Sprite* fromMemory = show(makeTexture("glass", 8, 8, [&](int, int) { return halfRed; }));
+    fromMemory->setPosition(Vec2(20.f, 20.f));
+    Image* picture = frame();
+    const Image::Pixel a = pixelAt(*picture, fromFile, Vec2(4.f, 4.f));
+    const Image::Pixel b = pixelAt(*picture, fromMemory, Vec2(4.f, 4.f));
+    expectColor(a, Color4B(b.r, b.g, b.b, b.a), 0, "half-transparent texels blend alike");
+    EXPECT_GT(a.r, kBackground.r + 50) << "blended, not copied opaque";
+    EXPECT_LT(a.r, 250) << "blended, not copied opaque";
+}
+
 TEST_F(TextureMemoryTest, ASheetsFramesNeedNoDecodedPixels) {
     writePicture("sheet.png", 16, 8, kRed);
     FileUtils::getInstance()->writeStringToFile(R"(<?xml version="1.0" encoding="UTF-8"?>
