@@ -1,5 +1,7 @@
 #include "platform/desktop/SandboxStoreDialog.h"
 
+#include "engine/base/Create.h"
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -37,14 +39,14 @@ engine::Label* label(const std::string& text, float size, const engine::Color4B&
 
 SandboxStoreDialog* SandboxStoreDialog::create(const std::string& title, const std::string& price,
                                                std::function<void(bool bought)> onAnswer) {
-    auto* dialog = new SandboxStoreDialog();
-    if (!dialog->init() || !dialog->build(title, price)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->_onAnswer = std::move(onAnswer);
-    dialog->autorelease();
-    return dialog;
+    return engine::createAutoreleased<SandboxStoreDialog>(title, price, std::move(onAnswer));
+}
+
+bool SandboxStoreDialog::init(const std::string& title, const std::string& price,
+                              std::function<void(bool bought)> onAnswer) {
+    if (!Node::init() || !build(title, price)) return false;
+    _onAnswer = std::move(onAnswer);
+    return true;
 }
 
 bool SandboxStoreDialog::build(const std::string& title, const std::string& price) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+struct Create;
 class EventListenerKeyboard;
 }
 
@@ -21,6 +22,8 @@ public:
                                       std::function<void(bool bought)> onAnswer);
     std::string getTypeName() const override { return "SandboxStoreDialog"; }
 
+    bool init(const std::string& title, const std::string& price, std::function<void(bool bought)> onAnswer);
+
     void answer(bool bought);
     void onEnter() override;
     void onExit() override;
@@ -31,6 +34,7 @@ private:
 
     std::function<void(bool)> _onAnswer;
     engine::EventListenerKeyboard* _keys = nullptr;
+    friend struct engine::Create;
 };
 
 }  // namespace desktop
