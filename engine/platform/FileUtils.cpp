@@ -38,7 +38,15 @@ Bytes readWholeFile(const std::string& path) {
     if (path.empty()) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    // A pipe or device has no size to go by: read it to its end.
+    if (error || !isRegularFile(path)) return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Sized once and read in one go: fonts and pictures are large, and a buffer grown byte by
+    // byte would be slow and keep up to twice their size.
+    Bytes bytes(static_cast<size_t>(size), '\0');
+    if (size > 0 && !in.read(reinterpret_cast<char*>(&bytes[0]), static_cast<std::streamsize>(size))) return {};
+    return bytes;
 }
 
 std::string defaultWritablePath() {

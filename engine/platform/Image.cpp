@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,6 +32,15 @@ int closeByteStream(SDL_RWops* stream) {
     return 0;
 }
 
+// Converts a surface's pixels into `rgba`, tightly packed RGBA rows of the surface's size.
+bool convertToRgba(SDL_Surface* surface, std::vector<uint8_t>& rgba) {
+    if (SDL_LockSurface(surface) != 0) return false;
+    const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                             surface->pitch, SDL_PIXELFORMAT_RGBA32, rgba.data(), surface->w * 4) == 0;
+    SDL_UnlockSurface(surface);
+    return converted;
+}
+
 bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& bytes) {
     SDL_RWops* stream = SDL_AllocRW();
     if (!stream) return false;
@@ -51,17 +59,18 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
     SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!decoded) return false;
-    // One layout for every source format: byte order R, G, B, A whatever the machine.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    const int rowBytes = rgba->w * 4;
-    std::vector<uint8_t> pixels(static_cast<size_t>(rowBytes) * rgba->h);
-    SDL_LockSurface(rgba.get());
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(pixels.data() + static_cast<size_t>(row) * rowBytes,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch, rowBytes);
-    SDL_UnlockSurface(rgba.get());
-    return initWithRawData(std::move(pixels), rgba->w, rgba->h);
+    // One layout for every source format: byte order R, G, B, A whatever the machine. The rows
+    // are converted straight into our buffer: a large sheet is not held a third time meanwhile.
+    SDL_Surface* source = decoded.get();
+    SurfacePtr blended;
+    // Palettes and colour keys are applied only by a surface conversion.
+    if (SDL_ISPIXELFORMAT_INDEXED(source->format->format) || SDL_HasColorKey(source)) {
+        blended.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!blended) return false;
+        source = blended.get();
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(source->w) * source->h * 4);
+    return convertToRgba(source, pixels) && initWithRawData(std::move(pixels), source->w, source->h);
 }
 
 bool Image::initWithImageFile(const std::string& path) {

@@ -217,10 +217,13 @@ void SdlRenderer::endFrame() {
 }
 
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
-    const Image* image = texture->getImage();
-    if (!image) return nullptr;
-    DeviceTexture& entry = _deviceTextures[texture];
-    if (!entry.texture || entry.version != texture->getVersion()) {
+    auto found = _deviceTextures.find(texture);
+    const bool current = found != _deviceTextures.end() && found->second.version == texture->getVersion();
+    // Pixels are asked for only to make or refresh the copy: a texture may have let them go.
+    const Image* image = current ? nullptr : texture->getImage();
+    if (!current && !image) return nullptr;
+    DeviceTexture& entry = current ? found->second : _deviceTextures[texture];
+    if (!current) {
         int width = 0, height = 0;
         if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
         if (width != image->getWidth() || height != image->getHeight()) {
@@ -235,17 +238,30 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
             }
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
-        const int pitch = image->getWidth() * 4;
-        std::vector<uint8_t> converted(image->getData().size());
-        SDL_ConvertPixels(image->getWidth(), image->getHeight(), SDL_PIXELFORMAT_RGBA32, image->getData().data(), pitch,
-                          SDL_PIXELFORMAT_ARGB8888, converted.data(), pitch);
-        SDL_UpdateTexture(entry.texture, nullptr, converted.data(), pitch);
+        upload(*image, entry.texture);
         entry.version = texture->getVersion();
         entry.opaque = !image->hasTransparency();
+        // The device copy is what draws from now on; a texture whose file can give its pixels
+        // again need not keep them in memory too.
+        texture->releaseImage();
     }
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return &entry;
+}
+
+void SdlRenderer::upload(const Image& image, SDL_Texture* device) {
+    // Converted a band of rows at a time, so a large sheet is never held twice more meanwhile.
+    constexpr int kBandRows = 64;
+    const int width = image.getWidth(), height = image.getHeight(), pitch = width * 4;
+    std::vector<uint8_t> band(static_cast<size_t>(pitch) * std::min(height, kBandRows));
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, image.getData().data() + static_cast<size_t>(top) * pitch,
+                          pitch, SDL_PIXELFORMAT_ARGB8888, band.data(), pitch);
+        const SDL_Rect area{0, top, width, rows};
+        SDL_UpdateTexture(device, &area, band.data(), pitch);
+    }
 }
 
 void SdlRenderer::destroyDeviceTexture(SDL_Texture* device) {

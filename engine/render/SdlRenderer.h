@@ -18,7 +18,8 @@ class Image;
 // Draws the scene graph's triangles through an SDL renderer: textured quads that are rectangles on
 // screen as rectangle copies, everything else with SDL_RenderGeometry, where consecutive
 // triangles of the same texture go to SDL as one batch. Textures get a device copy on first use,
-// refreshed when their pixels change and dropped when they are destroyed. The concrete targets
+// refreshed when their pixels change and dropped when they are destroyed; once it is made, a
+// texture that can decode its pixels again from its file lets its own copy go. The concrete targets
 // are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer).
 class SdlRenderer : public Renderer, public Texture2D::Observer {
 public:
@@ -58,6 +59,8 @@ private:
     void textureDestroyed(const Texture2D* texture) override;
     // The texture's device copy, made or refreshed as needed; null when it cannot be made.
     const DeviceTexture* deviceTextureFor(Texture2D* texture);
+    // Copies the pixels into a device texture of their size.
+    static void upload(const Image& image, SDL_Texture* device);
     void destroyDeviceTexture(SDL_Texture* device);
     void appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                          size_t indexCount);

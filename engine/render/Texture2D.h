@@ -10,9 +10,14 @@ namespace engine {
 
 class Image;
 
-// A picture that sprites draw from. It keeps its pixels in memory (an Image) so that any render
-// backend can make its own device copy when it first draws it, and so that a reload from file can
-// replace the pixels under every sprite that shows it. Sizes are in texels.
+// A picture that sprites draw from. Its pixels (an Image) are what a render backend copies to the
+// device when it first draws it; a reload replaces them under every sprite that shows it. Sizes
+// are in texels.
+//
+// A texture made from a picture file knows its size from the file's header and decodes the
+// pixels only when something first asks for them (a backend's first draw), and it may let them go
+// again once a backend holds its device copy: the file gives them again when asked. Pixels given
+// in memory (labels, downloads) are kept, since nothing could give them again.
 class Texture2D : public Ref {
 public:
     enum class Filter { NEAREST, LINEAR };
@@ -34,15 +39,31 @@ public:
     static void removeObserver(Observer* observer);
 
     static Texture2D* createWithImage(Image* image);
+    // The picture in `fullPath`; null when the file is missing or not a picture.
+    static Texture2D* createWithFile(const std::string& fullPath);
     ~Texture2D() override;
 
     // Replaces the pixels (a reload); backends upload the new ones on their next draw.
     bool initWithImage(Image* image);
+    // When to decode a picture file's pixels: at the first getImage(), or at once.
+    enum class Decode { WHEN_NEEDED, NOW };
+    // Takes the picture in `fullPath` as the pixels, which also becomes the file path. WHEN_NEEDED
+    // reads only the header (a format without a header we read is decoded at once); NOW decodes
+    // it, as a reload does, so that a file gone bad is found at once. False, with the texture
+    // unchanged, when the file is missing or (NOW) cannot be decoded.
+    bool initWithFile(const std::string& fullPath, Decode decode = Decode::WHEN_NEEDED);
 
-    int getPixelsWide() const;
-    int getPixelsHigh() const;
+    int getPixelsWide() const { return _pixelsWide; }
+    int getPixelsHigh() const { return _pixelsHigh; }
     Size getContentSize() const;
-    Image* getImage() const { return _image; }
+    // The pixels, decoded from the file first when they are not in memory; null when there are
+    // none (the file can no longer be decoded, or now holds a picture of another size).
+    Image* getImage() const;
+    // Whether the pixels are in memory now (getImage() needs no decode).
+    bool isImageLoaded() const { return _image != nullptr; }
+    // Lets the pixels go when their file can give them again and nobody else holds them: what a
+    // backend does once it holds its own copy. True when they went.
+    bool releaseImage();
     // Grows by one each time the pixels change.
     unsigned int getVersion() const { return _version; }
 
@@ -52,14 +73,24 @@ public:
     void setAliasTexParameters();
     bool isRepeating() const { return _params.wrapS == Wrap::REPEAT || _params.wrapT == Wrap::REPEAT; }
 
-    // Where it was loaded from, when it came from a file (the texture cache's key).
-    void setFilePath(const std::string& path) { _filePath = path; }
+    // Where it was loaded from, when it came from a file (the texture cache's key). Naming another
+    // file keeps the pixels in memory from then on.
+    void setFilePath(const std::string& path);
     const std::string& getFilePath() const { return _filePath; }
 
 private:
     Texture2D() = default;
 
-    RefPtr<Image> _image;
+    // Takes `image` (non-empty) as the pixels, as a new version.
+    void setPixels(Image* image);
+
+    mutable RefPtr<Image> _image;
+    int _pixelsWide = 0;
+    int _pixelsHigh = 0;
+    // The pixels are the picture in _filePath, so they can be decoded again from it.
+    bool _fromFile = false;
+    // A decode from the file failed: not tried again until the pixels change.
+    mutable bool _decodeFailed = false;
     unsigned int _version = 0;
     TexParams _params;
     std::string _filePath;

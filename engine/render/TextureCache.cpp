@@ -2,18 +2,9 @@
 
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
-
-namespace {
-// The picture a file holds now, or null.
-Image* decodeFile(const std::string& fullPath) {
-    Image* image = Image::create();
-    return image->initWithImageFile(fullPath) ? image : nullptr;
-}
-}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = nullptr;
@@ -29,10 +20,9 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     std::string key = FileUtils::getInstance()->fullPathOrName(path);
     if (Texture2D* cached = getTextureForKey(key)) return cached;
-    Image* image = decodeFile(key);
-    Texture2D* texture = image ? Texture2D::createWithImage(image) : nullptr;
+    // Only the header is read now: the pixels wait until something draws the texture.
+    Texture2D* texture = Texture2D::createWithFile(key);
     if (!texture) return nullptr;
-    texture->setFilePath(key);
     texture->retain();
     _textures[key] = texture;
     return texture;
@@ -56,8 +46,7 @@ bool TextureCache::reloadTexture(const std::string& path) {
     std::string key = FileUtils::getInstance()->fullPathOrName(path);
     Texture2D* texture = getTextureForKey(key);
     if (!texture) return addImage(path) != nullptr;
-    Image* image = decodeFile(key);
-    return image && texture->initWithImage(image);
+    return texture->initWithFile(key, Texture2D::Decode::NOW);
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {

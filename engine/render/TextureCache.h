@@ -14,7 +14,8 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    // The texture of a file, loaded on first use; null when the file is missing or not a picture.
+    // The texture of a file, made on first use from the file's header (its pixels are decoded
+    // when first needed); null when the file is missing or not a picture.
     Texture2D* addImage(const std::string& path);
     // Caches a texture made from pixels already in memory under `key` (a label, a download...).
     Texture2D* addImage(Image* image, const std::string& key);
