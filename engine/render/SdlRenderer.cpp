@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PngDecode.h"
 
 namespace engine {
 
@@ -37,6 +43,7 @@ Size SdlRenderer::getOutputSize() const {
 
 void SdlRenderer::beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) {
     _frameBatches = 0;
+    ++_frame;
     _batchTexture = nullptr;
     _batchVertices.clear();
     _batchIndices.clear();
@@ -213,11 +220,36 @@ void SdlRenderer::endFrame() {
     _batchTexture = nullptr;
     _lastFrameBatches = _frameBatches;
     if (_copies) _copies->endFrame();
+    releaseIdleCopies();
     completeCaptures();
+}
+
+void SdlRenderer::releaseIdleCopies() {
+    if (_idleFrames == 0) return;
+    bool released = false;
+    for (auto it = _deviceTextures.begin(); it != _deviceTextures.end();) {
+        const Texture2D* texture = it->first;
+        const bool idle = _frame - it->second.lastFrameDrawn > _idleFrames;
+        if (idle && (texture->isImageLoaded() || texture->isImageReloadable())) {
+            destroyDeviceTexture(it->second.texture);
+            it = _deviceTextures.erase(it);
+            released = true;
+        } else {
+            ++it;
+        }
+    }
+#ifdef __GLIBC__
+    // The copies are large blocks in the middle of the heap: hand their pages back to the system.
+    if (released) malloc_trim(0);
+#else
+    (void)released;
+#endif
 }
 
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     auto found = _deviceTextures.find(texture);
+    if (found == _deviceTextures.end() && _software && !texture->isImageLoaded() && texture->isImageReloadable())
+        found = decodeToDevice(texture);
     const bool current = found != _deviceTextures.end() && found->second.version == texture->getVersion();
     // Pixels are asked for only to make or refresh the copy: a texture may have let them go.
     const Image* image = current ? nullptr : texture->getImage();
@@ -245,9 +277,40 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
         // again need not keep them in memory too.
         texture->releaseImage();
     }
+    entry.lastFrameDrawn = _frame;
     const bool smooth = texture->getTexParameters().magFilter == Texture2D::Filter::LINEAR;
     SDL_SetTextureScaleMode(entry.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return &entry;
+}
+
+SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* texture) {
+    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
+    const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
+    // A software texture's memory can be written in place: the file is decoded right into it.
+    SDL_Texture* device =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!device || SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) {
+        if (device) SDL_DestroyTexture(device);
+        return _deviceTextures.end();
+    }
+    // ARGB8888 words lie in memory as B, G, R, A on a little-endian machine.
+    const bool decoded = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                         decodePngAsBgra(bytes.data(), bytes.size(), width, height, static_cast<uint8_t*>(pixels), pitch);
+    bool opaque = true;
+    for (int row = 0; decoded && opaque && row < height; ++row) {
+        const uint8_t* texel = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;
+        for (int x = 0; x < width && opaque; ++x) opaque = texel[x * 4 + 3] == 255;
+    }
+    SDL_UnlockTexture(device);
+    // Anything else (another format, a file that changed) takes the way through the texture's pixels.
+    if (!decoded) {
+        SDL_DestroyTexture(device);
+        return _deviceTextures.end();
+    }
+    SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
+    return _deviceTextures.emplace(texture, DeviceTexture{device, texture->getVersion(), opaque, _frame}).first;
 }
 
 void SdlRenderer::upload(const Image& image, SDL_Texture* device) {

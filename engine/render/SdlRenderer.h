@@ -38,6 +38,13 @@ public:
     // window's frame is readable between endFrame and its present.
     Image* captureFrame() const override;
 
+    // Device copies not drawn for this many frames go when their texture can give its pixels
+    // again (from memory or its file): what left the screen stops holding memory, and comes
+    // back with one upload (and decode) when it shows again. Zero keeps every copy.
+    static constexpr unsigned long kDefaultIdleFrames = 60;
+    void setIdleFramesBeforeRelease(unsigned long frames) { _idleFrames = frames; }
+    size_t getDeviceTextureCount() const { return _deviceTextures.size(); }
+
     // Draw calls handed to SDL during the last complete frame (triangle batches and copies).
     long getLastFrameBatchCount() const { return _lastFrameBatches; }
 
@@ -54,9 +61,18 @@ private:
         SDL_Texture* texture = nullptr;
         unsigned int version = 0;
         bool opaque = false;  // no transparent texel: copies need no blending
+        unsigned long lastFrameDrawn = 0;
     };
 
+    // Lets go the device copies not drawn for the idle frames whose pixels can be had again.
+    void releaseIdleCopies();
+
+    using DeviceTextures = std::unordered_map<const Texture2D*, DeviceTexture>;
+
     void textureDestroyed(const Texture2D* texture) override;
+    // The device copy of a PNG file's texture whose pixels are not in memory, decoded from the
+    // file right into device memory; the end of the map when that cannot be done.
+    DeviceTextures::iterator decodeToDevice(Texture2D* texture);
     // The texture's device copy, made or refreshed as needed; null when it cannot be made.
     const DeviceTexture* deviceTextureFor(Texture2D* texture);
     // Copies the pixels into a device texture of their size.
@@ -73,13 +89,15 @@ private:
     SDL_Renderer* _renderer;
     bool _software = false;
     std::unique_ptr<TransformedCopyCache> _copies;  // software renderers only
-    std::unordered_map<const Texture2D*, DeviceTexture> _deviceTextures;
+    DeviceTextures _deviceTextures;
     AffineTransform _worldToTarget;
     Texture2D* _batchTexture = nullptr;
     std::vector<SDL_Vertex> _batchVertices;
     std::vector<int> _batchIndices;
     long _frameBatches = 0;
     long _lastFrameBatches = 0;
+    unsigned long _frame = 0;
+    unsigned long _idleFrames = kDefaultIdleFrames;
 };
 
 }  // namespace engine

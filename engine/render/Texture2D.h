@@ -61,6 +61,9 @@ public:
     Image* getImage() const;
     // Whether the pixels are in memory now (getImage() needs no decode).
     bool isImageLoaded() const { return _image != nullptr; }
+    // Whether getImage() can decode the pixels again from the file when they are not in memory
+    // (not after a decode of it failed).
+    bool isImageReloadable() const { return _fromFile && !_decodeFailed; }
     // Lets the pixels go when their file can give them again and nobody else holds them: what a
     // backend does once it holds its own copy. True when they went.
     bool releaseImage();

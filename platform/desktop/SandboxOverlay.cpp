@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
@@ -94,12 +95,7 @@ engine::Rect fromTop(const engine::Rect& rect) {
 
 }  // namespace
 
-SandboxOverlay* SandboxOverlay::create() {
-    auto* overlay = new SandboxOverlay();
-    overlay->init();
-    overlay->autorelease();
-    return overlay;
-}
+SandboxOverlay* SandboxOverlay::create() { return engine::createAutoreleased<SandboxOverlay>(); }
 
 void SandboxOverlay::onEnter() {
     Node::onEnter();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Config.h"
 #include "ads/ZuAdsManager.h"
 #include "bridge/NativeBridge.h"
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "platform/desktop/SingleTouch.h"
 #include "support/EngineFixture.h"
 #include "utils/ZuExitDialog.h"
+#include "utils/ZuUtils.h"
 
 // The sandbox host as the library meets it: its answers to the ads manager's requests and to the
 // platform queries, in game time, and what it shows meanwhile.
@@ -316,6 +318,28 @@ TEST_F(SandboxHostTest, BackClosesTheAdOnTopAndTheGameHearsNoKeysUnderIt) {
 
     dispatcher->dispatchKeyEvent(engine::EventKeyboard::KeyCode::KEY_BACK, true);
     EXPECT_EQ(gameKeys, 1) << "with nothing shown, back is the game's";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxHostTest, AlertsShowTheirTextsCloseByThemselvesHeadlessAndRateOpensTheStorePage) {
+    start({"alert-close=1"});
+    ZuUtils::getInstance()->alert("Welcome", "A message for the player");
+    ASSERT_TRUE(_host->overlay().isAlertShown());
+    stepSeconds(0.5);
+    EXPECT_TRUE(_host->overlay().isAlertShown());
+    stepSeconds(0.6);
+    EXPECT_FALSE(_host->overlay().isAlertShown()) << "closed after alert-close";
+
+    ZuUtils::getInstance()->rateAlert("Enjoying it?", "Rate us");
+    ASSERT_NE(findOverlayNode(&_host->overlay(), "sandbox_alert_ok"), nullptr) << "Later";
+    tap("sandbox_alert_rate");
+    EXPECT_FALSE(_host->overlay().isAlertShown());
+    EXPECT_NE(log().find("\"dir\":\"open\",\"url\":\"market://details?id=" + Config::GAME_PACKAGE_NAME + "\"}"),
+              std::string::npos)
+        << log();
 }
 
 }  // namespace

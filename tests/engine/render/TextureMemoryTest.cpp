@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "OffscreenFixture.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -69,6 +71,20 @@ TEST_F(TextureMemoryTest, AFileIsDecodedOnlyWhenFirstDrawnAndThenLetGo) {
     EXPECT_EQ(texture->getImage()->getPixel(3, 3).g, 255);
 }
 
+TEST_F(TextureMemoryTest, APictureDecodedStraightToTheDeviceDrawsAsOneFromMemory) {
+    const Color4B halfRed{255, 0, 0, 128};
+    writePicture("glass.png", 8, 8, halfRed);
+    Sprite* fromFile = show(TextureCache::getInstance()->addImage("glass.png"));
+    Sprite* fromMemory = show(makeTexture("glass", 8, 8, [&](int, int) { return halfRed; }));
+    fromMemory->setPosition(Vec2(20.f, 20.f));
+    Image* picture = frame();
+    const Image::Pixel a = pixelAt(*picture, fromFile, Vec2(4.f, 4.f));
+    const Image::Pixel b = pixelAt(*picture, fromMemory, Vec2(4.f, 4.f));
+    expectColor(a, Color4B(b.r, b.g, b.b, b.a), 0, "half-transparent texels blend alike");
+    EXPECT_GT(a.r, kBackground.r + 50) << "blended, not copied opaque";
+    EXPECT_LT(a.r, 250) << "blended, not copied opaque";
+}
+
 TEST_F(TextureMemoryTest, ASheetsFramesNeedNoDecodedPixels) {
     writePicture("sheet.png", 16, 8, kRed);
     FileUtils::getInstance()->writeStringToFile(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -125,6 +141,32 @@ TEST_F(TextureMemoryTest, PixelsNothingCouldGiveAgainOrThatSomeoneHoldsStay) {
     reader->release();
     EXPECT_TRUE(held->releaseImage());
     EXPECT_FALSE(inMemory->releaseImage());
+}
+
+TEST_F(TextureMemoryTest, CopiesOffTheScreenForAWhileGoAndComeBackWhenShown) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
+    ASSERT_NE(renderer, nullptr);
+    renderer->setIdleFramesBeforeRelease(3);
+    writePicture("lobby.png", 20, 10, kYellow);
+    Sprite* fromFile = show(TextureCache::getInstance()->addImage("lobby.png"));
+    Sprite* fromMemory = show(quarters("made", 8));
+    fromMemory->setPosition(Vec2(10.f, 10.f));
+    frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u);
+
+    fromFile->setVisible(false);
+    fromMemory->setVisible(false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u) << "not idle for long enough yet";
+    frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 0u);
+
+    fromFile->setVisible(true);
+    fromMemory->setVisible(true);
+    Image* picture = frame();
+    expectColor(centreOf(picture), kYellow, 0, "the file's picture, decoded again");
+    expectColor(pixelAt(*picture, fromMemory, Vec2(1.f, 6.f)), kRed, 0, "the picture kept in memory");
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u);
 }
 
 TEST_F(TextureMemoryTest, AFileChangedBehindTheTexturesBackIsNotTakenAtAnotherSize) {

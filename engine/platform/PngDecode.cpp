@@ -1,0 +1,24 @@
+#include "engine/platform/PngDecode.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace engine {
+
+bool decodePngAsBgra(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch) {
+    if (!data || !rows || width <= 0 || height <= 0 || pitch < width * 4) return false;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, length)) return false;
+    if (image.width != static_cast<png_uint_32>(width) || image.height != static_cast<png_uint_32>(height)) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_BGRA;
+    // Finishing frees what the read holds, whether it succeeds or not.
+    return png_image_finish_read(&image, nullptr, rows, pitch, nullptr) != 0;
+}
+
+}  // namespace engine

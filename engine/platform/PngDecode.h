@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// Decodes PNG bytes straight into rows the caller owns, in byte order B, G, R, A (straight
+// alpha), for pixels that need no buffer of their own on the way: a software renderer's texture
+// memory. False, with the rows in an unknown state, when the bytes are not a PNG of exactly
+// `width` x `height` or cannot be decoded.
+bool decodePngAsBgra(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch);
+
+}  // namespace engine
