@@ -149,9 +149,9 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenR
         std::string scenario;
         const char* balanceAfterRelaunch;
     } cases[] = {
-        // The dealt round's stake is in play: it is gone, as the round was.
-        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nuntil stand_btn 10\nwait 2\ndump killed.json\nwait 3600\n",
-         "4900"},
+        // The dealt round's stake is in play: it is gone, as the round was. A second after the deal
+        // the cards are still being dealt whatever they are, so no early end has settled it yet.
+        {"mid-round", kToTheTableWithAStake + "tap deal_btn\nwait 1\ndump killed.json\nwait 3600\n", "4900"},
         // A stake not yet dealt has left the saved balance, and comes back at the next start.
         {"between rounds", kToTheTableWithAStake + "dump killed.json\nwait 3600\n", "5000"},
     };
