@@ -190,7 +190,13 @@ void addButtons(ArtSet& art) {
 }
 
 void addScreenWide(ArtSet& art) {
-    for (auto [folder, width] : {std::pair<const char*, int>{"cos", 1280}, {"cos_ipad", 960}}) {
+    // The 4:3 tray sits right of the middle, between the balance plate and the buttons of its layout.
+    struct Folder {
+        const char* name;
+        int width;
+        double trayX, trayWidth;
+    };
+    for (auto [folder, width, tx, tw] : {Folder{"cos", 1280, 400, 480}, Folder{"cos_ipad", 960, 348, 384}}) {
         std::string sheet = std::string(folder) + "/sheets/screen";
         Picture rail(width, 200);
         cairo_t* cr = rail.cr();
@@ -209,8 +215,7 @@ void addScreenWide(ArtSet& art) {
             setColor(cr, Rgb::hex(grain.next() % 2 ? 0x2a1206 : 0xb06a38, grain.uniform(0.12, 0.3)));
             cairo_stroke(cr);
         }
-        // The recessed tray around the row of chips in the middle of the panel.
-        double tw = 480, tx = (w - tw) / 2;
+        // The recessed tray around the row of tray chips.
         roundedRect(cr, tx, 56, tw, 92, 24);
         verticalGradient(cr, 56, 148, Rgb::hex(0x1c0c04, 0.85), Rgb::hex(0x3a1a09, 0.7));
         cairo_fill_preserve(cr);
