@@ -17,7 +17,6 @@ Factory* Factory::share() {
             releaseStoredTrees();
             _dataCSB.clear();
         });
-        releaseStoredTrees();
     }
     return engine::Singletons::instance(instance);
 }

@@ -1,11 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -33,15 +35,21 @@ bool isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+// The file's bytes, or its first `maxBytes` when it is longer.
 template <typename Bytes>
-Bytes readWholeFile(const std::string& path) {
+Bytes readFile(const std::string& path, size_t maxBytes = std::numeric_limits<size_t>::max()) {
     if (path.empty()) return {};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::error_code error;
-    const auto size = fs::file_size(path, error);
+    const auto fileSize = fs::file_size(path, error);
     // A pipe or device has no size to go by: read it to its end.
-    if (error || !isRegularFile(path)) return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (error || !isRegularFile(path)) {
+        Bytes bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+        if (bytes.size() > maxBytes) bytes.resize(maxBytes);
+        return bytes;
+    }
+    const auto size = std::min<uintmax_t>(fileSize, maxBytes);
     // Sized once and read in one go: fonts and pictures are large, and a buffer grown byte by
     // byte would be slow and keep up to twice their size.
     Bytes bytes(static_cast<size_t>(size), '\0');
@@ -187,11 +195,15 @@ bool FileUtils::isFileExist(const std::string& filename) const { return !fullPat
 bool FileUtils::isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    return readWholeFile<std::string>(fullPathForFilename(filename));
+    return readFile<std::string>(fullPathForFilename(filename));
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
-    return readWholeFile<std::vector<uint8_t>>(fullPathForFilename(filename));
+    return readFile<std::vector<uint8_t>>(fullPathForFilename(filename));
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
+    return readFile<std::vector<uint8_t>>(fullPathForFilename(filename), maxBytes);
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -36,6 +36,8 @@ public:
 
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
+    // At most the first `maxBytes` of the file: enough to read a picture's header.
+    std::vector<uint8_t> getDataFromFile(const std::string& filename, size_t maxBytes) const;
 
     // The writable folder, always ending in "/"; created on demand.
     std::string getWritablePath() const;

@@ -63,8 +63,15 @@ bool Texture2D::initWithImage(Image* image) {
 }
 
 bool Texture2D::initWithFile(const std::string& fullPath, Decode decode) {
-    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
-    const auto header = decode == Decode::WHEN_NEEDED ? readImageHeader(bytes.data(), bytes.size()) : std::nullopt;
+    auto* files = FileUtils::getInstance();
+    std::optional<ImageHeader> header;
+    if (decode == Decode::WHEN_NEEDED) {
+        // A PNG states its size in its first bytes and a JPEG before its pixels, which this
+        // covers for all but pictures with very large metadata (those are decoded at once).
+        constexpr size_t kHeaderBytes = 64 * 1024;
+        const std::vector<uint8_t> start = files->getDataFromFile(fullPath, kHeaderBytes);
+        header = readImageHeader(start.data(), start.size());
+    }
     if (header) {
         _image.reset();
         _pixelsWide = header->width;
@@ -72,7 +79,7 @@ bool Texture2D::initWithFile(const std::string& fullPath, Decode decode) {
         _decodeFailed = false;
         ++_version;
     } else {
-        RefPtr<Image> image = decodePicture(bytes);
+        RefPtr<Image> image = decodePicture(files->getDataFromFile(fullPath));
         if (!image) {
             PlatformLog::write(PlatformLog::Level::Warning, "Texture2D", "cannot decode " + fullPath);
             return false;

@@ -10,7 +10,6 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "tools/Canvas.h"
 
 using tools::Canvas;
@@ -62,8 +61,6 @@ int main(int argc, char** argv) {
         ok = writePicture(app, (folder / (std::string(app.pictureKey) + ".png")).string()) && ok;
     }
     TTF_Quit();
-    // The pictures were handed to the pool; a tool has no frame loop to drain it.
-    engine::AutoreleasePool::getInstance()->clear();
     if (!ok) std::fprintf(stderr, "some pictures were not written\n");
     return ok ? 0 : 1;
 }

@@ -144,6 +144,9 @@ TEST_F(FileUtilsTest, ReadsEveryByte) {
     writeFile(_folder + "/res/raw.bin", bytes);
     EXPECT_EQ(files()->getStringFromFile("raw.bin"), bytes);
     EXPECT_EQ(files()->getDataFromFile("raw.bin"), std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    // A header read takes only the first bytes, and never more than the file has.
+    EXPECT_EQ(files()->getDataFromFile("raw.bin", 4), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4));
+    EXPECT_EQ(files()->getDataFromFile("raw.bin", 100), std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
 TEST_F(FileUtilsTest, WritableFolderIsCreatedAndEndsWithASlash) {
