@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <curl/curl.h>
-
 #include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/internal/network/HttpWorker.h"
+#include "engine/internal/network/HttpBackend.h"
 
 namespace engine {
 namespace network {
@@ -25,13 +23,8 @@ HttpClient* g_instance = nullptr;
 
 HttpClient* HttpClient::getInstance() {
     if (!g_instance) {
-        // libcurl's process-wide set-up happens once, before the first worker thread exists.
-        static const bool prepared = [] {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            std::atexit(destroyInstance);
-            return true;
-        }();
-        (void)prepared;
+        static const bool atExit = [] { return std::atexit(destroyInstance) == 0; }();
+        (void)atExit;
         g_instance = new HttpClient();
         Singletons::registerTeardown(&g_instance, destroyInstance);
     }
@@ -43,7 +36,7 @@ void HttpClient::destroyInstance() {
     g_instance = nullptr;
 }
 
-HttpClient::HttpClient() : _worker(std::make_unique<HttpWorker>()) {}
+HttpClient::HttpClient() : _worker(createHttpBackend()) {}
 
 HttpClient::~HttpClient() {
     Director::getInstance()->getScheduler()->unschedule(kDeliveryKey, this);

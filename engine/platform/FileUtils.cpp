@@ -225,17 +225,25 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
     purgeCachedEntries();
-    return writeAtomically(content.data(), content.size(), writablePathFor(path));
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(content.data(), content.size(), target), target);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
     purgeCachedEntries();
-    return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), writablePathFor(path));
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), target), target);
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
     purgeCachedEntries();
-    return ::unlink(writablePathFor(path).c_str()) == 0;
+    const std::string target = writablePathFor(path);
+    return written(::unlink(target.c_str()) == 0, target);
+}
+
+bool FileUtils::written(bool succeeded, const std::string& path) const {
+    if (succeeded && _writeListener) _writeListener(path);
+    return succeeded;
 }
 
 int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {

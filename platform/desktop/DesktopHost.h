@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/desktop/CommandLine.h"
@@ -28,17 +29,26 @@ public:
     // exit status (non-zero when the run could not start or its scenario failed).
     int run();
 
+    // The steps of run(), for a host whose frames are called by someone else (a browser):
+    // checks the folders and reads the scenario: nothing when the run can go on, else its exit status.
+    std::optional<int> prepare();
+    // Sets up the engine and makes the application; then launch() starts the game on `renderer`.
+    void configure();
+    bool launch(engine::SdlRenderer& renderer);
+    // The scenario's steps that are due, then one frame; false when the run is over.
+    bool frame(float measuredDelta);
+    // Saves, lets go of the game and gives the exit status.
+    int finish();
+    // The scenario being played, or null.
+    const ScenarioRunner* scenario() const { return _scenario.get(); }
+
 private:
     void configureEngine();
     bool loadScenario();
-    bool launch(engine::SdlRenderer& renderer);
     // Replaces the first scene by casino `index`'s table; false when there is no such casino.
     bool openTable(int index);
     int runHeadless();
     int runWindow();
-    // The scenario's steps that are due, then one frame; false when the run is over.
-    bool frame(float measuredDelta);
-    int finish();
 
     CommandLine _commandLine;
     std::unique_ptr<engine::Application> _application;
