@@ -159,6 +159,8 @@ protected:
     bool _isHostTurn = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    // The round has been looked at for a two-card 21 since the deal was completed.
+    bool _isEarlyEndChecked = false;
     float _endGameDelay = 0.f;
     float _nextHandDelay = 0.f;
     engine::Node* _splitNode = nullptr;

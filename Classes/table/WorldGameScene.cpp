@@ -89,7 +89,7 @@ void WorldGame::newGame(CasinoData* casino) {
     loadChips();
     setUIChipsText();
     resetDelayTimeResetGame();
-    _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _bet = 0;
     _isStandPending = false;

@@ -209,7 +209,7 @@ void WorldGame::resetGame() {
     releaseGroups();
 
     resetDelayTimeResetGame();
-    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _isStandPending = false;
     _standTimer = _settleTimer = -1.f;

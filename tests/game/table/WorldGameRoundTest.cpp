@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/WorldGame.h"
@@ -84,6 +85,24 @@ TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundBeforeThePlayerActs) {
     EXPECT_TRUE(allFaceUp(dealerHand())) << "both dealer cards are revealed";
     EXPECT_EQ(dealerHand()->getNumberCard(), 2);
     EXPECT_EQ(playerHand()->getNumberCard(), 2);
+}
+
+TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundEvenForAPlayerWhoActsAsTheDealEnds) {
+    for (const char* action : {"hit_btn", "stand_btn"}) {
+        SCOPED_TRACE(action);
+        stackShoe({"10_heart", "A_spade", "9_heart", "K_spade", "2_club"});
+        tap("chips_node/chip_100");
+        tap("deal_btn");
+        ASSERT_TRUE(stepUntil([this] { return isStarted(); }));
+        tap(action);
+        EXPECT_FALSE(isStandPending());
+        EXPECT_EQ(playerHand()->getNumberCard(), 2);
+        stepFrames(1);
+        EXPECT_TRUE(isFinished());
+        ASSERT_TRUE(stepUntil([this] { return !isPlaying(); }, 10.0));
+        EXPECT_EQ(UserData::share()->getLostGlobal(), 1);
+        UserData::share()->setLostGlobal(0);
+    }
 }
 
 TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
