@@ -64,6 +64,12 @@ struct HandTally {
     int best = 0;
 };
 
+// The number (1 to 9) of the first settlement rule that applies to the hand: 1 five cards up to
+// 21 each, 2 the player's five cards, 3 the dealer's five cards, 4 a two-card 21 each, 5 the
+// player's two-card 21, 6 the dealer's two-card 21, 7 the player's higher total or the dealer's
+// bust, 8 the dealer's higher total or the player's bust, 9 equal totals or both bust.
+int settlementRule(const HandTally& mine, const HandTally& host);
+
 // Decides a hand by the first of the nine settlement rules that applies: a five-card hand up to 21
 // beats anything but a dealer's five-card hand up to 21, a two-card 21 beats a dealer hand of three
 // or more cards, then the higher total up to 21 wins, and equal totals or two busts push.

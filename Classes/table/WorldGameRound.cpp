@@ -144,6 +144,7 @@ void WorldGame::update(float dt) {
     } else if (!_isFinished) {
         if (matchAutoEndGame()) {
             _isFinished = true;
+            markBlackjacks();
             // The round is over before anyone acts: its hit and stand go with it.
             namedChild(_rootNode, "in_game_node")->setVisible(false);
             _hostGroup->showFirstCard();
