@@ -33,9 +33,9 @@ constexpr float kBadgeHeight = 60.f;
 
 }  // namespace
 
-CardGroup* CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
-                             const engine::Vec2& readPosition) {
-    return engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition);
+engine::RefPtr<CardGroup> CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode,
+                                            engine::Node* scoreNode, const engine::Vec2& readPosition) {
+    return engine::adoptRef(engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition));
 }
 
 bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
@@ -49,8 +49,6 @@ bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine
     _complete = false;
     _wasShowSplit = false;
     _bet = 0;
-    // The hand keeps its node and badges alive for as long as it lives, wherever they hang.
-    _cardParentNode->retain();
     _cardParentNode->setLocalZOrder(90);
     if (_betNode) {
         _betNode->setLocalZOrder(100);
@@ -59,26 +57,16 @@ bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine
     return true;
 }
 
-CardGroup::~CardGroup() {
-    _cardParentNode->removeFromParentAndCleanup(true);
-    _cardParentNode->release();
-    for (auto& entry : _chipsNode) entry.second->release();
-    for (Card* card : _cards) {
-        card->release();
-        card->release();
-    }
-}
+CardGroup::~CardGroup() { _cardParentNode->removeFromParentAndCleanup(true); }
 
-void CardGroup::pushCard(Card* card) {
-    card->retain();
-    _cards.push_back(card);
-}
+void CardGroup::setCards(const std::vector<Card*>& cards) { _cards = {cards.begin(), cards.end()}; }
+
+void CardGroup::pushCard(Card* card) { _cards.emplace_back(card); }
 
 void CardGroup::eraseCard(Card* card) {
     auto found = std::find(_cards.begin(), _cards.end(), card);
     if (found == _cards.end()) return;
     _cards.erase(found);
-    card->release();
 }
 
 Card* CardGroup::getCardAtIndex(int index) const {
@@ -95,12 +83,7 @@ void CardGroup::setBet(int value) {
 
 void CardGroup::addBet(int value, engine::ui::Widget* image, bool animate) {
     // The row holds one image per value; a replaced image is forgotten, not taken off the table.
-    image->retain();
-    auto [slot, added] = _chipsNode.emplace(value, image);
-    if (!added) {
-        slot->second->release();
-        slot->second = image;
-    }
+    _chipsNode[value] = image;
 
     const float count = static_cast<float>(_chipsNode.size());
     float x = -((count - 1.f) / 2.f) * kChipSpacing + 6.f;

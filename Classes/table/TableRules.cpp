@@ -50,10 +50,10 @@ bool dealerStandsOnRoll(int best, int cardCount, int roll) {
     return cardCount == MAX_CARDS || best > 17 || (best == 17 && roll == 1) || (best == 16 && roll == 2);
 }
 
+int rollDealerDie(std::mt19937& random) { return std::uniform_int_distribution<int>(0, 5)(random); }
+
 bool dealerStands(int best, int cardCount) {
-    std::uniform_int_distribution<int> die(0, 5);
-    int roll = die(engine::randomEngine());
-    return dealerStandsOnRoll(best, cardCount, roll);
+    return dealerStandsOnRoll(best, cardCount, rollDealerDie(engine::randomEngine()));
 }
 
 ChipRefusal checkChip(int bet, int chipValue, int maxBet, int balance) {
@@ -100,12 +100,15 @@ int settlementRule(const HandTally& mine, const HandTally& host) {
     return 9;
 }
 
-HandResult settleHand(const HandTally& mine, const HandTally& host) {
-    static const HandResult kByRule[] = {HandResult::Push, HandResult::Win,  HandResult::Loss,
-                                         HandResult::Push, HandResult::Win,  HandResult::Loss,
-                                         HandResult::Win,  HandResult::Loss, HandResult::Push};
-    return kByRule[settlementRule(mine, host) - 1];
+HandResult ruleResult(int rule) {
+    switch (rule) {
+        case 2: case 5: case 7: return HandResult::Win;
+        case 3: case 6: case 8: return HandResult::Loss;
+        default: return HandResult::Push;
+    }
 }
+
+HandResult settleHand(const HandTally& mine, const HandTally& host) { return ruleResult(settlementRule(mine, host)); }
 
 int settlementPayout(HandResult result, int bet, bool usingX10) {
     switch (result) {

@@ -9,6 +9,7 @@
 #include "table/TableBalance.h"
 
 #include "common/ZuCallbackGuard.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
@@ -65,7 +66,7 @@ public:
     void update(float dt) override;
     void startGame();
     // A card drawn from the shoe, on `target` at the shoe's place; null when the shoe is empty.
-    Card* distributeTheCard(engine::Node* target);
+    engine::RefPtr<Card> distributeTheCard(engine::Node* target);
     // Every hand and card at rest.
     bool canDistributeTheCard() const;
     void matchAutoDistributeCard();
@@ -125,7 +126,7 @@ protected:
     bool dealCardTo(CardGroup* group, int zOrder = -1);
     // A new empty hand at `anchor`'s place, with a score badge from `scoreFile` and, for the
     // player, a bet label.
-    CardGroup* createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
+    engine::RefPtr<CardGroup> createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
     void releaseGroups();
     // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
     void startPendingStand(float delay);
@@ -162,8 +163,8 @@ protected:
     engine::ui::ImageView* _shoeNode = nullptr;
     engine::ui::Text* _chipsText = nullptr;
     engine::ui::Text* _betText = nullptr;
-    CardGroup* _hostGroup = nullptr;
-    std::vector<CardGroup*> _myGroups;
+    engine::RefPtr<CardGroup> _hostGroup;
+    std::vector<engine::RefPtr<CardGroup>> _myGroups;
     int _currentGroup = 0;
     bool _isHostTurn = false;
     bool _isStarted = false;

@@ -46,11 +46,10 @@ constexpr float kChipScaleInBalance = 0.7f;
 // Moves `node` under `parent` without changing where it shows on screen.
 void reparentKeepingPlace(engine::Node* node, engine::Node* parent, int zOrder) {
     engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
-    node->retain();
+    const engine::RefPtr<engine::Node> heldWhileItHasNoParent = node;
     node->removeFromParentAndCleanup(true);
     node->setPosition(parent->convertToNodeSpace(world));
     parent->addChild(node, zOrder);
-    node->release();
 }
 
 // Where on the screen a point lies that is `offset` away from `node`'s place in its parent.
