@@ -6,6 +6,7 @@
 #include "profile/UserData.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
+#include "engine/ui/Text.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -16,6 +17,12 @@ std::vector<std::string> facesOf(const CardGroup* hand) {
     std::vector<std::string> faces;
     for (Card* card : hand->getCards()) faces.push_back(card->getCardInfo().image.substr(5));
     return faces;
+}
+
+// What a hand's score badge reads.
+std::string badgeOf(const CardGroup* hand) {
+    auto* label = hand ? dynamic_cast<engine::ui::Text*>(hand->getscoreNode()->getChildByName("lb_score")) : nullptr;
+    return label ? label->getString() : "<no badge>";
 }
 
 bool allFaceUp(const CardGroup* hand) {
@@ -85,6 +92,8 @@ TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundBeforeThePlayerActs) {
     EXPECT_TRUE(allFaceUp(dealerHand())) << "both dealer cards are revealed";
     EXPECT_EQ(dealerHand()->getNumberCard(), 2);
     EXPECT_EQ(playerHand()->getNumberCard(), 2);
+    EXPECT_EQ(badgeOf(dealerHand()), "BLACKJACK") << "the revealed two-card 21 says why the round ended";
+    EXPECT_EQ(badgeOf(playerHand()), "16");
 }
 
 TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundEvenForAPlayerWhoActsAsTheDealEnds) {
@@ -111,15 +120,18 @@ TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
     // Watched until the table resets for the next round, which releases the hands.
     int mostDealerCards = 0;
     bool dealerFaceUp = false;
+    std::string badgesBeforeTheCardsLeave;
     ASSERT_TRUE(stepUntil([&] {
         if (CardGroup* dealer = dealerHand()) {
             mostDealerCards = std::max(mostDealerCards, dealer->getNumberCard());
             dealerFaceUp = allFaceUp(dealer);
+            if (!playerHand()->getChecked()) badgesBeforeTheCardsLeave = badgeOf(playerHand());
         }
         return !isPlaying();
     }));
     EXPECT_EQ(mostDealerCards, 2) << "12 would draw, but the round is over";
     EXPECT_TRUE(dealerFaceUp);
+    EXPECT_EQ(badgesBeforeTheCardsLeave, "BLACKJACK");
 }
 
 TEST_F(WorldGameRoundTest, StandOn15IsRefusedWithTheMessageUntilTheNextHit) {
