@@ -143,7 +143,7 @@ TEST_F(SandboxStoreTest, UnknownProductsFailAndTheListMatchesTheCoinPacks) {
     std::vector<std::string> names;
     for (const PurchaseProduct& product : store->getProducts()) names.push_back(product.name + " " + product.priceText);
     EXPECT_EQ(names, (std::vector<std::string>{"pack_1 $0.99", "pack_2 $1.99", "pack_3 $4.99", "pack_4 $9.99",
-                                               "pack_5 $19.99", "pack_6 $49.99"}));
+                                               "pack_5 $19.99", "pack_6 $49.99", "pack_7 $99.99"}));
 }
 
 TEST_F(SandboxStoreTest, ItSellsEveryPackOfTheGamesCatalogueAtThePriceTheStoreShows) {
