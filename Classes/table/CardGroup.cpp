@@ -26,6 +26,10 @@ constexpr float kCardSpacing = 30.f;
 constexpr float kChipSpacing = 10.f;
 constexpr float kChipRowY = 150.f;
 constexpr float kBetLabelAboveChips = 60.f;
+// Badge widths for a soft total ("7/17") and for "BLACKJACK".
+constexpr float kSoftTotalBadgeWidth = 150.f;
+constexpr float kBlackjackBadgeWidth = 196.f;
+constexpr float kBadgeHeight = 60.f;
 
 }  // namespace
 
@@ -193,8 +197,21 @@ float CardGroup::showSecondCard() {
     return revealByMoving(1, 100.f, -100.f, getNumberCard() + 2);
 }
 
+void CardGroup::widenBadge(float width) {
+    if (auto* panel = namedChild<engine::ui::Layout>(_scoreNode, "Panel_1")) {
+        panel->setContentSize(engine::Size{width, kBadgeHeight});
+    }
+}
+
 void CardGroup::showUIScore() {
     if (_checked) return;
+    if (_showsBlackjack) {
+        // Said at once: the round has ended on it, and the cards leave as soon as they are turned.
+        _scoreNode->setVisible(true);
+        if (auto* label = namedChild<engine::ui::Text>(_scoreNode, "lb_score")) label->setString("BLACKJACK");
+        widenBadge(kBlackjackBadgeWidth);
+        return;
+    }
     std::vector<int> totals = scores(false);
     if (totals.empty() || totals.front() == 0) {
         _scoreNode->setVisible(false);
@@ -211,9 +228,7 @@ void CardGroup::showUIScore() {
     for (int total : totals) {
         if (!text.empty()) {
             text += "/";
-            if (auto* panel = namedChild<engine::ui::Layout>(_scoreNode, "Panel_1")) {
-                panel->setContentSize(engine::Size{150.f, 60.f});
-            }
+            widenBadge(kSoftTotalBadgeWidth);
         }
         text += std::to_string(total);
     }

@@ -75,6 +75,9 @@ public:
     virtual void setChecked(bool checked) { _checked = checked; }
     virtual bool getWasShowSplit() const { return _wasShowSplit; }
     virtual void setWasShowSplit(bool spent) { _wasShowSplit = spent; }
+    // A two-card 21 that ended the round early: its badge reads "BLACKJACK" until the hand is settled.
+    void setShowsBlackjack(bool shows) { _showsBlackjack = shows; }
+    bool showsBlackjack() const { return _showsBlackjack; }
     virtual engine::Vec2 getReadPosition() const { return _readPosition; }
     virtual void setReadPosition(const engine::Vec2& position) { _readPosition = position; }
 
@@ -82,6 +85,8 @@ protected:
     CardGroup() = default;
 
 private:
+    // The score badge's panel takes `width`, for a text longer than one total.
+    void widenBadge(float width);
     // Slides card `index` out, turns it up on top of the others, and slides it back.
     float revealByMoving(int index, float out, float back, int zOrder);
 
@@ -93,6 +98,7 @@ private:
     bool _complete = false;
     bool _checked = false;
     bool _wasShowSplit = false;
+    bool _showsBlackjack = false;
     engine::Vec2 _readPosition;
     std::map<int, engine::RefPtr<engine::ui::Widget>> _chipsNode;
     int _bet = 0;

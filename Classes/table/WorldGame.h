@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/CardInfo.h"
+#include "table/TableBalance.h"
 
 #include "common/ZuCallbackGuard.h"
 #include "engine/base/RefPtr.h"
@@ -16,6 +17,7 @@
 class Card;
 class CardGroup;
 class CasinoData;
+struct ResultCaption;
 
 namespace engine {
 struct Create;
@@ -32,7 +34,8 @@ class Text;
 //
 // The class is spread over files by concern: WorldGameScene (building and dressing the scene,
 // buttons, pop-ups, leaving), WorldGameRound (the deal, the turns, the dealer), WorldGameBetting
-// (chips, stacks, max, deal), WorldGameSplit and WorldGameSettlement.
+// (chips, stacks, max, deal), WorldGameSplit, WorldGameSettlement and WorldGamePresentation (what
+// the table adds so a round reads at a glance).
 class WorldGame : public engine::Layer {
 public:
     using TouchType = engine::ui::Widget::TouchEventType;
@@ -139,8 +142,14 @@ protected:
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
     engine::Node* showResult(const std::string& file);
+    // Writes the settled hand's caption beneath the result just shown.
+    void addResultCaption(const ResultCaption& caption);
     // Each chip still on the table flies into the balance label and goes.
     void flyChipsToBalance(const engine::Vector<engine::Node*>& chips);
+
+    // --- presentation (WorldGamePresentation.cpp)
+    // The two-card 21s that ended the round early read "BLACKJACK" on their badges.
+    void markBlackjacks();
 
     // --- shoe (WorldGameShoe.cpp)
     // The next card of the shoe, which is first refilled around the cards on the table when empty.
@@ -160,6 +169,8 @@ protected:
     bool _isHostTurn = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    // The round has been looked at for a two-card 21 since the deal was completed.
+    bool _isEarlyEndChecked = false;
     float _endGameDelay = 0.f;
     float _nextHandDelay = 0.f;
     engine::Node* _splitNode = nullptr;
@@ -173,6 +184,8 @@ protected:
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
     bool _isUsingX10 = false;
+    // The balance on the felt while the panel is away.
+    TableBalance _tableBalance;
     // Callbacks handed to the ads manager and the chip store reach nothing once the table has gone.
     ZuCallbackGuard _callbackGuard;
     friend struct engine::Create;
