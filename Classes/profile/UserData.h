@@ -20,7 +20,9 @@ public:
     static UserData* share();
 
     // Replaces every map with the save file's entries (those with a value), then returns a table
-    // stake left from the last run to the balance.
+    // stake left from the last run to the balance. A save whose counts are out of their range (a
+    // negative balance, stake or counter, text where a number belongs) is kept aside as damaged
+    // and its last good copy is used when that is sound, else a new save starts.
     void Load();
     void save();
     // False while writes of the save file fail (since the last save that wrote something).

@@ -6,6 +6,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/View.h"
+#include "engine/network/HttpClient.h"
 #include "engine/render/FrameRecording.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,9 @@ private:
 };
 
 ActionTicker* g_actionTicker = nullptr;
+
+// The scheduler's key of tasks posted to the main thread; each poster's key is its target.
+constexpr const char* kPostedTaskKey = "engine.core.Director.posted";
 }  // namespace
 
 Director* Director::getInstance() {
@@ -42,6 +46,9 @@ Director::Director()
       _lastDrawn(std::make_unique<FrameRecording>()) {
     g_actionTicker = new ActionTicker(_actionManager.get());
     _scheduler->scheduleUpdate(g_actionTicker, kActionManagerPriority, false);
+    network::HttpClient::setMainThreadPoster([this](void* key, std::function<void()> task) {
+        _scheduler->schedule([task = std::move(task)](float) { task(); }, key, 0.f, 0, 0.f, false, kPostedTaskKey);
+    });
 }
 
 Director::~Director() = default;

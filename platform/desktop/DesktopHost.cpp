@@ -57,6 +57,8 @@ DesktopHost::~DesktopHost() = default;
 void DesktopHost::configureEngine() {
     // The flags were checked when the command line was read.
     SandboxSettings sandbox;
+    // A run without a publisher server is a phone without network, unless a flag says otherwise.
+    if (_commandLine.offline) sandbox.set("network", "off");
     std::string unused;
     sandbox.parse(_commandLine.sandbox, unused);
     SandboxSettings::setCurrent(sandbox);
