@@ -205,4 +205,5 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
 void WorldGame::setUIChipsText() {
     _betText->setString(_bet != 0 ? "BET : $" + convertToMoney(_bet) : "");
     _chipsText->setString("$ " + convertToMoney(balance()));
+    _tableBalance.show(balance());
 }

@@ -63,6 +63,8 @@ bool WorldGame::init() {
     _chipsText = namedChild<engine::ui::Text>(wooden, "chips_text");
     _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
 
+    _tableBalance.attach(_rootNode);
+
     _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
     namedChild(_rootNode, "result_node")->setLocalZOrder(kPanelZOrder);
@@ -89,7 +91,7 @@ void WorldGame::newGame(CasinoData* casino) {
     loadChips();
     setUIChipsText();
     resetDelayTimeResetGame();
-    _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _bet = 0;
     _isStandPending = false;
@@ -144,12 +146,14 @@ void WorldGame::addEventForButton() {
 }
 
 void WorldGame::showWoodenPart() {
+    _tableBalance.setShown(false);
     if (auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject())) {
         timeline->play("show", false);
     }
 }
 
 void WorldGame::hideWoodenPart() {
+    _tableBalance.setShown(true);
     if (auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject())) {
         timeline->play("hide", false);
     }

@@ -21,6 +21,7 @@
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "table/NamedChild.h"
+#include "table/ResultCaptionNode.h"
 #include "table/TableRules.h"
 
 namespace {
@@ -45,11 +46,10 @@ constexpr float kChipScaleInBalance = 0.7f;
 // Moves `node` under `parent` without changing where it shows on screen.
 void reparentKeepingPlace(engine::Node* node, engine::Node* parent, int zOrder) {
     engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
-    node->retain();
+    const engine::RefPtr<engine::Node> heldWhileItHasNoParent = node;
     node->removeFromParentAndCleanup(true);
     node->setPosition(parent->convertToNodeSpace(world));
     parent->addChild(node, zOrder);
-    node->release();
 }
 
 // Where on the screen a point lies that is `offset` away from `node`'s place in its parent.
@@ -77,11 +77,21 @@ void WorldGame::matchEndGame() {
         _hostGroup->setChecked(true);
     }
 
+    const int balanceBefore = balance();
     switch (TableRules::settleHand(mine, host)) {
         case TableRules::HandResult::Win: showUIWin(); break;
         case TableRules::HandResult::Loss: showUILost(); break;
         case TableRules::HandResult::Push: showUIPushed(); break;
     }
+    addResultCaption(makeResultCaption(mine, host, hand->getBet(), _isUsingX10));
+    _tableBalance.countUp(balanceBefore, balance());
+}
+
+void WorldGame::addResultCaption(const ResultCaption& caption) {
+    engine::Node* resultNode = namedChild(_rootNode, "result_node");
+    if (resultNode->getChildrenCount() == 0) return;
+    // A child of the banner's scene, so it goes whenever the result is removed.
+    if (engine::Node* node = createResultCaptionNode(caption)) resultNode->getChildren().back()->addChild(node);
 }
 
 void WorldGame::showUIWin() {
@@ -209,7 +219,7 @@ void WorldGame::resetGame() {
     releaseGroups();
 
     resetDelayTimeResetGame();
-    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _isStandPending = false;
     _standTimer = _settleTimer = -1.f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -47,6 +48,18 @@ TEST_F(DeploymentSettingsTest, TheWritableFileOverridesThePackagedOneAndTheFlagO
     EXPECT_EQ(Config::SERVER_URL, "http://127.0.0.1:8080/");
     EXPECT_EQ(Config::USER_DATA_URL, "http://127.0.0.1:8080/getapi/");
     EXPECT_EQ(Config::FACEBOOK_CHECK_URL, "http://127.0.0.1:8080/");
+}
+
+TEST_F(DeploymentSettingsTest, TheServerFlagTakesTheUserDataKeyTheServerWasStartedWith) {
+    std::ofstream(writable + "settings.cfg") << "USER_DATA_API_KEY=from-the-file\n";
+    ::setenv("PUBLISHER_API_KEY", "from-the-server", 1);
+    apply("");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-file") << "no --server: the deployment's key";
+    apply("http://127.0.0.1:8080/");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-server");
+    ::unsetenv("PUBLISHER_API_KEY");
+    apply("http://127.0.0.1:8080/");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-file") << "a server started without a key";
 }
 
 TEST_F(DeploymentSettingsTest, WithoutFilesNothingChangesAndNothingIsPrinted) {

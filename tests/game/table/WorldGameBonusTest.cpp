@@ -76,11 +76,14 @@ TEST_F(WorldGameBonusTest, AWatchedVideoTurnsOnTheBonusForEveryWinOfTheNextRound
     EXPECT_FALSE(shown("start_game_node/btn_x10"));
 
     playWinningRound();
+    EXPECT_EQ(captions, std::vector<std::string>{"19 vs 18 |  | +$2,000 x10"});
+    EXPECT_EQ(balancesShown, std::vector<std::string>{"6,900"});
     EXPECT_EQ(balance(), 5000 - 100 + 2000 - 100);
     EXPECT_FALSE(shown("usingx10")) << "the reset ends the bonus";
     EXPECT_TRUE(shown("start_game_node/btn_x10"));
 
     playWinningRound();
+    EXPECT_EQ(captions, std::vector<std::string>{"19 vs 18 |  | +$400"}) << "the kept stake and one more chip";
     EXPECT_EQ(balance(), 6800 + 200 - 100);
 }
 
