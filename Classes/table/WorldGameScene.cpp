@@ -87,6 +87,8 @@ bool WorldGame::init() {
 
 void WorldGame::newGame(CasinoData* casino) {
     _casino = casino;
+    // A bonus watched at a table left before its deal, or before the game ended, is still to use.
+    _isUsingX10 = UserData::share()->getTableBonus();
     buildUI();
     loadChips();
     setUIChipsText();
@@ -127,9 +129,9 @@ void WorldGame::buildUI() {
 
     engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
     bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
-    x10->setVisible(videoReady);
+    x10->setVisible(videoReady && !_isUsingX10);
     if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
-    namedChild(_rootNode, "usingx10")->setVisible(false);
+    namedChild(_rootNode, "usingx10")->setVisible(_isUsingX10);
 }
 
 void WorldGame::addEventForButton() {
