@@ -15,6 +15,8 @@
 #include "platform/desktop/SingleTouch.h"
 #include "shop/DataCoin.h"
 #include "support/EngineFixture.h"
+#include "support/FullDisk.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(SandboxStoreTest, AnApprovedPurchaseIsReportedAtEveryStartUntilTheGameFin
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"ready", "paid pack_1 sandbox-000002"}));
     ASSERT_EQ(store->unfinished().size(), 1u);
     EXPECT_EQ(store->unfinished()[0].title, "5,000 Chips");
+}
+
+// A purchase approved while the disk is full is reported as usual and kept in memory; its ledger
+// write is tried every frame, reported once, and lands as soon as there is room.
+TEST_F(SandboxStoreTest, APurchaseApprovedOnAFullDiskReachesTheLedgerWhenThereIsRoom) {
+    launch(SandboxStore::Answer::APPROVE);
+    testing_support::LogCapture log;
+    {
+        testing_support::FullDisk full;
+        store->purchase("pack_2");
+        stepFrames(30);
+        EXPECT_EQ(reports.lines.back(), "paid pack_2 sandbox-000001");
+        EXPECT_EQ(store->unfinished().size(), 1u);
+        // A restart of the store meanwhile keeps what the ledger file does not hold yet.
+        store->start({});
+        stepFrames(2);
+        EXPECT_EQ(store->unfinished().size(), 1u);
+    }
+    EXPECT_EQ(log.matching("purchase ledger cannot be written").size(), 1u) << log.text();
+    stepFrames(1);
+    EXPECT_EQ(log.matching("purchase ledger is written again").size(), 1u) << log.text();
+
+    launch(SandboxStore::Answer::APPROVE);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"ready", "paid pack_2 sandbox-000001"}));
 }
 
 TEST_F(SandboxStoreTest, EachAnswerSettingGivesItsReport) {
