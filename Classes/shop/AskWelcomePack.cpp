@@ -5,6 +5,7 @@
 #include "engine/base/Create.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
 
@@ -54,7 +55,11 @@ void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
     }
     AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
     ads->showRewardAd(_videoGuard([this](bool completed, int) {
-        if (completed) give(VIDEO_CHIPS);
+        if (completed) {
+            give(VIDEO_CHIPS);
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END);
+        }
     }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -139,6 +140,9 @@ protected:
     // The balance and the table stake in one save (WorldGameStake.cpp).
     void setBalanceAndStake(int chips, int stake);
 
+    // The bet message, shown until `holds` turns false at a change of the balance or the stake.
+    void showBetMessage(const std::string& text, const std::function<bool()>& holds);
+
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
     engine::Node* showResult(const std::string& file);
@@ -183,6 +187,8 @@ protected:
     float _settleTimer = -1.f;
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
+    // Whether the cause of the bet message on screen still holds; empty while none shows.
+    std::function<bool()> _betMessageHolds;
     bool _isUsingX10 = false;
     // The balance on the felt while the panel is away.
     TableBalance _tableBalance;

@@ -190,6 +190,7 @@ void WorldGame::showChuaDatTien(const std::string& text) {
 }
 
 void WorldGame::hideChuaDatTien() {
+    _betMessageHolds = nullptr;
     if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "lobby/LayerMenu.h"
+#include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
 #include "game/table/TableFixture.h"
 #include "table/WorldGame.h"
@@ -20,6 +21,11 @@ protected:
     void stake(int value) {
         tap("chips_node/chip_" + std::to_string(value));
         stepSeconds(0.25);
+    }
+    // A purchase in the chip store credits the balance and runs the table's refresh.
+    void setBalanceAsTheStoreWould(int chips) {
+        UserData::share()->setchip(chips);
+        table->setUIChipsText();
     }
     std::string message() { return shown("chua_du_dat_tien_node") ? textOf("chua_du_dat_tien_node/lb_bet") : ""; }
 };
@@ -49,6 +55,30 @@ TEST_F(WorldGameBettingTest, AChipOverTheMaximumShowsTheFormattedMaximum) {
     EXPECT_EQ(message(), "Max bet is $ 1,000");
     EXPECT_EQ(table->getBet(), 900);
     EXPECT_EQ(savedBalance(), 4100);
+}
+
+TEST_F(WorldGameBettingTest, ABetMessageGoesWhenTheStakeOrBalanceNoLongerBearsItOut) {
+    // Over the maximum: one chip back still leaves 500 too many, the second makes room.
+    open(5000, {10, 1000, {100, 500}});
+    stake(500);
+    stake(100);
+    stake(100);
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    stepSeconds(0.25);
+    EXPECT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    EXPECT_EQ(message(), "");
+
+    // Short of chips: chips bought at the table (the store refreshes the table's labels).
+    open(250, {10, 1000, {100, 500}});
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(400);
+    EXPECT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(1500);
+    EXPECT_EQ(message(), "");
 }
 
 TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
