@@ -217,6 +217,7 @@ void WorldGame::resetGame() {
     hideUIEndGame();
     CardManager::share()->reset();
     releaseGroups();
+    showHandPlaces();
 
     resetDelayTimeResetGame();
     _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
