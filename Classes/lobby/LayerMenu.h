@@ -74,6 +74,11 @@ private:
     void drawOffers();
     int pageCount() const;
     void onOptions(engine::Ref* sender, TouchType type);
+    // The lobby's keys (LayerMenuNavigation.cpp): the selection starts on the shown page's PLAY,
+    // Left and Right page, C opens the store, O (or menu) the options, back the exit dialog.
+    void registerNavigation(engine::Node* root);
+    // The PLAY button of the page shown, if any.
+    engine::ui::Widget* shownPlayButton() const;
 
     engine::Node* _cityNode = nullptr;
     engine::ui::Text* _chipsText = nullptr;

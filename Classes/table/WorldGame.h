@@ -58,6 +58,10 @@ public:
     void hideChuaDatTien();
     void cb_menu(engine::Ref* sender, TouchType type);
 
+    // The table's keys (WorldGameNavigation.cpp): D deal, H hit, S stand, X max, 1-9 the tray's
+    // chips, Y and N the split offer, V the x10 video, back the menu or the split offer's "no".
+    void registerNavigation();
+
     // --- round (WorldGameRound.cpp)
     void update(float dt) override;
     void startGame();

@@ -87,6 +87,7 @@ void WorldGame::newGame(CasinoData* casino) {
     _casino = casino;
     buildUI();
     loadChips();
+    registerNavigation();
     setUIChipsText();
     resetDelayTimeResetGame();
     _isPlaying = _isHostTurn = _isStarted = _isFinished = false;

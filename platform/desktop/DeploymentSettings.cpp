@@ -23,10 +23,12 @@ void applyFile(const std::string& folder) {
 }  // namespace
 
 void applyDeploymentSettings(const std::string& resourceFolder, const std::string& writableFolder,
-                             const std::string& serverUrl) {
+                             const std::string& serverUrl, bool windowed, std::optional<bool> navigation) {
+    if (windowed) Config::KEY_NAVIGATION = true;
     applyFile(resourceFolder);
     applyFile(writableFolder);
     if (!serverUrl.empty()) Config::useServer(serverUrl);
+    if (navigation) Config::KEY_NAVIGATION = *navigation;
 }
 
 }  // namespace desktop

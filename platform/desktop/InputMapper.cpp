@@ -52,7 +52,7 @@ void InputMapper::handleEvent(const SDL_Event& event) {
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId))
                 _touch.up(designFromNormalised(event.tfinger.x, event.tfinger.y));
             break;
-        default: break;
+        default: _gamepads.handleEvent(event); break;
     }
 }
 

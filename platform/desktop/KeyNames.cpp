@@ -35,6 +35,19 @@ KeyCode keyCodeFromSdl(SDL_Keycode key) {
     }
 }
 
+KeyCode keyCodeFromGamepadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::KEY_UP_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::KEY_DOWN_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::KEY_LEFT_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::KEY_DPAD_CENTER;
+        case SDL_CONTROLLER_BUTTON_B: return KeyCode::KEY_BACK;
+        case SDL_CONTROLLER_BUTTON_START: return KeyCode::KEY_MENU;
+        default: return KeyCode::KEY_NONE;
+    }
+}
+
 std::optional<KeyCode> keyCodeFromName(const std::string& name) {
     static const std::map<std::string, KeyCode> named = {
         {"back", KeyCode::KEY_BACK},   {"menu", KeyCode::KEY_MENU},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 #include <optional>
@@ -13,6 +14,10 @@ namespace desktop {
 // the game has one way to hear that the player wants to leave a screen. KEY_NONE for keys the
 // game has no use for.
 engine::EventKeyboard::KeyCode keyCodeFromSdl(SDL_Keycode key);
+
+// The engine key a gamepad button stands for: the D-pad is the arrows, A is OK, B is back and
+// Start the menu key. KEY_NONE for the other buttons.
+engine::EventKeyboard::KeyCode keyCodeFromGamepadButton(Uint8 button);
 
 // The engine key named in a scenario: back, menu, enter, space, tab, backspace, left, right, up,
 // down, a single letter or digit. Nothing for an unknown name.
