@@ -1,7 +1,5 @@
 #include "platform/desktop/Gamepads.h"
 
-#include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "platform/desktop/KeyNames.h"
 
 namespace desktop {
@@ -29,8 +27,7 @@ bool Gamepads::handleEvent(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const auto code = keyCodeFromGamepadButton(event.cbutton.button);
-            if (code != engine::EventKeyboard::KeyCode::KEY_NONE)
-                engine::Director::getInstance()->getEventDispatcher()->dispatchKeyEvent(code, event.cbutton.state == SDL_PRESSED);
+            if (code != engine::EventKeyboard::KeyCode::KEY_NONE) sendKey(code, event.cbutton.state == SDL_PRESSED);
             return true;
         }
         default: return false;

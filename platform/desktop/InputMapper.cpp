@@ -73,7 +73,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     auto code = keyCodeFromSdl(event.keysym.sym);
     if (code == engine::EventKeyboard::KeyCode::KEY_NONE) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchKeyEvent(code, event.state == SDL_PRESSED);
+    sendKey(code, event.state == SDL_PRESSED);
 }
 
 Vec2 InputMapper::designFromWindow(float x, float y) const {

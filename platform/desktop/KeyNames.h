@@ -19,8 +19,12 @@ engine::EventKeyboard::KeyCode keyCodeFromSdl(SDL_Keycode key);
 // Start the menu key. KEY_NONE for the other buttons.
 engine::EventKeyboard::KeyCode keyCodeFromGamepadButton(Uint8 button);
 
-// The engine key named in a scenario: back, menu, enter, space, tab, backspace, left, right, up,
-// down, a single letter or digit. Nothing for an unknown name.
+// The engine key named in a scenario: back, menu, enter, ok (a remote's or gamepad's), space, tab,
+// backspace, left, right, up, down, a single letter or digit. Nothing for an unknown name.
 std::optional<engine::EventKeyboard::KeyCode> keyCodeFromName(const std::string& name);
+
+// The one way a key reaches the game, from the keyboard, a gamepad or a scenario alike: the
+// engine's key dispatch, where the sandbox's overlays hear it first.
+void sendKey(engine::EventKeyboard::KeyCode code, bool pressed);
 
 }  // namespace desktop
