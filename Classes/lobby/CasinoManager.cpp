@@ -16,8 +16,8 @@ std::string attributeText(const tinyxml2::XMLElement& element, const char* name)
     return value ? value : "";
 }
 
-CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
-    auto* casino = new CasinoData();
+engine::RefPtr<CasinoData> casinoFromElement(const tinyxml2::XMLElement& element) {
+    auto casino = engine::adoptRef(new CasinoData());
     casino->name = DigitNameXml::nameOf(element);
     casino->title = attributeText(element, "title");
     casino->badge_icon = attributeText(element, "badge_icon");
@@ -44,14 +44,7 @@ CasinoManager* CasinoManager::share() {
     return engine::Singletons::instance(_instance);
 }
 
-void CasinoManager::destroyInstance() {
-    if (_instance) _instance->release();
-    _instance = nullptr;
-}
-
-CasinoManager::~CasinoManager() {
-    for (CasinoData* casino : _data) casino->release();
-}
+void CasinoManager::destroyInstance() { engine::Singletons::reset(_instance); }
 
 CasinoData* CasinoManager::getDataAtIndex(int index) const {
     if (_data.empty()) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerCoin.h"
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
@@ -69,9 +70,22 @@ void LayerSorry::cb_back(engine::Ref*, Widget::TouchEventType type) {
 void LayerSorry::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::string& packId) {
     if (type != Widget::TouchEventType::ENDED) return;
     Sound::share()->PlaySoundEffect("click", false);
+    if (packId.empty()) {
+        // No pack of the catalogue is big enough: the chip store has every way to chips there is.
+        openStoreInstead();
+        return;
+    }
     shop_popup::startPurchase(this, packId, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
         payResut(result, product);
     });
+}
+
+void LayerSorry::openStoreInstead() {
+    LayerCoin* store = LayerCoin::create();
+    if (!store) return;
+    store->addToCurrentScene();
+    store->pushFunc([] { shop_popup::refreshLobby(); });
+    removeFromParentAndCleanup(true);
 }
 
 void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {

@@ -7,14 +7,14 @@
 #include "engine/scenefile/SceneFile.h"
 
 std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
-std::map<std::string, std::vector<engine::Node*>> Factory::_totalNodes;
+std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> Factory::_totalNodes;
 
 Factory* Factory::share() {
     static Factory* instance = nullptr;
     if (!instance) {
         // The stores are the class's own: a reset process starts with them empty.
         engine::Singletons::registerTeardown(&_dataCSB, [] {
-            releaseStoredTrees();
+            _totalNodes.clear();
             _dataCSB.clear();
         });
     }
@@ -24,7 +24,7 @@ Factory* Factory::share() {
 engine::Node* Factory::getNodeCSB(const std::string& file) {
     auto stored = _totalNodes.find(file);
     if (stored != _totalNodes.end() && !stored->second.empty()) {
-        engine::Node* node = stored->second.front();
+        engine::RefPtr<engine::Node> node = std::move(stored->second.front());
         stored->second.erase(stored->second.begin());
         node->setVisible(true);
         // A tree taken off its screen had its actions stopped: its timeline runs on it again, so
@@ -32,8 +32,7 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
         auto* timeline = dynamic_cast<engine::ActionTimeline*>(node->getUserObject());
         if (timeline && timeline->getTarget() != node) node->runAction(timeline);
         // The store's reference goes to the caller's frame, as for a freshly built tree.
-        node->autorelease();
-        return node;
+        return node.autorelease();
     }
 
     // Tree and timeline come from one parse of the bytes.
@@ -51,8 +50,7 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
 void Factory::addToStore(const std::string& file, engine::Node* node) {
     if (!node) return;
     node->setVisible(false);
-    node->retain();
-    _totalNodes[file].push_back(node);
+    _totalNodes[file].emplace_back(node);
 }
 
 std::vector<uint8_t> Factory::getDataCSB(const std::string& file) {
@@ -67,10 +65,4 @@ bool Factory::addDataCSB(const std::string& file) {
     return true;
 }
 
-void Factory::clear() { releaseStoredTrees(); }
-
-void Factory::releaseStoredTrees() {
-    for (auto& entry : _totalNodes)
-        for (engine::Node* node : entry.second) node->release();
-    _totalNodes.clear();
-}
+void Factory::clear() { _totalNodes.clear(); }

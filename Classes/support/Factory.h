@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Singletons;
@@ -35,12 +36,10 @@ public:
     // By scene file name exactly as asked for: the file's bytes, kept for the process once read
     // (an empty entry for a file that could not be read, so it is not read again).
     static std::map<std::string, std::vector<uint8_t>> _dataCSB;
-    // By scene file name: trees handed back for reuse, each retained by the store.
-    static std::map<std::string, std::vector<engine::Node*>> _totalNodes;
+    // By scene file name: trees handed back for reuse.
+    static std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> _totalNodes;
 
 private:
-    static void releaseStoredTrees();
-
     Factory() = default;
     friend class engine::Singletons;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "table/CardInfo.h"
+#include "table/ShoeOrder.h"
 
 namespace engine {
 class Singletons;
@@ -33,17 +34,14 @@ public:
     // order, while they are in the shoe; then random draws resume.
     void stackNextCards(const std::vector<std::string>& images);
 
-    virtual const std::vector<CardInfo>& getAvailableCards() const { return _availableCards; }
-    virtual const std::vector<CardInfo>& getDealtCards() const { return _dealtCards; }
+    virtual const std::vector<CardInfo>& getAvailableCards() const { return _shoe.available(); }
+    virtual const std::vector<CardInfo>& getDealtCards() const { return _shoe.dealt(); }
 
 private:
     CardManager() = default;
 
-    std::vector<CardInfo> _availableCards;
-    std::vector<CardInfo> _dealtCards;
-    // The catalogue as loaded, for a fresh deck and for the reset after one.
-    std::vector<CardInfo> _catalogue;
-    bool _freshDeckOpened = false;
+    // The shoe and the dealt pile, with the catalogue as loaded for a fresh deck.
+    ShoeOrder<CardInfo> _shoe;
     std::deque<std::string> _stackedImages;
     friend class engine::Singletons;
 };

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "table/CardInfo.h"
+#include "table/TableBalance.h"
 
 #include "common/ZuCallbackGuard.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
@@ -15,6 +17,7 @@
 class Card;
 class CardGroup;
 class CasinoData;
+struct ResultCaption;
 
 namespace engine {
 struct Create;
@@ -31,7 +34,8 @@ class Text;
 //
 // The class is spread over files by concern: WorldGameScene (building and dressing the scene,
 // buttons, pop-ups, leaving), WorldGameRound (the deal, the turns, the dealer), WorldGameBetting
-// (chips, stacks, max, deal), WorldGameSplit and WorldGameSettlement.
+// (chips, stacks, max, deal), WorldGameSplit, WorldGameSettlement and WorldGamePresentation (what
+// the table adds so a round reads at a glance).
 class WorldGame : public engine::Layer {
 public:
     using TouchType = engine::ui::Widget::TouchEventType;
@@ -66,7 +70,7 @@ public:
     void update(float dt) override;
     void startGame();
     // A card drawn from the shoe, on `target` at the shoe's place; null when the shoe is empty.
-    Card* distributeTheCard(engine::Node* target);
+    engine::RefPtr<Card> distributeTheCard(engine::Node* target);
     // Every hand and card at rest.
     bool canDistributeTheCard() const;
     void matchAutoDistributeCard();
@@ -126,7 +130,7 @@ protected:
     bool dealCardTo(CardGroup* group, int zOrder = -1);
     // A new empty hand at `anchor`'s place, with a score badge from `scoreFile` and, for the
     // player, a bet label.
-    CardGroup* createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
+    engine::RefPtr<CardGroup> createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
     void releaseGroups();
     // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
     void startPendingStand(float delay);
@@ -142,8 +146,14 @@ protected:
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
     engine::Node* showResult(const std::string& file);
+    // Writes the settled hand's caption beneath the result just shown.
+    void addResultCaption(const ResultCaption& caption);
     // Each chip still on the table flies into the balance label and goes.
     void flyChipsToBalance(const engine::Vector<engine::Node*>& chips);
+
+    // --- presentation (WorldGamePresentation.cpp)
+    // The two-card 21s that ended the round early read "BLACKJACK" on their badges.
+    void markBlackjacks();
 
     // --- shoe (WorldGameShoe.cpp)
     // The next card of the shoe, which is first refilled around the cards on the table when empty.
@@ -157,12 +167,14 @@ protected:
     engine::ui::ImageView* _shoeNode = nullptr;
     engine::ui::Text* _chipsText = nullptr;
     engine::ui::Text* _betText = nullptr;
-    CardGroup* _hostGroup = nullptr;
-    std::vector<CardGroup*> _myGroups;
+    engine::RefPtr<CardGroup> _hostGroup;
+    std::vector<engine::RefPtr<CardGroup>> _myGroups;
     int _currentGroup = 0;
     bool _isHostTurn = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    // The round has been looked at for a two-card 21 since the deal was completed.
+    bool _isEarlyEndChecked = false;
     float _endGameDelay = 0.f;
     float _nextHandDelay = 0.f;
     engine::Node* _splitNode = nullptr;
@@ -176,6 +188,8 @@ protected:
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
     bool _isUsingX10 = false;
+    // The balance on the felt while the panel is away.
+    TableBalance _tableBalance;
     // Callbacks handed to the ads manager and the chip store reach nothing once the table has gone.
     ZuCallbackGuard _callbackGuard;
     friend struct engine::Create;

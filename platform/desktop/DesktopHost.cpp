@@ -57,6 +57,8 @@ DesktopHost::~DesktopHost() = default;
 void DesktopHost::configureEngine() {
     // The flags were checked when the command line was read.
     SandboxSettings sandbox;
+    // A run without a publisher server is a phone without network, unless a flag says otherwise.
+    if (_commandLine.offline) sandbox.set("network", "off");
     std::string unused;
     sandbox.parse(_commandLine.sandbox, unused);
     SandboxSettings::setCurrent(sandbox);
@@ -168,6 +170,7 @@ bool DesktopHost::frame(float measuredDelta) {
     if (_scenario && !_scenario->beforeFrame()) return false;
     auto* director = engine::Director::getInstance();
     director->mainLoop(measuredDelta);
+    if (_frameObserver) _frameObserver(*director->getRenderer());
     if (!director->isEnding()) return true;
     if (_scenario) _scenario->runEnded("the game ended");
     return false;
@@ -181,6 +184,7 @@ int DesktopHost::runHeadless() {
         return 1;
     }
     // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
+    // Whether unchanged frames are skipped is left to whoever runs the host (off by default).
     engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
     if (!launch(*renderer)) {
         finish();
@@ -217,21 +221,31 @@ int DesktopHost::runWindow() {
     }
 
     auto* director = engine::Director::getInstance();
+    // A screen that does not change is not drawn again: the window keeps showing it.
+    director->setSkipsUnchangedFrames(true);
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    const auto handle = [&](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+        else input.handleEvent(event);
+    };
+    const auto secondsSince = [ticksPerSecond](Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(ticksPerSecond);
+    };
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
-            else input.handleEvent(event);
-        }
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
-        window->present();
-        // Vsync paces most displays; this keeps to the frame interval where it does not.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticksPerSecond);
-        const double left = director->getAnimationInterval() - spent;
-        if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        if (director->wasFrameDrawn()) window->present();
+        // Vsync paces most displays; this keeps to the frame interval where it does not, asleep
+        // until an event arrives (handled at once) or the next frame is due.
+        for (double left = director->getAnimationInterval() - secondsSince(start); left > 0.0;
+             left = director->getAnimationInterval() - secondsSince(start)) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000.0) + 1) == 1) handle(event);
+            else break;
+        }
     }
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();

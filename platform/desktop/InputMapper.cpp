@@ -57,6 +57,8 @@ void InputMapper::handleEvent(const SDL_Event& event) {
 }
 
 void InputMapper::handleWindowEvent(const SDL_WindowEvent& event) {
+    // Shown, uncovered, resized or restored, the window may have lost the picture it showed.
+    engine::Director::getInstance()->redrawNextFrame();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: setWindowSize(event.data1, event.data2); break;
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -69,6 +70,18 @@ TEST_F(DeploymentSettingsTest, KeyNavigationIsOnInAWindowOffHeadlessTheFilesDeci
     EXPECT_TRUE(Config::KEY_NAVIGATION) << "a file turns it on headless";
     apply("", false, false);
     EXPECT_FALSE(Config::KEY_NAVIGATION) << "--navigation off";
+}
+
+TEST_F(DeploymentSettingsTest, TheServerFlagTakesTheUserDataKeyTheServerWasStartedWith) {
+    std::ofstream(writable + "settings.cfg") << "USER_DATA_API_KEY=from-the-file\n";
+    ::setenv("PUBLISHER_API_KEY", "from-the-server", 1);
+    apply("");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-file") << "no --server: the deployment's key";
+    apply("http://127.0.0.1:8080/");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-server");
+    ::unsetenv("PUBLISHER_API_KEY");
+    apply("http://127.0.0.1:8080/");
+    EXPECT_EQ(Config::USER_DATA_API_KEY, "from-the-file") << "a server started without a key";
 }
 
 TEST_F(DeploymentSettingsTest, WithoutFilesNothingChangesAndNothingIsPrinted) {

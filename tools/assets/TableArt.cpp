@@ -99,6 +99,11 @@ void addBadgeAndPlates(ArtSet& art) {
         art.addFrame(kSheet, name, std::move(plate));
     }
 
+    // Beneath a result's banner: its totals, reason and amount.
+    Picture caption(460, 100);
+    drawPanel(caption.cr(), 0, 0, 460, 100, 20, Rgb::hex(0x1b212c, 0.94), Rgb::hex(0x0b0e14, 0.94), gold().withAlpha(0.85));
+    art.addFrame(kSheet, "caption_plate.png", std::move(caption));
+
     Picture balance(300, 56);
     cairo_t* cr = balance.cr();
     drawPlate(cr, 0, 0, 300, 56, 26, Rgb::hex(0x0d1014, 0.85));

@@ -155,7 +155,7 @@ int TableFixture::balance() const { return UserData::share()->getChip(); }
 
 CardGroup* TableFixture::playerHand(size_t index) const {
     auto& hands = probe(table)->_myGroups;
-    return index < hands.size() ? hands[index] : nullptr;
+    return index < hands.size() ? hands[index].get() : nullptr;
 }
 
 std::map<int, int> TableFixture::stacks() const {
