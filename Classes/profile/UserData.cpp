@@ -27,6 +27,7 @@ const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
 const std::string kTableStake = "table_stake";
+const std::string kTableBonus = "table_x10";
 
 // The entries that count chips, rounds or offers, and the lobby page: every d-run key (the
 // per-casino counters too) begins with the balance's key.
@@ -161,3 +162,6 @@ int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
 
 void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
 int UserData::getTableStake() const { return get<int>(kTableStake, 0); }
+
+void UserData::setTableBonus(const bool& on) { write<bool>(kTableBonus, on); }
+bool UserData::getTableBonus() const { return get<bool>(kTableBonus, false); }

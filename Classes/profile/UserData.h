@@ -79,6 +79,11 @@ public:
     virtual void setTableStake(const int& chips);
     virtual int getTableStake() const;
 
+    // The x10 bonus of a watched video that no dealt round has used yet; it waits for the next
+    // table as the stake does. Written without a save, like the stake.
+    virtual void setTableBonus(const bool& on);
+    virtual bool getTableBonus() const;
+
 private:
     UserData() = default;
     friend class engine::Singletons;

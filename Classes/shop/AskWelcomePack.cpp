@@ -5,6 +5,7 @@
 #include "engine/base/Create.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Sound.h"
 #include "engine/ui/Text.h"
 #include "table/NamedChild.h"
@@ -33,6 +34,11 @@ bool AskWelcomePack::init() {
             video->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy_10(sender, type); });
         }
     }
+    // The free gift first; the pack has no close button, so back closes it as that would.
+    ControllTivi* keys = ControllTivi::share();
+    keys->registerPopup(this, {buy, namedChild<Widget>(root, "buy_10")}, buy, nullptr);
+    keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK), nullptr,
+                     [this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     return true;
 }
 

@@ -63,6 +63,10 @@ public:
     void hideChuaDatTien();
     void cb_menu(engine::Ref* sender, TouchType type);
 
+    // The table's keys (WorldGameNavigation.cpp): D deal, H hit, S stand, X max, 1-9 the tray's
+    // chips, Y and N the split offer, V the x10 video, back the menu or the split offer's "no".
+    void registerNavigation();
+
     // --- round (WorldGameRound.cpp)
     void update(float dt) override;
     void startGame();
@@ -177,6 +181,8 @@ protected:
     bool _isHostTurn = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    // The round has been looked at for a two-card 21 since the deal was completed.
+    bool _isEarlyEndChecked = false;
     float _endGameDelay = 0.f;
     float _nextHandDelay = 0.f;
     engine::Node* _splitNode = nullptr;

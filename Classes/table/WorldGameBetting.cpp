@@ -7,6 +7,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "lobby/CasinoData.h"
+#include "profile/UserData.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
 #include "table/ChipPile.h"
@@ -204,7 +205,9 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     }
     hideChuaDatTien();
     hideWoodenPart();
-    // From the deal on the stake plays: a round ended by closing the game is forfeited.
+    // From the deal on the stake plays and the round uses the bonus: a round ended by closing the
+    // game forfeits both.
+    UserData::share()->setTableBonus(false);
     setBalanceAndStake(balance(), 0);
     scheduleUpdate();
     _isPlaying = true;

@@ -141,6 +141,7 @@ void WorldGame::update(float dt) {
     if (!_isStarted) {
         startGame();
     } else if (!_isFinished) {
+        _isEarlyEndChecked = true;
         if (matchAutoEndGame()) {
             _isFinished = true;
             markBlackjacks();
@@ -243,8 +244,9 @@ void WorldGame::matchHostDistributeTheCard() {
 
 // Hit and stand belong to the player's turn: a card or a stand slipped in between the first cards
 // would deal out of turn or pass the turn before the dealer holds two cards, and after the end
-// they would change a settled hand.
-bool WorldGame::isPlayersTurn() const { return _isStarted && !_isFinished && !_isHostTurn; }
+// they would change a settled hand. The turn begins once the frame after the deal has looked for a
+// two-card 21: a quick hit before that would give the player a third card against the dealer's 21.
+bool WorldGame::isPlayersTurn() const { return _isStarted && _isEarlyEndChecked && !_isFinished && !_isHostTurn; }
 
 void WorldGame::cb_hit(engine::Ref*, TouchType type) {
     if (type != TouchType::BEGAN) return;

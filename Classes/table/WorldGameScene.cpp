@@ -89,11 +89,14 @@ bool WorldGame::init() {
 
 void WorldGame::newGame(CasinoData* casino) {
     _casino = casino;
+    // A bonus watched at a table left before its deal, or before the game ended, is still to use.
+    _isUsingX10 = UserData::share()->getTableBonus();
     buildUI();
     loadChips();
+    registerNavigation();
     setUIChipsText();
     resetDelayTimeResetGame();
-    _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _bet = 0;
     _isStandPending = false;
@@ -130,9 +133,9 @@ void WorldGame::buildUI() {
 
     engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
     bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
-    x10->setVisible(videoReady);
+    x10->setVisible(videoReady && !_isUsingX10);
     if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
-    namedChild(_rootNode, "usingx10")->setVisible(false);
+    namedChild(_rootNode, "usingx10")->setVisible(_isUsingX10);
 }
 
 void WorldGame::addEventForButton() {

@@ -12,6 +12,7 @@
 #include "shop/AskWelcomePack.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
 #include "shop/PluginAgent.h"
@@ -171,12 +172,15 @@ TEST_F(OfferTest, TheOutOfChipsOfferShowsTheCasinosBadgeAndSellsThePackItNames) 
     EXPECT_EQ(running(LayerSorry::NAME), nullptr);
 }
 
-TEST_F(OfferTest, WithNoPackBigEnoughTheOutOfChipsOfferNamesTheFallbackAmount) {
+TEST_F(OfferTest, WithNoPackBigEnoughTheOutOfChipsOfferNamesTheFallbackAmountAndItsButtonOpensTheStore) {
     openSorry("100000000");
     stepFrames(1);
     EXPECT_EQ(textOf({"buy_btn", "text"}), "Buy More 99,999,999 Chips");
     tap({"buy_btn"});
-    EXPECT_EQ(store.purchases, std::vector<std::string>{""});
+    stepFrames(1);
+    EXPECT_TRUE(store.purchases.empty());
+    EXPECT_EQ(running(LayerSorry::NAME), nullptr);
+    EXPECT_NE(running(LayerCoin::NAME), nullptr);
 }
 
 }  // namespace

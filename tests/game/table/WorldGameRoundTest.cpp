@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,24 @@ TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundBeforeThePlayerActs) {
     EXPECT_EQ(playerHand()->getNumberCard(), 2);
     EXPECT_EQ(badgeOf(dealerHand()), "BLACKJACK") << "the revealed two-card 21 says why the round ended";
     EXPECT_EQ(badgeOf(playerHand()), "16");
+}
+
+TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundEvenForAPlayerWhoActsAsTheDealEnds) {
+    for (const char* action : {"hit_btn", "stand_btn"}) {
+        SCOPED_TRACE(action);
+        stackShoe({"10_heart", "A_spade", "9_heart", "K_spade", "2_club"});
+        tap("chips_node/chip_100");
+        tap("deal_btn");
+        ASSERT_TRUE(stepUntil([this] { return isStarted(); }));
+        tap(action);
+        EXPECT_FALSE(isStandPending());
+        EXPECT_EQ(playerHand()->getNumberCard(), 2);
+        stepFrames(1);
+        EXPECT_TRUE(isFinished());
+        ASSERT_TRUE(stepUntil([this] { return !isPlaying(); }, 10.0));
+        EXPECT_EQ(UserData::share()->getLostGlobal(), 1);
+        UserData::share()->setLostGlobal(0);
+    }
 }
 
 TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
