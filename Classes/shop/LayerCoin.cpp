@@ -16,6 +16,7 @@
 #include "shop/DataCoin.h"
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Money.h"
@@ -40,13 +41,16 @@ bool LayerCoin::init() {
     }
     _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
     updateChip();
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT))) {
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT));
+    if (back) {
         back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     }
     fillList();
-    if (auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button")) {
+    auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button");
+    if (watch) {
         watch->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_watch(sender, type); });
     }
+    registerNavigation(back, watch);
     return true;
 }
 
@@ -86,6 +90,18 @@ void LayerCoin::fillList() {
         }
         list->insertCustomItem(item, index++);
     }
+}
+
+void LayerCoin::registerNavigation(Widget* back, Widget* watch) {
+    if (!ControllTivi::isNavigationOn()) return;
+    ControllTivi* keys = ControllTivi::share();
+    std::vector<Widget*> packs;
+    if (auto* list = namedChild<engine::ui::ListView>(_root, "listview")) {
+        for (Widget* item : list->getItems())
+            if (auto* button = namedChild<Widget>(item, "button")) packs.push_back(button);
+    }
+    keys->registerPopup(this, {back, watch}, packs.empty() ? watch : packs.front(), back);
+    for (Widget* pack : packs) keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_NONE), pack, nullptr);
 }
 
 void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }

@@ -10,6 +10,7 @@
 #include "profile/UserData.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
+#include "table/ChipPile.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
 #include "table/TableRules.h"
@@ -34,6 +35,11 @@ engine::Vec2 placeIn(const engine::Node* node, const engine::Node* other) {
 }
 
 }  // namespace
+
+std::string WorldGame::chipPicture(int value) const {
+    auto chip = _casino->chips.find(value);
+    return chip != _casino->chips.end() ? chip->second : std::string();
+}
 
 int WorldGame::minBet() const { return strTo<int>(_casino->min_bet); }
 
@@ -106,6 +112,7 @@ void WorldGame::addBet(int value, engine::ui::ImageView* image) {
     if (stack != _betStacks.end()) {
         // One more chip of a value already staked joins its stack and goes.
         ++stack->second.first;
+        showChipPile(stack->second.second, chipPicture(value), stack->second.first);
         image->runAction(engine::Spawn::create(
             engine::ScaleTo::create(kChipFlight, 1.f),
             engine::Sequence::create(
@@ -141,6 +148,7 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
     engine::Node* tray = button->second->getParent();
     auto* flying = static_cast<engine::ui::ImageView*>(stackChip->clone());
     flying->setTouchEnabled(false);
+    showChipPile(flying, chipPicture(value), 1);
     flying->setPosition(placeIn(stackChip, tray));
     tray->addChild(flying);
     flying->runAction(engine::Spawn::create(
@@ -151,6 +159,7 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
     setBalanceAndStake(balance() + value, _bet - value);
     if (stack->second.first > 1) {
         --stack->second.first;
+        showChipPile(stackChip, chipPicture(value), stack->second.first);
     } else {
         stackChip->removeFromParent();
         _betStacks.erase(stack);

@@ -64,6 +64,8 @@ bool WorldGame::init() {
     _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
 
     _tableBalance.attach(_rootNode);
+    // The felt's print lies under the hands and the stake.
+    if (engine::Node* print = Factory::share()->getNodeCSB("cos/table_felt.csb")) _rootNode->addChild(print);
 
     _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
@@ -91,6 +93,7 @@ void WorldGame::newGame(CasinoData* casino) {
     _isUsingX10 = UserData::share()->getTableBonus();
     buildUI();
     loadChips();
+    registerNavigation();
     setUIChipsText();
     resetDelayTimeResetGame();
     _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
@@ -113,6 +116,7 @@ void WorldGame::buildUI() {
 
     // The cloth's pattern tiles over the whole table.
     auto* pattern = namedChild<engine::Sprite>(namedChild(_rootNode, "Panel_1"), "pattern_grain_1");
+    dressFelt(pattern);
     if (pattern && pattern->getTexture()) {
         pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});
         engine::Texture2D::TexParams params;

@@ -223,6 +223,7 @@ void WorldGame::resetGame() {
     hideUIEndGame();
     CardManager::share()->reset();
     releaseGroups();
+    showHandPlaces();
 
     resetDelayTimeResetGame();
     _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;

@@ -10,6 +10,7 @@
 #include "lobby/CasinoData.h"
 #include "shop/AskBuyCoin.h"
 #include "shop/AskWelcomePack.h"
+#include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
@@ -81,6 +82,24 @@ TEST_F(OfferTest, TheWelcomePackWithoutAVideoShowsOneCentredButtonGivingFreeChip
     EXPECT_EQ(chips(), AskWelcomePack::FREE_CHIPS);
     stepFrames(1);
     EXPECT_EQ(running(AskWelcomePack::NAME), nullptr);
+}
+
+TEST_F(OfferTest, TheWelcomePackWelcomesANewPlayerAndWelcomesBackOneWhoHasPlayed) {
+    auto titleShown = [this] {
+        AskWelcomePack::create()->addToCurrentScene();
+        stepFrames(1);
+        auto* title = dynamic_cast<engine::ui::Text*>(find({AskWelcomePack::NAME, "title"}));
+        const std::string text = title ? title->getString() : "<no title>";
+        running(AskWelcomePack::NAME)->removeFromParent();
+        return text;
+    };
+    UserData::share()->clear();
+    UserData::share()->Load();
+    EXPECT_EQ(titleShown(), "WELCOME") << "a save without a balance is the first start";
+    setChips(0);
+    EXPECT_EQ(titleShown(), "WELCOME") << "for the whole of the first start";
+    UserData::share()->Load();
+    EXPECT_EQ(titleShown(), "WELCOME BACK");
 }
 
 TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {

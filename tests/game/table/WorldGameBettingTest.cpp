@@ -3,6 +3,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "table/CardGroup.h"
 #include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
@@ -102,6 +104,39 @@ TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
     EXPECT_EQ(table->getBet(), 500);
     EXPECT_EQ(savedBalance(), 4500);
     EXPECT_EQ(textOf("betNode/lb_bet"), "BET : $500");
+}
+
+// What a stack shows: the pile's chips under its top chip, and its count once a pile is not enough.
+std::string pileOf(const engine::Node* stack) {
+    int chips = 1;
+    std::string count;
+    for (const engine::Node* child : stack->getChildren()) {
+        if (child->getName() == "pile_chip") ++chips;
+        if (child->getName() == "pile_count" && !child->getChildren().empty()) {
+            count = " " + static_cast<const engine::ui::Text*>(child->getChildren().front())->getString();
+        }
+    }
+    return std::to_string(chips) + " drawn" + count;
+}
+
+TEST_F(WorldGameBettingTest, AStackReadsAsAPileOfUpToFiveChipsAndCarriesItsCountBeyond) {
+    open(5000, {10, 1000, {25, 100}});
+    stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "1 drawn");
+    for (int i = 0; i < 3; ++i) stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "4 drawn");
+    for (int i = 0; i < 3; ++i) stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "5 drawn x7");
+    tap("betNode/chip_25");
+    stepSeconds(0.25);
+    tap("betNode/chip_25");
+    stepSeconds(0.25);
+    EXPECT_EQ(pileOf(stackImage(25)), "5 drawn") << "taking chips back lowers the pile";
+    tap("deal_btn");
+    stepSeconds(0.1);
+    const auto chipsOnHand = playerHand()->getchipsNode();
+    ASSERT_EQ(chipsOnHand.size(), 1u);
+    EXPECT_EQ(pileOf(chipsOnHand.begin()->second), "5 drawn") << "the stake keeps its pile on the hand";
 }
 
 TEST_F(WorldGameBettingTest, TakingTheLastChipBackClearsTheStakeLabel) {
