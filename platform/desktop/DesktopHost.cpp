@@ -68,7 +68,8 @@ void DesktopHost::configureEngine() {
                                                                         : _commandLine.resourcePath);
     if (!_commandLine.writablePath.empty()) files->setWritablePath(_commandLine.writablePath);
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
-    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
+    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl,
+                            !_commandLine.headless, _commandLine.navigation);
 
     // The launch sets the design resolution on the view the platform made for the window.
     engine::View* view = engine::View::create(kWindowTitle);
@@ -207,6 +208,9 @@ int DesktopHost::runWindow() {
         return 1;
     }
     // The view is sized in drawable pixels, which a high-DPI screen has more of than points.
+    // Gamepads plugged in before the start are reported as added once the subsystem is up.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "blackjack: gamepads are not available: %s\n", SDL_GetError());
     InputMapper input;
     input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
     const engine::Size points = window->getWindowSize();
