@@ -30,6 +30,9 @@ engine::RefPtr<CasinoData> casinoFromElement(const tinyxml2::XMLElement& element
     casino->card_icon = attributeText(element, "card_icon");
     casino->sabot_bot = attributeText(element, "sabot_bot");
     casino->sabot_top = attributeText(element, "sabot_top");
+    casino->felt = attributeText(element, "felt");
+    casino->felt_trim = attributeText(element, "felt_trim");
+    casino->bet_circle = attributeText(element, "bet_circle");
     // A chip element is named after its value; the later of two equal values wins.
     for (const tinyxml2::XMLElement* chip = element.FirstChildElement(); chip; chip = chip->NextSiblingElement()) {
         casino->chips[strTo<int>(DigitNameXml::nameOf(*chip))] = attributeText(*chip, "icon");

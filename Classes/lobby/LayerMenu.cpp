@@ -113,6 +113,8 @@ void LayerMenu::buildMenu() {
     setUpPage();
     if (_pageView && pageCount() > 0)
         changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    // Before the offers, whose selection comes on top of the lobby's.
+    registerNavigation(root);
     drawOffers();
 }
 

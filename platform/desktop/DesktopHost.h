@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 class AppDelegate;
 
 namespace engine {
+class Renderer;
 class SdlRenderer;
 }
 
@@ -28,6 +30,11 @@ public:
     // Runs until the game ends, the scenario is over or a headless run's frames are spent; the
     // exit status (non-zero when the run could not start or its scenario failed).
     int run();
+
+    // Called after every frame with the renderer whose picture the screen shows: drawn by that
+    // frame, or kept from the last one drawn when the frame was unchanged.
+    using FrameObserver = std::function<void(engine::Renderer& screen)>;
+    void setFrameObserver(FrameObserver observer) { _frameObserver = std::move(observer); }
 
 private:
     void configureEngine();
@@ -49,6 +56,7 @@ private:
     std::unique_ptr<ScenarioRunner> _scenario;
     std::unique_ptr<SandboxHost> _sandbox;
     std::unique_ptr<SandboxStore> _store;
+    FrameObserver _frameObserver;
 };
 
 }  // namespace desktop
