@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
 #include "support/TextConversions.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ std::string attributeText(const tinyxml2::XMLElement& element, const char* name)
     return value ? value : "";
 }
 
-CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
-    auto* casino = new CasinoData();
+engine::RefPtr<CasinoData> casinoFromElement(const tinyxml2::XMLElement& element) {
+    auto casino = engine::adoptRef(new CasinoData());
     casino->name = DigitNameXml::nameOf(element);
     casino->title = attributeText(element, "title");
     casino->badge_icon = attributeText(element, "badge_icon");
@@ -29,6 +30,9 @@ CasinoData* casinoFromElement(const tinyxml2::XMLElement& element) {
     casino->card_icon = attributeText(element, "card_icon");
     casino->sabot_bot = attributeText(element, "sabot_bot");
     casino->sabot_top = attributeText(element, "sabot_top");
+    casino->felt = attributeText(element, "felt");
+    casino->felt_trim = attributeText(element, "felt_trim");
+    casino->bet_circle = attributeText(element, "bet_circle");
     // A chip element is named after its value; the later of two equal values wins.
     for (const tinyxml2::XMLElement* chip = element.FirstChildElement(); chip; chip = chip->NextSiblingElement()) {
         casino->chips[strTo<int>(DigitNameXml::nameOf(*chip))] = attributeText(*chip, "icon");
@@ -44,14 +48,7 @@ CasinoManager* CasinoManager::share() {
     return engine::Singletons::instance(_instance);
 }
 
-void CasinoManager::destroyInstance() {
-    if (_instance) _instance->release();
-    _instance = nullptr;
-}
-
-CasinoManager::~CasinoManager() {
-    for (CasinoData* casino : _data) casino->release();
-}
+void CasinoManager::destroyInstance() { engine::Singletons::reset(_instance); }
 
 CasinoData* CasinoManager::getDataAtIndex(int index) const {
     if (_data.empty()) return nullptr;
@@ -59,16 +56,17 @@ CasinoData* CasinoManager::getDataAtIndex(int index) const {
     return _data[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
-void CasinoManager::loadData(const std::string& path) {
-    if (!_data.empty()) return;
+std::string CasinoManager::loadData(const std::string& path) {
+    if (!_data.empty()) return "";
 
     // A missing file reads as empty text, which has no root element.
     DigitNameXml document;
     document.parse(engine::FileUtils::getInstance()->getStringFromFile(path));
     const tinyxml2::XMLElement* root = document.root();
-    if (!root) return;
+    if (!root) return xmlProblem(document.document(), path);
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
          element = element->NextSiblingElement()) {
         _data.push_back(casinoFromElement(*element));
     }
+    return _data.empty() ? "holds no casino" : "";
 }

@@ -113,6 +113,8 @@ void LayerMenu::buildMenu() {
     setUpPage();
     if (_pageView && pageCount() > 0)
         changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    // Before the offers, whose selection comes on top of the lobby's.
+    registerNavigation(root);
     drawOffers();
 }
 
@@ -158,11 +160,12 @@ void LayerMenu::setUpPage() {
     // A remembered page beyond a catalogue that has since shrunk shows its last casino.
     const int page = std::clamp(UserData::share()->getMenuPageIndex(), 0, std::max(pageCount() - 1, 0));
     if (pageCount() > 0) _pageView->setCurrentPageIndex(page);
-    setShown(_leftButton, true);
-    setShown(_rightButton, true);
-    const int current = _pageView->getCurrentPageIndex();
-    if (current <= 0) setShown(_leftButton, false);
-    if (current >= pageCount() - 1) setShown(_rightButton, false);
+    showArrowsFor(_pageView->getCurrentPageIndex());
+}
+
+void LayerMenu::showArrowsFor(int page) {
+    setShown(_leftButton, page > 0);
+    setShown(_rightButton, page < pageCount() - 1);
 }
 
 void LayerMenu::changeBackground(CasinoData* casino) {
@@ -186,7 +189,8 @@ void LayerMenu::setChipSTr() {
 void LayerMenu::updateCoin() { setChipSTr(); }
 
 void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* casino) {
-    if (type != TouchType::ENDED) return;
+    // Once the lobby is on its way to a table, a further PLAY would build a second one.
+    if (type != TouchType::ENDED || _isLeaving) return;
     Sound::share()->PlaySoundEffect("click", false);
     if (strTo<int>(casino->min_stack) > UserData::share()->getChip()) {
         if (LayerSorry* offer = LayerSorry::create()) {
@@ -198,12 +202,17 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     TranScene* cover = TranScene::create();
     if (!cover) return;
     addChild(cover);
+    _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
     cover->goOut(engine::CallFunc::create([casino] {
-        if (LayerGamePlay* game = LayerGamePlay::create()) {
-            game->newGame(casino);
+        LayerGamePlay* game = LayerGamePlay::create();
+        if (game && game->newGame(casino)) {
             game->replaceScene();
+            return;
         }
+        // A table that cannot be built would leave a black screen: the player is back in a fresh
+        // lobby instead, and the log names the scene file.
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     }));
 }
 
@@ -240,7 +249,12 @@ void LayerMenu::cb_nextCity(engine::Ref* /*sender*/, TouchType type) {
 
 void LayerMenu::pageViewEvent(engine::Ref* /*sender*/, engine::ui::PageView::EventType type) {
     if (type != engine::ui::PageView::EventType::TURNING || pageCount() == 0) return;
-    changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    // A swipe that comes to rest on another casino chooses it as an arrow does: the arrows and
+    // the remembered page follow the page shown.
+    const int page = _pageView->getCurrentPageIndex();
+    showArrowsFor(page);
+    UserData::share()->setMenuPageIndex(page);
+    changeBackground(CasinoManager::share()->getDataAtIndex(page));
 }
 
 void LayerMenu::onOptions(engine::Ref* /*sender*/, TouchType type) {

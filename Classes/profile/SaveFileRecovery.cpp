@@ -41,20 +41,22 @@ bool parse(const std::string& text, tinyxml2::XMLDocument& document) {
 
 std::string lastGoodPath(const std::string& path) { return path + ".last-good"; }
 
-bool recover(const std::string& path, const std::function<bool()>& startNew) {
+bool recover(const std::string& path, const std::function<bool()>& startNew, const std::string& problem,
+             const SoundnessCheck& check) {
     const std::string copyPath = lastGoodPath(path);
     const std::string copy = readFile(copyPath);
     tinyxml2::XMLDocument document;
     const bool copyParses = parse(copy, document);
+    const std::string copyProblem = !copyParses ? "does not parse either" : check ? check(document) : "";
     std::string aside = moveAside(path);
     std::string what = aside.empty() ? "the save file is missing or unreadable"
-                                     : "the save file does not parse; it is kept as " + aside;
-    if (copyParses && engine::FileUtils::getInstance()->writeStringToFile(copy, path)) {
+                                     : "the save file " + problem + "; it is kept as " + aside;
+    if (copyProblem.empty() && engine::FileUtils::getInstance()->writeStringToFile(copy, path)) {
         report(what + "; the last good copy is used");
         return true;
     }
     std::string copyAside = moveAside(copyPath);
-    if (!copyAside.empty()) what += ", and the last good copy does not parse either; it is kept as " + copyAside;
+    if (!copyAside.empty()) what += ", and the last good copy " + copyProblem + "; it is kept as " + copyAside;
     bool started = startNew();
     report(what + (started ? "; a new save starts" : "; a new save cannot be written"));
     return started;

@@ -19,9 +19,16 @@ bool parse(const std::string& text, tinyxml2::XMLDocument& document);
 // The last good copy of the save at `path`.
 std::string lastGoodPath(const std::string& path);
 
-// Puts a save that parses at `path`: the last good copy, or what `startNew` writes when there is
-// none that parses. A damaged file in the way is kept as PATH.damaged-N. Whether `path` now parses.
-bool recover(const std::string& path, const std::function<bool()>& startNew);
+// Why a save that parses still cannot be used (values out of their range, say); the empty text
+// when it can.
+using SoundnessCheck = std::function<std::string(const tinyxml2::XMLDocument&)>;
+
+// Puts a save that parses at `path`: the last good copy when it parses and passes `check`, or what
+// `startNew` writes when it does not. A file in the way is kept as PATH.damaged-N, and so is a copy
+// that cannot be used; `problem` says on the log what is wrong with the save. Whether `path` now
+// parses.
+bool recover(const std::string& path, const std::function<bool()>& startNew,
+             const std::string& problem = "does not parse", const SoundnessCheck& check = {});
 
 // Removes the temporary files that interrupted writes of the save and its copy left behind.
 void removeLeftovers(const std::string& path);

@@ -25,9 +25,10 @@ bool _isFilePathInitialized = false;
 // beside the save file and renamed over it, so a crash mid-write leaves the old or the new
 // content whole, never a truncated save that would lose the player's chips. The same text then
 // replaces the last good copy. Only the declaration and the root are written, and only text that
-// parses back: whatever else a damaged or edited file held must not make the next read fail.
+// parses back: whatever else a damaged or edited file held must not make the next read fail. Text
+// is printed as the document holds it: raw, character references and all, when it was read raw.
 bool saveDocument(const tinyxml2::XMLDocument& document) {
-    tinyxml2::XMLDocument clean;
+    tinyxml2::XMLDocument clean(document.ProcessEntities());
     clean.InsertEndChild(clean.NewDeclaration());
     clean.InsertEndChild(document.RootElement()->DeepClone(&clean));
     tinyxml2::XMLPrinter printer;
@@ -43,7 +44,10 @@ bool saveDocument(const tinyxml2::XMLDocument& document) {
 }
 
 // Parses the save file into `document`, first recovering it when it does not parse; false when
-// no save could be put in place.
+// no save could be put in place. A document made without entity processing keeps every value's
+// text as the file spells it, which is how a rewrite leaves the entries it does not change exactly
+// as they were: decoding "&#13;" and printing the character back would read as a line feed, and a
+// value of references to blanks would read as no value at all.
 bool loadDocument(tinyxml2::XMLDocument& document) {
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
     if (save_file::parse(text, document)) return true;
@@ -73,21 +77,57 @@ tinyxml2::XMLElement* findEntry(tinyxml2::XMLElement* root, const char* key) {
 }
 
 // An entry's value is its first text child, wherever a comment or another node puts it, so that
-// the reader and the writer always see the same text.
-tinyxml2::XMLText* valueOf(tinyxml2::XMLElement* entry) {
-    for (tinyxml2::XMLNode* child = entry->FirstChild(); child; child = child->NextSibling()) {
-        if (tinyxml2::XMLText* text = child->ToText()) return text;
+// the reader and the writer always see the same text. A const entry gives a const text.
+template <typename Element>
+auto valueOf(Element* entry) {
+    for (auto* child = entry->FirstChild(); child; child = child->NextSibling()) {
+        if (auto* text = child->ToText()) return text;
     }
-    return nullptr;
+    return decltype(entry->FirstChild()->ToText()){nullptr};
 }
 
-// Parses the save file into `document` (created here, owned by the caller) and finds the entry
-// named `key`. `root` is left null when no save could be read.
-tinyxml2::XMLElement* getXMLNodeForKey(const char* key, tinyxml2::XMLElement*& root,
+// A value as raw entry text that reads back as exactly `value`: the markup characters are escaped,
+// and so are the characters the reader would not hand back as written (a carriage return becomes
+// a line feed, a value of only blanks becomes no value).
+std::string escapeValue(const std::string& value) {
+    const bool onlyBlanks = value.find_first_not_of(" \t\n\r") == std::string::npos;
+    std::string text;
+    for (char c : value) {
+        switch (c) {
+            case '&': text += "&amp;"; break;
+            case '<': text += "&lt;"; break;
+            case '>': text += "&gt;"; break;
+            case '\r': text += "&#13;"; break;
+            case ' ': case '\t': case '\n':
+                if (onlyBlanks) text += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                else text += c;
+                break;
+            default: text += c;
+        }
+    }
+    return text;
+}
+
+// Every entry of a save, key to value text. The first entry of a key is the one the getters and
+// setters use.
+std::map<std::string, std::string> entriesOf(const tinyxml2::XMLDocument& document) {
+    std::map<std::string, std::string> entries;
+    const tinyxml2::XMLElement* root = document.RootElement();
+    for (const tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
+        const tinyxml2::XMLText* value = valueOf(node);
+        entries.emplace(node->Name(), value ? value->Value() : "");
+    }
+    return entries;
+}
+
+// Parses the save file into `document` (created here, owned by the caller; raw text when
+// `decoded` is false, for rewriting) and finds the entry named `key`. `root` is left null when no
+// save could be read.
+tinyxml2::XMLElement* getXMLNodeForKey(const char* key, bool decoded, tinyxml2::XMLElement*& root,
                                        std::unique_ptr<tinyxml2::XMLDocument>& document) {
     root = nullptr;
     if (!key) return nullptr;
-    document = std::make_unique<tinyxml2::XMLDocument>();
+    document = std::make_unique<tinyxml2::XMLDocument>(decoded);
     if (!loadDocument(*document)) return nullptr;
     root = document->RootElement();
     return findEntry(root, key);
@@ -99,18 +139,18 @@ template <typename T, typename Convert>
 T readValue(const char* key, T defaultValue, Convert convert) {
     tinyxml2::XMLElement* root = nullptr;
     std::unique_ptr<tinyxml2::XMLDocument> document;
-    tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
+    tinyxml2::XMLElement* node = getXMLNodeForKey(key, true, root, document);
     tinyxml2::XMLText* text = node ? valueOf(node) : nullptr;
     if (!text) return defaultValue;
     return convert(text->Value());
 }
 
-// The one writing path of every setter: all entries in one rewrite.
+// The one writing path of every setter: all entries in one rewrite, every other entry's text kept.
 bool storeValues(const std::map<std::string, std::string>& entries) {
     for (const auto& entry : entries) {
         if (!isElementName(entry.first)) return false;
     }
-    tinyxml2::XMLDocument document;
+    tinyxml2::XMLDocument document(false);
     if (!loadDocument(document)) return false;
     tinyxml2::XMLElement* root = document.RootElement();
     for (const auto& [key, value] : entries) {
@@ -119,10 +159,11 @@ bool storeValues(const std::map<std::string, std::string>& entries) {
             node = document.NewElement(key.c_str());
             root->InsertEndChild(node);
         }
+        const std::string text = escapeValue(value);
         if (tinyxml2::XMLText* current = valueOf(node)) {
-            current->SetValue(value.c_str());
+            current->SetValue(text.c_str());
         } else {
-            node->InsertEndChild(document.NewText(value.c_str()));
+            node->InsertEndChild(document.NewText(text.c_str()));
         }
     }
     return saveDocument(document);
@@ -214,7 +255,7 @@ bool SaveXml::setStringsForKeys(const std::map<std::string, std::string>& entrie
 void SaveXml::deleteValueForKey(const char* key) {
     tinyxml2::XMLElement* root = nullptr;
     std::unique_ptr<tinyxml2::XMLDocument> document;
-    tinyxml2::XMLElement* node = getXMLNodeForKey(key, root, document);
+    tinyxml2::XMLElement* node = getXMLNodeForKey(key, false, root, document);
     if (!node) return;
     root->DeleteChild(node);
     saveDocument(*document);
@@ -222,14 +263,16 @@ void SaveXml::deleteValueForKey(const char* key) {
 }
 
 std::map<std::string, std::string> SaveXml::LoadAll() {
-    std::map<std::string, std::string> entries;
     tinyxml2::XMLDocument document;
-    if (!loadDocument(document)) return entries;
-    tinyxml2::XMLElement* root = document.RootElement();
-    for (tinyxml2::XMLElement* node = root->FirstChildElement(); node; node = node->NextSiblingElement()) {
-        // The first entry of a key is the one the getters and setters use.
-        const tinyxml2::XMLText* value = valueOf(node);
-        entries.emplace(node->Name(), value ? value->Value() : "");
-    }
-    return entries;
+    if (!loadDocument(document)) return {};
+    return entriesOf(document);
+}
+
+std::map<std::string, std::string> SaveXml::LoadAll(const EntryCheck& check) {
+    std::map<std::string, std::string> entries = LoadAll();
+    const std::string problem = check(entries);
+    if (problem.empty()) return entries;
+    auto copyCheck = [&check](const tinyxml2::XMLDocument& copy) { return check(entriesOf(copy)); };
+    if (!save_file::recover(_xmlfilePath, createXMLFile, problem, copyCheck)) return {};
+    return LoadAll();
 }

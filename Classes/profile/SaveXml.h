@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -55,6 +56,11 @@ public:
 
     // Every entry, key to value text; empty when the file is missing or unreadable.
     std::map<std::string, std::string> LoadAll();
+    // Why entries that parse cannot be trusted (a value out of its range); the empty text when they can.
+    using EntryCheck = std::function<std::string(const std::map<std::string, std::string>&)>;
+    // Every entry, as LoadAll, of a save that passes `check`: a save that fails it is kept aside as
+    // damaged and the last good copy takes its place when it passes, else a new save starts.
+    std::map<std::string, std::string> LoadAll(const EntryCheck& check);
 
 protected:
     SaveXml() = default;

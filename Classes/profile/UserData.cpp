@@ -1,5 +1,6 @@
 #include "profile/UserData.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/base/Singletons.h"
@@ -26,9 +27,36 @@ const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
 const std::string kTableStake = "table_stake";
+const std::string kTableBonus = "table_x10";
+
+// The entries that count chips, rounds or offers, and the lobby page: every d-run key (the
+// per-casino counters too) begins with the balance's key.
+bool holdsCount(const std::string& key) {
+    return key.compare(0, kChips.size(), kChips) == 0 || key == kMenuPageIndex || key == kTableStake;
+}
+
+// A count is a whole number from 0 that fits an int; the empty value is no entry at all.
+bool isCount(const std::string& value) {
+    constexpr size_t kMaxDigits = 10;
+    if (value.empty() || value.size() > kMaxDigits || value.find_first_not_of("0123456789") != std::string::npos) return false;
+    return std::stoll(value) <= std::numeric_limits<int>::max();
+}
+
+// Why a save's entries cannot be the profile: a negative balance would show as "$ -1" and text
+// would read as 0 chips. The empty text when every count is sound.
+std::string profileProblem(const TextMap& entries) {
+    constexpr size_t kShownLength = 24;
+    for (const auto& [key, value] : entries) {
+        if (value.empty() || !holdsCount(key) || isCount(value)) continue;
+        return "holds a value out of its range (" + key + " is \"" + value.substr(0, kShownLength) + "\")";
+    }
+    return "";
+}
 
 // Whether the writes have been failing since the last one that succeeded.
 bool saveFailing = false;
+// Whether the save held no balance when it was loaded: the game's first start on this device.
+bool firstStart = true;
 
 // One line when writes start failing and one when they work again: a full disk must not fill the
 // log with a line per round.
@@ -53,12 +81,13 @@ void UserData::Load() {
     saveFailing = false;
     dataSource.clear();
     if (SaveXml* store = SaveXml::getInstance()) {
-        for (const auto& [key, value] : store->LoadAll()) {
+        for (const auto& [key, value] : store->LoadAll(profileProblem)) {
             if (!value.empty()) dataSource[key] = value;
         }
     }
     data = dataSource;
     dataSave = dataSource;
+    firstStart = dataSource.find(kChips) == dataSource.end();
 
     const int stake = getTableStake();
     if (stake > 0) {
@@ -84,6 +113,8 @@ void UserData::save() {
 }
 
 bool UserData::lastSaveSucceeded() const { return !saveFailing; }
+
+bool UserData::isFirstStart() const { return firstStart; }
 
 void UserData::reset() { data = dataSource; }
 
@@ -131,3 +162,6 @@ int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
 
 void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
 int UserData::getTableStake() const { return get<int>(kTableStake, 0); }
+
+void UserData::setTableBonus(const bool& on) { write<bool>(kTableBonus, on); }
+bool UserData::getTableBonus() const { return get<bool>(kTableBonus, false); }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void fillList();
+    // Keys: the selection starts on the first pack; back closes the store.
+    void registerNavigation(engine::ui::Widget* back, engine::ui::Widget* watch);
 
     std::vector<std::function<void()>> _funcs;
     engine::ui::Text* _chipText = nullptr;

@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerCoin.h"
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Sound.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -22,8 +24,10 @@ bool LayerSorry::init() {
     PluginAgent::getInstance()->pushClassName(this);
     _csb = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
     if (!_csb) return true;
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT)))
-        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT));
+    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* buy = namedChild<Widget>(_csb, "buy_btn");
+    ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }
 
@@ -66,13 +70,26 @@ void LayerSorry::cb_back(engine::Ref*, Widget::TouchEventType type) {
 void LayerSorry::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::string& packId) {
     if (type != Widget::TouchEventType::ENDED) return;
     Sound::share()->PlaySoundEffect("click", false);
+    if (packId.empty()) {
+        // No pack of the catalogue is big enough: the chip store has every way to chips there is.
+        openStoreInstead();
+        return;
+    }
     shop_popup::startPurchase(this, packId, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
         payResut(result, product);
     });
 }
 
+void LayerSorry::openStoreInstead() {
+    LayerCoin* store = LayerCoin::create();
+    if (!store) return;
+    store->addToCurrentScene();
+    store->pushFunc([] { shop_popup::refreshLobby(); });
+    removeFromParentAndCleanup(true);
+}
+
 void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

@@ -9,7 +9,8 @@
 #include "shop/IAPAgent.h"
 
 // The out-of-chips offer, shown when the player picks a casino whose minimum stack is more than
-// their chips: the casino's badge and the smallest coin pack that lifts the chips above it.
+// their chips: the casino's badge and the smallest coin pack that lifts the chips above it. With a
+// catalogue that has no pack big enough its button opens the chip store.
 class LayerSorry : public engine::Node {
 public:
     static constexpr const char* NAME = "LayerSorry";
@@ -40,6 +41,9 @@ protected:
     LayerSorry() = default;
 
 private:
+    // Replaces the offer by the chip store.
+    void openStoreInstead();
+
     engine::Node* _csb = nullptr;
     engine::RefPtr<CasinoData> _casino;
 };

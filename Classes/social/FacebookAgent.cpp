@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 
 #include "Config.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Singletons.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -118,7 +119,7 @@ void FacebookAgent::init(const std::string& appId, const std::string& appSecret)
 void FacebookAgent::init() { init(Config::FACEBOOK_APP_ID, Config::FACEBOOK_APP_SECRET); }
 
 void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>& action) {
-    auto* request = new HttpRequest();
+    auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(Config::FACEBOOK_CHECK_URL);
     request->setRequestType(HttpRequest::Type::GET);
     request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
@@ -131,7 +132,6 @@ void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>&
             }
         })));
     HttpClient::getInstance()->send(request);
-    request->release();
 }
 
 void FacebookAgent::login(void* owner, const LoginCallback& loginCallback, const UserInfoCallback& userInfoCallback) {
@@ -293,7 +293,7 @@ void FacebookAgent::savePictureFromUrl(void* owner, const std::string& name, con
         if (callback && ownerAlive(owner)) callback(false, "");
         return;
     }
-    auto* request = new HttpRequest();
+    auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
     request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
@@ -312,19 +312,16 @@ void FacebookAgent::savePictureFromUrl(void* owner, const std::string& name, con
             if (callback) callback(saved, path);
         })));
     HttpClient::getInstance()->send(request);
-    request->release();
 }
 
 void FacebookAgent::savePictureFromUrl(engine::Node* target, const std::string& name, const std::string& url) {
     if (!target) return;
-    // The node is kept until the picture arrives, so a screen that closes meanwhile is not reached freed.
-    target->retain();
-    savePictureFromUrl(this, name, url, [target](bool ok, const std::string& path) {
-        if (ok) {
-            if (auto* image = dynamic_cast<engine::ui::ImageView*>(target)) image->loadTexture(path);
-            else if (auto* sprite = dynamic_cast<engine::Sprite*>(target)) sprite->setTexture(path);
-        }
-        target->release();
+    // The reply holds the node, so a screen that closes meanwhile is not reached freed; a reply
+    // that never comes lets go of it with the request.
+    savePictureFromUrl(this, name, url, [target = engine::RefPtr<engine::Node>(target)](bool ok, const std::string& path) {
+        if (!ok) return;
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(target.get())) image->loadTexture(path);
+        else if (auto* sprite = dynamic_cast<engine::Sprite*>(target.get())) sprite->setTexture(path);
     });
 }
 

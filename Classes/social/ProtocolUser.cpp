@@ -4,6 +4,7 @@
 #include <rapidjson/writer.h>
 
 #include "Config.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Singletons.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -133,7 +134,7 @@ std::string ProtocolUser::requestUrl(const char* endpoint, const char* type,
 void ProtocolUser::post(void* owner, const char* endpoint, const char* type, const std::string& fbid,
                         const Fields& fields, const StoredCallback& callback) {
     if (fbid.empty() || !ownerAlive(owner)) return;
-    auto* request = new HttpRequest();
+    auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(requestUrl(endpoint, type, {idQuery(fbid)}));
     request->setRequestType(HttpRequest::Type::POST);
     request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
@@ -145,12 +146,11 @@ void ProtocolUser::post(void* owner, const char* endpoint, const char* type, con
             if (callback) callback(response && response->isSucceed());
         })));
     HttpClient::getInstance()->send(request);
-    request->release();
 }
 
 void ProtocolUser::get(void* owner, const std::string& url, const RecordsCallback& callback) {
     if (!ownerAlive(owner)) return;
-    auto* request = new HttpRequest();
+    auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
     request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
@@ -160,7 +160,6 @@ void ProtocolUser::get(void* owner, const std::string& url, const RecordsCallbac
             else callback(true, convertJsonToValueMap(response->getResponseDataString()));
         })));
     HttpClient::getInstance()->send(request);
-    request->release();
 }
 
 void ProtocolUser::updateDataUser(void* owner, const std::string& fbid, const Fields& fields,

@@ -18,16 +18,21 @@ size_t copyUpTo(const std::string& text, size_t from, size_t to, std::string& ou
 }
 
 // The end of a construct that holds no element names (comment, CDATA, declaration, processing
-// instruction), so that a "<" inside it is left alone.
+// instruction), so that a "<" inside it is left alone. Its end is looked for after its whole
+// opening, as XML reads it: "<!--->" does not close itself, nor does "<?>".
 size_t endOfMarkup(const std::string& text, size_t start) {
-    auto after = [&](const char* terminator) {
-        size_t found = text.find(terminator, start);
-        return found == std::string::npos ? text.size() : found + std::strlen(terminator);
+    struct Markup {
+        const char* opening;
+        const char* terminator;
     };
-    if (text.compare(start, 4, "<!--") == 0) return after("-->");
-    if (text.compare(start, 9, "<![CDATA[") == 0) return after("]]>");
-    if (text.compare(start, 2, "<?") == 0) return after("?>");
-    return after(">");
+    static constexpr Markup kMarkups[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+    for (const Markup& markup : kMarkups) {
+        const size_t opening = std::strlen(markup.opening);
+        if (text.compare(start, opening, markup.opening) != 0) continue;
+        size_t found = text.find(markup.terminator, start + opening);
+        return found == std::string::npos ? text.size() : found + std::strlen(markup.terminator);
+    }
+    return text.size();
 }
 
 // The end of a tag's remainder after its name: attribute values are quoted and may hold ">".

@@ -1,21 +1,30 @@
 #include "support/Factory.h"
 
+#include <set>
+
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/SceneFile.h"
 
 std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
-std::map<std::string, std::vector<engine::Node*>> Factory::_totalNodes;
+std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> Factory::_totalNodes;
+
+namespace {
+// Scene files whose failure is on the log already.
+std::set<std::string> _reportedFiles;
+}  // namespace
 
 Factory* Factory::share() {
     static Factory* instance = nullptr;
     if (!instance) {
         // The stores are the class's own: a reset process starts with them empty.
         engine::Singletons::registerTeardown(&_dataCSB, [] {
-            releaseStoredTrees();
+            _totalNodes.clear();
             _dataCSB.clear();
+            _reportedFiles.clear();
         });
     }
     return engine::Singletons::instance(instance);
@@ -24,7 +33,7 @@ Factory* Factory::share() {
 engine::Node* Factory::getNodeCSB(const std::string& file) {
     auto stored = _totalNodes.find(file);
     if (stored != _totalNodes.end() && !stored->second.empty()) {
-        engine::Node* node = stored->second.front();
+        engine::RefPtr<engine::Node> node = std::move(stored->second.front());
         stored->second.erase(stored->second.begin());
         node->setVisible(true);
         // A tree taken off its screen had its actions stopped: its timeline runs on it again, so
@@ -32,17 +41,48 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
         auto* timeline = dynamic_cast<engine::ActionTimeline*>(node->getUserObject());
         if (timeline && timeline->getTarget() != node) node->runAction(timeline);
         // The store's reference goes to the caller's frame, as for a freshly built tree.
-        node->autorelease();
-        return node;
+        return node.autorelease();
     }
 
+    std::string problem;
+    engine::Node* root = buildTree(file, problem);
+    // Once per file: a screen asking again every frame must not flood the log.
+    if (!root && _reportedFiles.insert(file).second) {
+        engine::PlatformLog::write(engine::PlatformLog::Level::Error, "Factory",
+                                   "the scene file " + file + " cannot be used: " + problem);
+    }
+    return root;
+}
+
+std::string Factory::problemOf(const std::string& file) {
+    std::string problem;
+    buildTree(file, problem);
+    return problem;
+}
+
+engine::Node* Factory::buildTree(const std::string& file, std::string& problem) {
+    const std::vector<uint8_t> bytes = getDataCSB(file);
+    if (bytes.empty()) {
+        problem = engine::FileUtils::getInstance()->isFileExist(file) ? "it is empty" : "it is missing";
+        return nullptr;
+    }
     // Tree and timeline come from one parse of the bytes.
-    engine::SceneFile scene(getDataCSB(file));
+    engine::SceneFile scene(bytes);
+    if (!scene.isValid()) {
+        problem = scene.getProblem();
+        return nullptr;
+    }
     engine::Node* root = scene.createNode();
-    if (!root) return nullptr;
+    if (!root) {
+        problem = "its node tree is malformed";
+        return nullptr;
+    }
     // A file whose animations cannot be read is not a usable scene file: screens play them.
     engine::ActionTimeline* timeline = scene.createTimeline();
-    if (!timeline) return nullptr;
+    if (!timeline) {
+        problem = "its timeline is malformed";
+        return nullptr;
+    }
     root->runAction(timeline);
     root->setUserObject(timeline);
     return root;
@@ -51,8 +91,7 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
 void Factory::addToStore(const std::string& file, engine::Node* node) {
     if (!node) return;
     node->setVisible(false);
-    node->retain();
-    _totalNodes[file].push_back(node);
+    _totalNodes[file].emplace_back(node);
 }
 
 std::vector<uint8_t> Factory::getDataCSB(const std::string& file) {
@@ -67,10 +106,4 @@ bool Factory::addDataCSB(const std::string& file) {
     return true;
 }
 
-void Factory::clear() { releaseStoredTrees(); }
-
-void Factory::releaseStoredTrees() {
-    for (auto& entry : _totalNodes)
-        for (engine::Node* node : entry.second) node->release();
-    _totalNodes.clear();
-}
+void Factory::clear() { _totalNodes.clear(); }

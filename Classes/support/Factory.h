@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Singletons;
@@ -21,8 +22,12 @@ public:
 
     // A new tree of the file (or one taken back from the store), autoreleased; null when the file
     // is missing or not a scene file, and on every later request for it. The caller adds it to a
-    // parent, which keeps it alive.
+    // parent, which keeps it alive. The first failure of each file is logged with its name and
+    // reason.
     engine::Node* getNodeCSB(const std::string& file);
+    // Why the file cannot give a screen its tree (missing, does not parse, a malformed tree or
+    // timeline); empty when it can. Builds a tree to find out.
+    std::string problemOf(const std::string& file);
     // Hides the tree and keeps it for the next request of the same file.
     void addToStore(const std::string& file, engine::Node* node);
     // A copy of the file's bytes, read on first use (empty when the file could not be read).
@@ -35,11 +40,13 @@ public:
     // By scene file name exactly as asked for: the file's bytes, kept for the process once read
     // (an empty entry for a file that could not be read, so it is not read again).
     static std::map<std::string, std::vector<uint8_t>> _dataCSB;
-    // By scene file name: trees handed back for reuse, each retained by the store.
-    static std::map<std::string, std::vector<engine::Node*>> _totalNodes;
+    // By scene file name: trees handed back for reuse.
+    static std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> _totalNodes;
 
 private:
-    static void releaseStoredTrees();
+    // A new tree of the file with its timeline running on it, autoreleased; null with `problem`
+    // saying why.
+    engine::Node* buildTree(const std::string& file, std::string& problem);
 
     Factory() = default;
     friend class engine::Singletons;

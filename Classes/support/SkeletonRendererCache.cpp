@@ -14,10 +14,7 @@ SkeletonRendererCache* SkeletonRendererCache::share() {
     return engine::Singletons::instance(instance);
 }
 
-SkeletonRendererCache::~SkeletonRendererCache() {
-    for (auto& entry : _renderers) entry.second->release();
-    for (auto& entry : _released) entry.second->release();
-}
+SkeletonRendererCache::~SkeletonRendererCache() = default;
 
 void SkeletonRendererCache::loadAllSkeletonData(const std::string& listFile) {
     rapidjson::Document document;
@@ -39,9 +36,7 @@ void SkeletonRendererCache::loadSkeletonData(const std::string& name, float /*sc
     std::string full = getFullPath(name);
     if (_renderers.count(full)) return;
     engine::SkeletonRenderer* renderer = engine::SkeletonRenderer::createWithFile(full + ".json", full + ".atlas", 1.f);
-    if (!renderer) return;
-    renderer->retain();
-    _renderers[full] = renderer;
+    if (renderer) _renderers[full] = renderer;
 }
 
 engine::SkeletonData* SkeletonRendererCache::getSkeletonData(const std::string& name) {
@@ -50,26 +45,24 @@ engine::SkeletonData* SkeletonRendererCache::getSkeletonData(const std::string& 
     return found == _renderers.end() ? nullptr : found->second->getSkeletonData();
 }
 
-engine::SkeletonAnimation* SkeletonRendererCache::getSkeletonAnimation(const std::string& name) {
+engine::RefPtr<engine::SkeletonAnimation> SkeletonRendererCache::getSkeletonAnimation(const std::string& name) {
     auto released = _released.find(getFullPath(name));
     if (released != _released.end()) {
-        engine::SkeletonAnimation* node = released->second;
+        engine::RefPtr<engine::SkeletonAnimation> node = std::move(released->second);
         _released.erase(released);
         return node;
     }
-    engine::SkeletonAnimation* node = engine::SkeletonAnimation::createWithData(getSkeletonData(name));
+    engine::RefPtr<engine::SkeletonAnimation> node = engine::SkeletonAnimation::createWithData(getSkeletonData(name));
     if (!node) return nullptr;
     node->setSlotsToSetupPose();
     // Posed now, so its first frame already shows the setup pose.
     node->update(0.f);
-    node->retain();
     return node;
 }
 
 void SkeletonRendererCache::pushSkeletonAnimation(const std::string& name, engine::SkeletonAnimation* node) {
     if (!node) return;
-    engine::SkeletonAnimation*& slot = _released[getFullPath(name)];
-    engine::assignRetained(slot, node);
+    _released[getFullPath(name)] = node;
     node->setVisible(true);
     node->removeFromParent();
 }

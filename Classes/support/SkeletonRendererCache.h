@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 class Singletons;
 class SkeletonAnimation;
@@ -28,9 +30,9 @@ public:
     void loadSkeletonData(const std::string& name, float scale);
     // Null when the skeleton's files are missing or invalid.
     engine::SkeletonData* getSkeletonData(const std::string& name);
-    // An animation node in its setup pose, or the one last handed back under that name; the
-    // caller owns one reference to it. Null when the skeleton cannot be loaded.
-    engine::SkeletonAnimation* getSkeletonAnimation(const std::string& name);
+    // An animation node in its setup pose, or the one last handed back under that name, held by
+    // the caller alone. Null when the skeleton cannot be loaded.
+    engine::RefPtr<engine::SkeletonAnimation> getSkeletonAnimation(const std::string& name);
     // Takes the node off its parent and keeps it, visible, for the next request of that name.
     void pushSkeletonAnimation(const std::string& name, engine::SkeletonAnimation* node);
 
@@ -40,8 +42,8 @@ protected:
 
 private:
     std::string _path;
-    // By full name; each holds a reference.
-    std::map<std::string, engine::SkeletonRenderer*> _renderers;
-    std::map<std::string, engine::SkeletonAnimation*> _released;
+    // By full name.
+    std::map<std::string, engine::RefPtr<engine::SkeletonRenderer>> _renderers;
+    std::map<std::string, engine::RefPtr<engine::SkeletonAnimation>> _released;
     friend class engine::Singletons;
 };

@@ -6,8 +6,8 @@
 #include "engine/scene/Node.h"
 #include "support/Sound.h"
 
-Card* Card::create(engine::Node* node, const CardInfo& cardInfo) {
-    return engine::createOwned<Card>(node, cardInfo);
+engine::RefPtr<Card> Card::create(engine::Node* node, const CardInfo& cardInfo) {
+    return engine::adoptRef(engine::createOwned<Card>(node, cardInfo));
 }
 
 bool Card::init(engine::Node* node, const CardInfo& cardInfo) {

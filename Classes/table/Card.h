@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "table/CardInfo.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ class Node;
 // card.
 class Card : public engine::Ref {
 public:
-    // Owned by the caller with one reference (not autoreleased).
-    static Card* create(engine::Node* node, const CardInfo& cardInfo);
+    // Held by the caller alone (not autoreleased): the card goes when its last holder lets go.
+    static engine::RefPtr<Card> create(engine::Node* node, const CardInfo& cardInfo);
     bool init(engine::Node* node, const CardInfo& cardInfo);
 
     // Face-down at once, silently.

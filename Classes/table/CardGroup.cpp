@@ -26,12 +26,16 @@ constexpr float kCardSpacing = 30.f;
 constexpr float kChipSpacing = 10.f;
 constexpr float kChipRowY = 150.f;
 constexpr float kBetLabelAboveChips = 60.f;
+// Badge widths for a soft total ("7/17") and for "BLACKJACK".
+constexpr float kSoftTotalBadgeWidth = 150.f;
+constexpr float kBlackjackBadgeWidth = 196.f;
+constexpr float kBadgeHeight = 60.f;
 
 }  // namespace
 
-CardGroup* CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
-                             const engine::Vec2& readPosition) {
-    return engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition);
+engine::RefPtr<CardGroup> CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode,
+                                            engine::Node* scoreNode, const engine::Vec2& readPosition) {
+    return engine::adoptRef(engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition));
 }
 
 bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
@@ -45,8 +49,6 @@ bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine
     _complete = false;
     _wasShowSplit = false;
     _bet = 0;
-    // The hand keeps its node and badges alive for as long as it lives, wherever they hang.
-    _cardParentNode->retain();
     _cardParentNode->setLocalZOrder(90);
     if (_betNode) {
         _betNode->setLocalZOrder(100);
@@ -55,26 +57,16 @@ bool CardGroup::init(engine::Node* cardParentNode, engine::Node* betNode, engine
     return true;
 }
 
-CardGroup::~CardGroup() {
-    _cardParentNode->removeFromParentAndCleanup(true);
-    _cardParentNode->release();
-    for (auto& entry : _chipsNode) entry.second->release();
-    for (Card* card : _cards) {
-        card->release();
-        card->release();
-    }
-}
+CardGroup::~CardGroup() { _cardParentNode->removeFromParentAndCleanup(true); }
 
-void CardGroup::pushCard(Card* card) {
-    card->retain();
-    _cards.push_back(card);
-}
+void CardGroup::setCards(const std::vector<Card*>& cards) { _cards = {cards.begin(), cards.end()}; }
+
+void CardGroup::pushCard(Card* card) { _cards.emplace_back(card); }
 
 void CardGroup::eraseCard(Card* card) {
     auto found = std::find(_cards.begin(), _cards.end(), card);
     if (found == _cards.end()) return;
     _cards.erase(found);
-    card->release();
 }
 
 Card* CardGroup::getCardAtIndex(int index) const {
@@ -91,12 +83,7 @@ void CardGroup::setBet(int value) {
 
 void CardGroup::addBet(int value, engine::ui::Widget* image, bool animate) {
     // The row holds one image per value; a replaced image is forgotten, not taken off the table.
-    image->retain();
-    auto [slot, added] = _chipsNode.emplace(value, image);
-    if (!added) {
-        slot->second->release();
-        slot->second = image;
-    }
+    _chipsNode[value] = image;
 
     const float count = static_cast<float>(_chipsNode.size());
     float x = -((count - 1.f) / 2.f) * kChipSpacing + 6.f;
@@ -210,8 +197,21 @@ float CardGroup::showSecondCard() {
     return revealByMoving(1, 100.f, -100.f, getNumberCard() + 2);
 }
 
+void CardGroup::widenBadge(float width) {
+    if (auto* panel = namedChild<engine::ui::Layout>(_scoreNode, "Panel_1")) {
+        panel->setContentSize(engine::Size{width, kBadgeHeight});
+    }
+}
+
 void CardGroup::showUIScore() {
     if (_checked) return;
+    if (_showsBlackjack) {
+        // Said at once: the round has ended on it, and the cards leave as soon as they are turned.
+        _scoreNode->setVisible(true);
+        if (auto* label = namedChild<engine::ui::Text>(_scoreNode, "lb_score")) label->setString("BLACKJACK");
+        widenBadge(kBlackjackBadgeWidth);
+        return;
+    }
     std::vector<int> totals = scores(false);
     if (totals.empty() || totals.front() == 0) {
         _scoreNode->setVisible(false);
@@ -228,9 +228,7 @@ void CardGroup::showUIScore() {
     for (int total : totals) {
         if (!text.empty()) {
             text += "/";
-            if (auto* panel = namedChild<engine::ui::Layout>(_scoreNode, "Panel_1")) {
-                panel->setContentSize(engine::Size{150.f, 60.f});
-            }
+            widenBadge(kSoftTotalBadgeWidth);
         }
         text += std::to_string(total);
     }

@@ -10,3 +10,7 @@ struct CardInfo {
     // Point values in the catalogue's order; in long hands only the first one counts.
     std::vector<int> values;
 };
+
+// Two cards are the same when face and values agree: a shoe of several decks holds each one
+// several times.
+inline bool operator==(const CardInfo& a, const CardInfo& b) { return a.image == b.image && a.values == b.values; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 
 #include <tinyxml2.h>
 
@@ -10,6 +9,7 @@
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TextConversions.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ CardInfo cardFromElement(const tinyxml2::XMLElement& element) {
     return card;
 }
 
-bool sameCard(const CardInfo& a, const CardInfo& b) { return a.image == b.image && a.values == b.values; }
-
 }  // namespace
 
 CardManager* CardManager::share() {
@@ -37,77 +35,54 @@ CardManager* CardManager::share() {
     return engine::Singletons::instance(instance);
 }
 
-void CardManager::loadData(const std::string& path) {
-    _availableCards.clear();
-    _dealtCards.clear();
-    _catalogue.clear();
-    _freshDeckOpened = false;
+std::string CardManager::loadData(const std::string& path) {
     _stackedImages.clear();
-
+    std::vector<CardInfo> catalogue;
     // A missing file reads as empty text, which has no root element.
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument document;
     document.Parse(text.data(), text.size());
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (!root) return;
-    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
-        _availableCards.push_back(cardFromElement(*element));
+    std::string problem = xmlProblem(document, path);
+    if (const tinyxml2::XMLElement* root = document.RootElement()) {
+        for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
+             element = element->NextSiblingElement()) {
+            catalogue.push_back(cardFromElement(*element));
+            const CardInfo& card = catalogue.back();
+            const bool valued = !card.values.empty() && card.values.front() >= 1 && card.values.front() <= 11;
+            if (problem.empty() && (card.image.empty() || !valued)) {
+                problem = "holds card " + std::to_string(catalogue.size()) + " without a face or a point value from 1 to 11";
+            }
+        }
     }
-    _catalogue = _availableCards;
+    if (problem.empty() && catalogue.size() < MIN_CARDS) {
+        problem = "holds " + std::to_string(catalogue.size()) + " cards, fewer than a round deals";
+    }
+    _dealable = problem.empty();
+    _shoe.load(std::move(catalogue));
+    return problem;
 }
 
 CardInfo CardManager::getRandomCard() {
-    if (_availableCards.empty()) return CardInfo();
-    size_t index = _availableCards.size();
-    while (index == _availableCards.size() && !_stackedImages.empty()) {
+    const std::vector<CardInfo>& available = _shoe.available();
+    if (available.empty()) return CardInfo();
+    size_t place = available.size();
+    while (place == available.size() && !_stackedImages.empty()) {
         const std::string image = _stackedImages.front();
         _stackedImages.pop_front();
-        auto found = std::find_if(_availableCards.begin(), _availableCards.end(),
+        auto found = std::find_if(available.begin(), available.end(),
                                   [&image](const CardInfo& card) { return card.image == image; });
-        index = static_cast<size_t>(found - _availableCards.begin());
+        place = static_cast<size_t>(found - available.begin());
     }
-    if (index == _availableCards.size()) {
-        // The table's one generator: the dealer's rule draws from it too, so a seeded run
-        // replays the same cards and the same dealer decisions.
-        std::uniform_int_distribution<size_t> pick(0, _availableCards.size() - 1);
-        index = pick(engine::randomEngine());
-    }
-    CardInfo card = _availableCards[index];
-    _availableCards.erase(_availableCards.begin() + static_cast<std::ptrdiff_t>(index));
-    _dealtCards.push_back(card);
-    return card;
+    // The table's one generator: the dealer's rule draws from it too, so a seeded run replays
+    // the same cards and the same dealer decisions.
+    if (place == available.size()) place = _shoe.pickPlace(engine::randomEngine());
+    return _shoe.take(place);
 }
 
-void CardManager::reset() {
-    if (_freshDeckOpened) {
-        _availableCards = _catalogue;
-        _freshDeckOpened = false;
-    } else {
-        _availableCards.insert(_availableCards.end(), _dealtCards.begin(), _dealtCards.end());
-    }
-    _dealtCards.clear();
-}
+void CardManager::reset() { _shoe.reset(); }
 
 void CardManager::stackNextCards(const std::vector<std::string>& images) {
     _stackedImages.assign(images.begin(), images.end());
 }
 
-size_t CardManager::refillAround(const std::vector<CardInfo>& inPlay) {
-    std::vector<CardInfo> stillOut;
-    std::vector<CardInfo> discards = _dealtCards;
-    for (const CardInfo& card : inPlay) {
-        auto found = std::find_if(discards.begin(), discards.end(),
-                                  [&card](const CardInfo& dealt) { return sameCard(dealt, card); });
-        if (found == discards.end()) continue;
-        stillOut.push_back(*found);
-        discards.erase(found);
-    }
-    if (discards.empty()) {
-        discards = _catalogue;
-        _freshDeckOpened = true;
-    }
-    _availableCards.insert(_availableCards.end(), discards.begin(), discards.end());
-    _dealtCards = std::move(stillOut);
-    return discards.size();
-}
+size_t CardManager::refillAround(const std::vector<CardInfo>& inPlay) { return _shoe.refillAround(inPlay); }

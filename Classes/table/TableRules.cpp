@@ -50,10 +50,10 @@ bool dealerStandsOnRoll(int best, int cardCount, int roll) {
     return cardCount == MAX_CARDS || best > 17 || (best == 17 && roll == 1) || (best == 16 && roll == 2);
 }
 
+int rollDealerDie(std::mt19937& random) { return std::uniform_int_distribution<int>(0, 5)(random); }
+
 bool dealerStands(int best, int cardCount) {
-    std::uniform_int_distribution<int> die(0, 5);
-    int roll = die(engine::randomEngine());
-    return dealerStandsOnRoll(best, cardCount, roll);
+    return dealerStandsOnRoll(best, cardCount, rollDealerDie(engine::randomEngine()));
 }
 
 ChipRefusal checkChip(int bet, int chipValue, int maxBet, int balance) {
@@ -83,22 +83,32 @@ int nextMaxChip(const std::vector<int>& ascendingValues, int bet, int maxBet, in
 
 namespace TableRules {
 
-HandResult settleHand(const HandTally& mine, const HandTally& host) {
+int settlementRule(const HandTally& mine, const HandTally& host) {
     const bool myFiveCards = mine.count == MAX_CARDS && mine.best <= BLACKJACK;
     const bool hostFiveCards = host.count == MAX_CARDS && host.best <= BLACKJACK;
     const bool myTwoCard21 = mine.count == 2 && mine.best == BLACKJACK;
     const bool hostTwoCard21 = host.count == 2 && host.best == BLACKJACK;
 
-    if (myFiveCards && hostFiveCards) return HandResult::Push;
-    if (myFiveCards && host.count < MAX_CARDS) return HandResult::Win;
-    if (mine.count < MAX_CARDS && hostFiveCards) return HandResult::Loss;
-    if (myTwoCard21 && hostTwoCard21) return HandResult::Push;
-    if (myTwoCard21 && host.count > 2) return HandResult::Win;
-    if (mine.count > 2 && hostTwoCard21) return HandResult::Loss;
-    if (mine.best <= BLACKJACK && (mine.best > host.best || host.best > BLACKJACK)) return HandResult::Win;
-    if (host.best <= BLACKJACK && (host.best > mine.best || mine.best > BLACKJACK)) return HandResult::Loss;
-    return HandResult::Push;
+    if (myFiveCards && hostFiveCards) return 1;
+    if (myFiveCards && host.count < MAX_CARDS) return 2;
+    if (mine.count < MAX_CARDS && hostFiveCards) return 3;
+    if (myTwoCard21 && hostTwoCard21) return 4;
+    if (myTwoCard21 && host.count > 2) return 5;
+    if (mine.count > 2 && hostTwoCard21) return 6;
+    if (mine.best <= BLACKJACK && (mine.best > host.best || host.best > BLACKJACK)) return 7;
+    if (host.best <= BLACKJACK && (host.best > mine.best || mine.best > BLACKJACK)) return 8;
+    return 9;
 }
+
+HandResult ruleResult(int rule) {
+    switch (rule) {
+        case 2: case 5: case 7: return HandResult::Win;
+        case 3: case 6: case 8: return HandResult::Loss;
+        default: return HandResult::Push;
+    }
+}
+
+HandResult settleHand(const HandTally& mine, const HandTally& host) { return ruleResult(settlementRule(mine, host)); }
 
 int settlementPayout(HandResult result, int bet, bool usingX10) {
     switch (result) {

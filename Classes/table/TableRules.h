@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ bool endsEarly(int dealerCards, int dealerBest, int playerHands, int playerCards
 // The dealer's decision with its die roll r in 0..5: stop on five cards or above 17; at 17 stop
 // on r = 1, at 16 on r = 2; draw otherwise.
 bool dealerStandsOnRoll(int best, int cardCount, int roll);
+// The dealer's die: 0..5 from `random`, consumed exactly as the table consumes its generator.
+int rollDealerDie(std::mt19937& random);
 // The same, rolling the table's shared generator; it rolls at every evaluation, whatever the total.
 bool dealerStands(int best, int cardCount);
 
@@ -68,6 +71,9 @@ struct HandTally {
 // beats anything but a dealer's five-card hand up to 21, a two-card 21 beats a dealer hand of three
 // or more cards, then the higher total up to 21 wins, and equal totals or two busts push.
 HandResult settleHand(const HandTally& mine, const HandTally& host);
+// Which of the nine rules decides, 1 to 9 in the order they are tried, and the result it gives.
+int settlementRule(const HandTally& mine, const HandTally& host);
+HandResult ruleResult(int rule);
 
 // The chips a settled hand gives back to the balance. The stake left the balance when it was
 // placed, so a win returns it doubled (twenty-fold with the video bonus), a push returns it, a loss

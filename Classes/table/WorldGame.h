@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "table/CardInfo.h"
+#include "table/TableBalance.h"
 
 #include "common/ZuCallbackGuard.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
@@ -15,9 +18,11 @@
 class Card;
 class CardGroup;
 class CasinoData;
+struct ResultCaption;
 
 namespace engine {
 struct Create;
+class Sprite;
 namespace ui {
 class ImageView;
 class Text;
@@ -31,12 +36,15 @@ class Text;
 //
 // The class is spread over files by concern: WorldGameScene (building and dressing the scene,
 // buttons, pop-ups, leaving), WorldGameRound (the deal, the turns, the dealer), WorldGameBetting
-// (chips, stacks, max, deal), WorldGameSplit and WorldGameSettlement.
+// (chips, stacks, max, deal), WorldGameSplit, WorldGameSettlement and WorldGamePresentation (what
+// the table adds so a round reads at a glance).
 class WorldGame : public engine::Layer {
 public:
     using TouchType = engine::ui::Widget::TouchEventType;
     // A stack of staked chips of one value: how many chips it stands for, and its picture.
     using BetStack = std::pair<int, engine::ui::ImageView*>;
+
+    static constexpr const char* SCENE_FILE = "world_game.csb";
 
     static WorldGame* create();
     bool init() override;
@@ -58,11 +66,15 @@ public:
     void hideChuaDatTien();
     void cb_menu(engine::Ref* sender, TouchType type);
 
+    // The table's keys (WorldGameNavigation.cpp): D deal, H hit, S stand, X max, 1-9 the tray's
+    // chips, Y and N the split offer, V the x10 video, back the menu or the split offer's "no".
+    void registerNavigation();
+
     // --- round (WorldGameRound.cpp)
     void update(float dt) override;
     void startGame();
     // A card drawn from the shoe, on `target` at the shoe's place; null when the shoe is empty.
-    Card* distributeTheCard(engine::Node* target);
+    engine::RefPtr<Card> distributeTheCard(engine::Node* target);
     // Every hand and card at rest.
     bool canDistributeTheCard() const;
     void matchAutoDistributeCard();
@@ -85,6 +97,8 @@ public:
     // Adds a chip of `value` to the table stake; `image` joins its stack or starts a new one.
     // With no image and value 0 it only lays the stacks out again.
     void addBet(int value, engine::ui::ImageView* image);
+    // Gives the whole stake back to the balance and clears the stacks, as when no round can start.
+    void returnStake();
     void setUIChipsText();
 
     // --- split (WorldGameSplit.cpp)
@@ -122,12 +136,14 @@ protected:
     bool dealCardTo(CardGroup* group, int zOrder = -1);
     // A new empty hand at `anchor`'s place, with a score badge from `scoreFile` and, for the
     // player, a bet label.
-    CardGroup* createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
+    engine::RefPtr<CardGroup> createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode);
     void releaseGroups();
     // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
     void startPendingStand(float delay);
     engine::Node* woodenPart() const;
     engine::Node* betNode() const;
+    // The casino's picture of the chip of `value`; empty when the casino has no such chip.
+    std::string chipPicture(int value) const;
     int minBet() const;
     int maxBet() const;
     int balance() const;
@@ -135,11 +151,25 @@ protected:
     // The balance and the table stake in one save (WorldGameStake.cpp).
     void setBalanceAndStake(int chips, int stake);
 
+    // The bet message, shown until `holds` turns false at a change of the balance or the stake.
+    void showBetMessage(const std::string& text, const std::function<bool()>& holds);
+
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
     engine::Node* showResult(const std::string& file);
+    // Writes the settled hand's caption beneath the result just shown.
+    void addResultCaption(const ResultCaption& caption);
     // Each chip still on the table flies into the balance label and goes.
     void flyChipsToBalance(const engine::Vector<engine::Node*>& chips);
+
+    // --- presentation (WorldGamePresentation.cpp)
+    // The casino's felt on `pattern`, its trim and betting oval on the felt's print.
+    void dressFelt(engine::Sprite* pattern);
+    // The two-card 21s that ended the round early read "BLACKJACK" on their badges.
+    void markBlackjacks();
+    // After a split: every hand's place ("HAND 2 / 3") under its cards, the one in play marked,
+    // and a tab at the screen's edge with the total and stake of each hand waiting off screen.
+    void showHandPlaces();
 
     // --- shoe (WorldGameShoe.cpp)
     // The next card of the shoe, which is first refilled around the cards on the table when empty.
@@ -153,12 +183,14 @@ protected:
     engine::ui::ImageView* _shoeNode = nullptr;
     engine::ui::Text* _chipsText = nullptr;
     engine::ui::Text* _betText = nullptr;
-    CardGroup* _hostGroup = nullptr;
-    std::vector<CardGroup*> _myGroups;
+    engine::RefPtr<CardGroup> _hostGroup;
+    std::vector<engine::RefPtr<CardGroup>> _myGroups;
     int _currentGroup = 0;
     bool _isHostTurn = false;
     bool _isStarted = false;
     bool _isFinished = false;
+    // The round has been looked at for a two-card 21 since the deal was completed.
+    bool _isEarlyEndChecked = false;
     float _endGameDelay = 0.f;
     float _nextHandDelay = 0.f;
     engine::Node* _splitNode = nullptr;
@@ -171,7 +203,11 @@ protected:
     float _settleTimer = -1.f;
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
+    // Whether the cause of the bet message on screen still holds; empty while none shows.
+    std::function<bool()> _betMessageHolds;
     bool _isUsingX10 = false;
+    // The balance on the felt while the panel is away.
+    TableBalance _tableBalance;
     // Callbacks handed to the ads manager and the chip store reach nothing once the table has gone.
     ZuCallbackGuard _callbackGuard;
     friend struct engine::Create;

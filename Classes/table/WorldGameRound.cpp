@@ -38,7 +38,7 @@ CardGroup* WorldGame::currentGroup() const {
     return _myGroups[static_cast<size_t>(_currentGroup)];
 }
 
-Card* WorldGame::distributeTheCard(engine::Node* target) {
+engine::RefPtr<Card> WorldGame::distributeTheCard(engine::Node* target) {
     CardInfo info = drawFromShoe();
     if (info.values.empty()) return nullptr;
     engine::Node* node = engine::Node::create();
@@ -52,7 +52,7 @@ Card* WorldGame::distributeTheCard(engine::Node* target) {
 }
 
 bool WorldGame::dealCardTo(CardGroup* group, int zOrder) {
-    Card* card = distributeTheCard(group->getCardParentNode());
+    engine::RefPtr<Card> card = distributeTheCard(group->getCardParentNode());
     if (!card) return false;
     if (zOrder >= 0) card->getCardNode()->setLocalZOrder(zOrder);
     card->hide();
@@ -69,7 +69,8 @@ bool WorldGame::canDistributeTheCard() const {
     return true;
 }
 
-CardGroup* WorldGame::createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode) {
+engine::RefPtr<CardGroup> WorldGame::createGroup(engine::Node* anchor, const std::string& scoreFile,
+                                                 bool withBetNode) {
     engine::Node* node = engine::Node::create();
     node->setPosition(anchor->getPosition());
     _rootNode->addChild(node, _shoeNode->getLocalZOrder());
@@ -85,16 +86,14 @@ CardGroup* WorldGame::createGroup(engine::Node* anchor, const std::string& score
 }
 
 void WorldGame::releaseGroups() {
-    for (CardGroup* group : _myGroups) group->release();
     _myGroups.clear();
-    if (_hostGroup) _hostGroup->release();
     _hostGroup = nullptr;
 }
 
 void WorldGame::startGame() {
     if (_myGroups.empty()) {
         _currentGroup = 0;
-        CardGroup* hand = createGroup(_myCardNode, "cos/score_node_right.csb", true);
+        engine::RefPtr<CardGroup> hand = createGroup(_myCardNode, "cos/score_node_right.csb", true);
         // The table stake moves onto the hand; the panel's stacks wait there for the next round.
         for (auto& [value, stack] : _betStacks) {
             auto* chip = static_cast<engine::ui::ImageView*>(stack.second->clone());
@@ -113,7 +112,7 @@ void WorldGame::startGame() {
     if (hand->getNumberCard() < 2 || _hostGroup->getNumberCard() < 2) {
         namedChild(_rootNode, "in_game_node")->setVisible(true);
         namedChild(_rootNode, "start_game_node")->setVisible(false);
-        dealCardTo(hand->getNumberCard() <= _hostGroup->getNumberCard() ? hand : _hostGroup);
+        dealCardTo(hand->getNumberCard() <= _hostGroup->getNumberCard() ? hand : _hostGroup.get());
     } else {
         _isStarted = true;
         namedChild(_rootNode, "start_game_node")->setVisible(false);
@@ -142,8 +141,10 @@ void WorldGame::update(float dt) {
     if (!_isStarted) {
         startGame();
     } else if (!_isFinished) {
+        _isEarlyEndChecked = true;
         if (matchAutoEndGame()) {
             _isFinished = true;
+            markBlackjacks();
             // The round is over before anyone acts: its hit and stand go with it.
             namedChild(_rootNode, "in_game_node")->setVisible(false);
             _hostGroup->showFirstCard();
@@ -181,6 +182,7 @@ void WorldGame::update(float dt) {
     }
 
     for (CardGroup* group : _myGroups) group->showCards();
+    showHandPlaces();
 }
 
 bool WorldGame::matchAutoEndGame() {
@@ -242,8 +244,9 @@ void WorldGame::matchHostDistributeTheCard() {
 
 // Hit and stand belong to the player's turn: a card or a stand slipped in between the first cards
 // would deal out of turn or pass the turn before the dealer holds two cards, and after the end
-// they would change a settled hand.
-bool WorldGame::isPlayersTurn() const { return _isStarted && !_isFinished && !_isHostTurn; }
+// they would change a settled hand. The turn begins once the frame after the deal has looked for a
+// two-card 21: a quick hit before that would give the player a third card against the dealer's 21.
+bool WorldGame::isPlayersTurn() const { return _isStarted && _isEarlyEndChecked && !_isFinished && !_isHostTurn; }
 
 void WorldGame::cb_hit(engine::Ref*, TouchType type) {
     if (type != TouchType::BEGAN) return;

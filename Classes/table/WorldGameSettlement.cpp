@@ -16,11 +16,14 @@
 #include "profile/UserData.h"
 #include "shop/LayerCoin.h"
 #include "support/Factory.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
+#include "table/InterstitialPacing.h"
 #include "table/NamedChild.h"
+#include "table/ResultCaptionNode.h"
 #include "table/TableRules.h"
 
 namespace {
@@ -45,11 +48,10 @@ constexpr float kChipScaleInBalance = 0.7f;
 // Moves `node` under `parent` without changing where it shows on screen.
 void reparentKeepingPlace(engine::Node* node, engine::Node* parent, int zOrder) {
     engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
-    node->retain();
+    const engine::RefPtr<engine::Node> heldWhileItHasNoParent = node;
     node->removeFromParentAndCleanup(true);
     node->setPosition(parent->convertToNodeSpace(world));
     parent->addChild(node, zOrder);
-    node->release();
 }
 
 // Where on the screen a point lies that is `offset` away from `node`'s place in its parent.
@@ -77,11 +79,21 @@ void WorldGame::matchEndGame() {
         _hostGroup->setChecked(true);
     }
 
+    const int balanceBefore = balance();
     switch (TableRules::settleHand(mine, host)) {
         case TableRules::HandResult::Win: showUIWin(); break;
         case TableRules::HandResult::Loss: showUILost(); break;
         case TableRules::HandResult::Push: showUIPushed(); break;
     }
+    addResultCaption(makeResultCaption(mine, host, hand->getBet(), _isUsingX10));
+    _tableBalance.countUp(balanceBefore, balance());
+}
+
+void WorldGame::addResultCaption(const ResultCaption& caption) {
+    engine::Node* resultNode = namedChild(_rootNode, "result_node");
+    if (resultNode->getChildrenCount() == 0) return;
+    // A child of the banner's scene, so it goes whenever the result is removed.
+    if (engine::Node* node = createResultCaptionNode(caption)) resultNode->getChildren().back()->addChild(node);
 }
 
 void WorldGame::showUIWin() {
@@ -195,21 +207,26 @@ void WorldGame::hideUIEndGame() { namedChild(_rootNode, "result_node")->removeAl
 void WorldGame::resetGame() {
     ++_gameOverTime;
     engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "WorldGame", std::to_string(_gameOverTime));
-    ZuAdsManager* ads = ZuAdsManager::getInstance();
-    if (ZuPlatform::getInstance()->isIntersAdReady()) {
-        // The callback only asks the ads manager for the next ad; it does not reach the table.
-        ads->showInterstitial([] { ZuAdsManager::getInstance()->loadInterstitial(""); });
-        _gameOverTime = 0;
-    } else {
-        ads->loadInterstitial("");
+    // The remote configuration may space the interstitials out; until the count reaches its
+    // spacing the reset asks for none.
+    if (_gameOverTime >= InterstitialPacing::roundsBetween()) {
+        ZuAdsManager* ads = ZuAdsManager::getInstance();
+        if (ZuPlatform::getInstance()->isIntersAdReady()) {
+            // The callback only asks the ads manager for the next ad; it does not reach the table.
+            ads->showInterstitial([] { ZuAdsManager::getInstance()->loadInterstitial(""); });
+            _gameOverTime = 0;
+        } else {
+            ads->loadInterstitial("");
+        }
     }
 
     hideUIEndGame();
     CardManager::share()->reset();
     releaseGroups();
+    showHandPlaces();
 
     resetDelayTimeResetGame();
-    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = false;
+    _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
     _hostGroup = nullptr;
     _isStandPending = false;
     _standTimer = _settleTimer = -1.f;
@@ -247,6 +264,13 @@ void WorldGame::cb_winx10(engine::Ref*, TouchType) {
     // The video can end after the table has gone (the player left through the lobby meanwhile).
     ads->showRewardAd(_callbackGuard([this](bool rewarded, int) {
         _isUsingX10 = rewarded;
+        if (rewarded) {
+            // Kept until a dealt round uses it, at this table or the next.
+            UserData::share()->setTableBonus(true);
+            UserData::share()->save();
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END, Notice::Place::MIDDLE);
+        }
         namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10")->setVisible(!rewarded);
         namedChild(_rootNode, "usingx10")->setVisible(rewarded);
     }));

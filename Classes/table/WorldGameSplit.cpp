@@ -55,14 +55,14 @@ void WorldGame::cb_split(bool accept) {
 void WorldGame::matchSplit() {
     CardGroup* hand = currentGroup();
     if (!hand || balance() < hand->getBet() || hand->getNumberCard() < 2) return;
-    // The card keeps the reference it was created with while it passes from hand to hand.
-    Card* moved = hand->getCardAtIndex(1);
+    // Held here while it passes from hand to hand.
+    engine::RefPtr<Card> moved = hand->getCardAtIndex(1);
     hand->eraseCard(moved);
 
     // The new hand starts where the split hand stands; sortMyCardGroup then slides them apart.
     engine::Node* place = engine::Node::create();
     place->setPosition(hand->getReadPosition());
-    CardGroup* split = createGroup(place, "cos/score_node_right.csb", true);
+    engine::RefPtr<CardGroup> split = createGroup(place, "cos/score_node_right.csb", true);
     for (const auto& [value, chip] : hand->getchipsNode()) {
         engine::ui::Widget* copy = chip->clone();
         split->getCardParentNode()->addChild(copy);
@@ -77,11 +77,10 @@ void WorldGame::matchSplit() {
     _myGroups.insert(_myGroups.begin() + _currentGroup, split);
 
     split->pushCard(moved);
-    engine::Node* cardNode = moved->getCardNode();
-    cardNode->retain();
+    // Held while it has no parent; its flight goes on under the new hand.
+    engine::RefPtr<engine::Node> cardNode = moved->getCardNode();
     cardNode->removeFromParentAndCleanup(false);
     split->getCardParentNode()->addChild(cardNode);
-    cardNode->release();
 
     sortMyCardGroup();
 }

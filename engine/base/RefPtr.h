@@ -36,6 +36,23 @@ public:
     // Retains the new object before releasing the old, so assigning an object to itself is safe.
     RefPtr& operator=(T* object) { return *this = RefPtr(object); }
 
+    // Takes over the first reference of an object its maker handed out unpooled (`new`, or a
+    // create form that does not autorelease), without retaining it again.
+    static RefPtr adopt(T* object) {
+        RefPtr held;
+        held._object = object;
+        held._ref = object;
+        return held;
+    }
+
+    // Hands the reference held to the autorelease pool and lets go: the object lives to the end
+    // of the frame unless someone retains it, as a freshly created one would.
+    T* autorelease() {
+        T* object = std::exchange(_object, nullptr);
+        if (Ref* ref = std::exchange(_ref, nullptr)) ref->autorelease();
+        return object;
+    }
+
     T* get() const { return _object; }
     T* operator->() const { return _object; }
     T& operator*() const { return *_object; }
@@ -58,5 +75,11 @@ private:
     T* _object = nullptr;
     Ref* _ref = nullptr;
 };
+
+// RefPtr<T>::adopt without naming the type: `auto request = adoptRef(new HttpRequest());`.
+template <typename T>
+RefPtr<T> adoptRef(T* object) {
+    return RefPtr<T>::adopt(object);
+}
 
 }  // namespace engine

@@ -28,6 +28,13 @@ public:
         return instance(slot, [] { return new T(); });
     }
 
+    // Tears down the one singleton in `slot` now, as its registered teardown would; the next
+    // `instance` makes a new one.
+    template <typename T>
+    static void reset(T*& slot) {
+        destroy(slot);
+    }
+
     // Registers the teardown of a singleton kept elsewhere, under a key of its own (the
     // address of its slot); registering a key again keeps the first registration.
     static void registerTeardown(const void* key, std::function<void()> teardown);

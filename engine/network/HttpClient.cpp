@@ -4,8 +4,6 @@
 #include <cstdlib>
 
 #include "engine/base/Singletons.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/internal/network/HttpBackend.h"
@@ -15,9 +13,12 @@ namespace network {
 
 namespace {
 
-constexpr const char* kDeliveryKey = "engine.network.HttpClient.deliver";
-
 HttpClient* g_instance = nullptr;
+
+MainThreadPoster& mainThreadPoster() {
+    static MainThreadPoster poster;
+    return poster;
+}
 
 }  // namespace
 
@@ -36,10 +37,13 @@ void HttpClient::destroyInstance() {
     g_instance = nullptr;
 }
 
+void HttpClient::setMainThreadPoster(MainThreadPoster poster) { mainThreadPoster() = std::move(poster); }
+
+const MainThreadPoster& HttpClient::getMainThreadPoster() { return mainThreadPoster(); }
+
 HttpClient::HttpClient() : _worker(createHttpBackend()) {}
 
 HttpClient::~HttpClient() {
-    Director::getInstance()->getScheduler()->unschedule(kDeliveryKey, this);
     // Joining first: after this no transfer is running, so the requests can go.
     _worker.reset();
     for (HttpRequest* request : _outstanding) request->release();
@@ -67,14 +71,17 @@ void HttpClient::send(HttpRequest* request) {
         transfer->outcome.errorText = "network is unreachable";
         _refused.push_back(std::move(transfer));
     }
-    scheduleDelivery();
+    postDelivery();
 }
 
-void HttpClient::scheduleDelivery() {
-    // Checked on every send: resetting the director drops every timer, this one included.
-    Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (scheduler->isScheduled(kDeliveryKey, this)) return;
-    scheduler->schedule([this](float) { deliverCompletions(); }, this, 0.f, false, kDeliveryKey);
+void HttpClient::postDelivery() {
+    // Posted on every send, not only the first: the frame's owner may drop what waits (a reset
+    // director does). A delivery that outlives its client reaches the current one, if any.
+    if (const MainThreadPoster& poster = mainThreadPoster()) {
+        poster(this, [] {
+            if (g_instance) g_instance->deliverCompletions();
+        });
+    }
 }
 
 void HttpClient::deliverCompletions() {
@@ -93,7 +100,7 @@ void HttpClient::deliverCompletions() {
         if (callback) callback(this, response);
         response->release();
     }
-    if (_outstanding.empty()) Director::getInstance()->getScheduler()->unschedule(kDeliveryKey, this);
+    if (!_outstanding.empty()) postDelivery();
 }
 
 }  // namespace network

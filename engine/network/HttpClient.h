@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/MainThreadPoster.h"
+
 namespace engine {
 namespace network {
 
@@ -14,14 +16,19 @@ struct HttpTransfer;
 
 // Asynchronous HTTP and HTTPS: over libcurl on a worker thread on the desktop, through the
 // browser's requests on the web. Completions wait in a queue and are handed to each request's
-// callback on the main thread, during a frame of the director (the client ticks with the
-// director's scheduler while it has requests out), never from the worker. Main thread only, like the rest of the engine.
+// callback on the main thread, during a frame (the client posts itself to the main thread's next
+// frame while it has requests out), never from the worker. Main thread only, like the rest of the
+// engine.
 class HttpClient {
 public:
     static HttpClient* getInstance();
     // Shuts the client down: transfers still running are aborted, and no completion that was not
     // yet delivered ever will be. Done at exit by itself; the next getInstance starts afresh.
     static void destroyInstance();
+    // How completions reach the main thread, handed in at start by whoever runs the frames (the
+    // director, when it is made); kept across destroyInstance.
+    static void setMainThreadPoster(MainThreadPoster poster);
+    static const MainThreadPoster& getMainThreadPoster();
 
     // Keeps a reference to `request` until its completion has been delivered.
     void send(HttpRequest* request);
@@ -55,7 +62,7 @@ private:
     ~HttpClient();
 
     void deliverCompletions();
-    void scheduleDelivery();
+    void postDelivery();
 
     std::unique_ptr<HttpBackend> _worker;
     // Every request sent and not yet answered, each holding the reference taken by send().

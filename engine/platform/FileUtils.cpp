@@ -9,9 +9,11 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,11 +114,39 @@ bool writeAll(int fd, const char* bytes, size_t size) {
     return true;
 }
 
-// The temporary file of a write: hidden, beside the target, the target's name and six letters that
-// mkstemp chooses.
+// The temporary file of a write: hidden, beside the target, the target's name and six letters
+// chosen at random.
 constexpr const char* kTemporarySuffix = ".XXXXXX";
 
 std::string temporaryPrefix(const fs::path& target) { return "." + target.filename().string(); }
+
+// Creates the temporary file of a write with the permissions the file should end with: a new file
+// follows the process's umask as any file the user creates (the kernel applies it to 0666), and a
+// rewrite keeps the mode of the file it replaces, so a save the player made private stays private.
+// The descriptor, or -1 with errno set.
+int createTemporary(std::string& temporary, const std::string& target) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 letters{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    const size_t lettersAt = temporary.size() - std::strlen(kTemporarySuffix) + 1;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        for (size_t i = lettersAt; i < temporary.size(); ++i) temporary[i] = kLetters[pick(letters)];
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return -1;
+    }
+    if (fd < 0) return -1;
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = reason;
+        return -1;
+    }
+    return fd;
+}
 
 // The bytes go to a temporary file next to the target, reach the disk, and only then replace the
 // target by rename, which is atomic within a folder: a crash at any point leaves either the old
@@ -125,13 +155,12 @@ bool writeAtomically(const char* bytes, size_t size, const std::string& target) 
     fs::path targetPath(target);
     std::string temporary =
         withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) + kTemporarySuffix;
-    int fd = ::mkstemp(temporary.data());
+    int fd = createTemporary(temporary, target);
     if (fd < 0) {
         reportFailure("create a temporary file for", target, std::strerror(errno));
         return false;
     }
-    // Saved files are as readable as anything else the user keeps in their data folder.
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Create.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/platform/PlatformLog.h"
 
 namespace engine {
@@ -56,6 +59,16 @@ Image* Image::create() { return createAutoreleased<Image>(); }
 
 bool Image::initWithImageData(const uint8_t* data, size_t length) {
     if (!data || length == 0) return false;
+    // The declared size is checked before the decoder allocates for it; a picture whose size
+    // cannot be read from its header is not decoded either.
+    const std::optional<ImageHeader> header = readImageHeader(data, length);
+    if (!header) return false;
+    if (!isDecodable(*header)) {
+        PlatformLog::write(PlatformLog::Level::Warning, "Image",
+                           "a picture declaring " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+                               " texels is larger than the decoder accepts; it is not decoded");
+        return false;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(length));
     SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     if (!decoded) return false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/scene/Node.h"
+#include "engine/render/DrawState.h"
 
 namespace engine {
 

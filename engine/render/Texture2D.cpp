@@ -72,6 +72,11 @@ bool Texture2D::initWithFile(const std::string& fullPath, Decode decode) {
         const std::vector<uint8_t> start = files->getDataFromFile(fullPath, kHeaderBytes);
         header = readImageHeader(start.data(), start.size());
     }
+    if (header && !isDecodable(*header)) {
+        PlatformLog::write(PlatformLog::Level::Warning, "Texture2D",
+                           "cannot decode " + fullPath + ": it declares more texels than a picture may have");
+        return false;
+    }
     if (header) {
         _image.reset();
         _pixelsWide = header->width;

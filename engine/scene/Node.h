@@ -8,20 +8,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/DrawState.h"
 
 namespace engine {
 
 class Action;
 class Renderer;
 class Touch;
-
-// What a parent hands its children while drawing: the accumulated transform and the displayed
-// opacity and colour, which children inherit.
-struct DrawState {
-    AffineTransform transform;
-    float opacity = 1.f;
-    Color4F tint{1.f, 1.f, 1.f, 1.f};
-};
 
 // The scene graph's element. Position is where the anchor point lies in the parent's space;
 // rotation is in degrees, clockwise; children are drawn by ascending local z-order and, for equal

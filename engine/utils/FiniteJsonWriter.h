@@ -5,8 +5,8 @@
 namespace engine::json {
 
 // A rapidjson writer (Writer or PrettyWriter) that writes a non-finite number as null. The plain
-// writers refuse one and stop, leaving the text cut off in the middle of a member; a number too
-// big for a double reads as infinity, so outside data can hold one.
+// writers refuse one and stop, leaving the text cut off in the middle of a member; the parser
+// refuses a number too big for a double, but a value the program computes can still be one.
 template <typename Base>
 class FiniteWriter : public Base {
 public:

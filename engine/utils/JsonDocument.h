@@ -12,13 +12,14 @@ namespace engine::json {
 
 constexpr unsigned kMaxDepth = 128;
 
-// Whether `text` is one JSON value in valid UTF-8, no deeper than kMaxDepth; `document` then holds
-// it, else null.
-bool parse(const char* text, size_t size, rapidjson::Document& document);
-bool parse(const std::string& text, rapidjson::Document& document);
+// Whether `text` is one JSON value in valid UTF-8, no deeper than kMaxDepth, whose numbers all fit
+// a double (a number read as infinity would be written back as something else); `document` then
+// holds it, else null, and `why`, when given, says what is wrong and at which byte.
+bool parse(const char* text, size_t size, rapidjson::Document& document, std::string* why = nullptr);
+bool parse(const std::string& text, rapidjson::Document& document, std::string* why = nullptr);
 // The same, and the value must be an object.
-bool parseObject(const std::string& text, rapidjson::Document& document);
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string* why = nullptr);
 // parseObject of a file found through FileUtils; a missing file is no object.
-bool readObjectFile(const std::string& path, rapidjson::Document& document);
+bool readObjectFile(const std::string& path, rapidjson::Document& document, std::string* why = nullptr);
 
 }  // namespace engine::json

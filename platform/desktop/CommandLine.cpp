@@ -44,10 +44,19 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
          }},
         {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
         {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
-        {"--server", [&](const std::string& v) { cl.serverUrl = v; return !v.empty(); }},
+        {"--server", [&](const std::string& v) {
+             cl.offline = v == "none";
+             cl.serverUrl = cl.offline ? std::string() : v;
+             return !v.empty();
+         }},
         {"--table", [&](const std::string& v) {
              long n;
              return parseNumber(v, n) && n >= 0 && n <= 1000000 && (cl.table = static_cast<int>(n), true);
+         }},
+        {"--navigation", [&](const std::string& v) {
+             if (v != "on" && v != "off") return false;
+             cl.navigation = v == "on";
+             return true;
          }},
         {"--sandbox", [&](const std::string& v) {
              cl.sandbox.push_back(v);
@@ -92,8 +101,10 @@ std::string usageText() {
            "  --script FILE         run a scenario, then exit with its status\n"
            "  --bridge-log FILE     write every bridge message and reply, platform query, opened link and\n"
            "                        HTTP request as one JSON line each\n"
-           "  --server URL          publisher server base address\n"
+           "  --server URL          publisher server base address; none: no server, the run is offline\n"
            "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
+           "  --navigation on|off   play by keys, gamepad or remote: a focus ring, back and shortcuts\n"
+           "                        (default on in a window, off headless; over KEY_NAVIGATION)\n"
            "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n"
            "  --help                this text\n" +
            SandboxSettings::helpText();

@@ -1,6 +1,7 @@
 #include "platform/desktop/DeploymentSettings.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "velmar/Classes/Config.h"
@@ -23,10 +24,15 @@ void applyFile(const std::string& folder) {
 }  // namespace
 
 void applyDeploymentSettings(const std::string& resourceFolder, const std::string& writableFolder,
-                             const std::string& serverUrl) {
+                             const std::string& serverUrl, bool windowed, std::optional<bool> navigation) {
+    if (windowed) Config::KEY_NAVIGATION = true;
     applyFile(resourceFolder);
     applyFile(writableFolder);
-    if (!serverUrl.empty()) Config::useServer(serverUrl);
+    if (navigation) Config::KEY_NAVIGATION = *navigation;
+    if (serverUrl.empty()) return;
+    Config::useServer(serverUrl);
+    const char* serverKey = std::getenv("PUBLISHER_API_KEY");
+    if (serverKey && *serverKey) Config::USER_DATA_API_KEY = serverKey;
 }
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/scene/Node.h"
 #include "json/ZuJsonUtils.h"
 #include "platform/desktop/SandboxHost.h"
@@ -82,7 +83,8 @@ void SandboxStore::start(const Configuration& configuration) {
     ++_generation;
     _ready = false;
     loadProducts(configuration.productsFile.empty() ? _options.productsFile : configuration.productsFile);
-    loadLedger();
+    // A ledger that could not be written is older than what memory holds.
+    if (!_ledgerFailing) loadLedger();
     const bool ok = _options.ready && !_products.empty();
     log(ok ? "ready" : "not available");
     report([this, ok](PurchaseListener& listener) {
@@ -146,13 +148,31 @@ bool SandboxStore::saveLedger() const {
                                                               ledgerPath(_options.ledgerFile));
 }
 
+void SandboxStore::writeLedger() {
+    static const std::string kRetryKey = "sandbox_store_ledger_retry";
+    const bool written = saveLedger();
+    if (written != _ledgerFailing) return;
+    _ledgerFailing = !written;
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    if (written) {
+        scheduler->unschedule(kRetryKey, this);
+        engine::PlatformLog::write(engine::PlatformLog::Level::Info, "SandboxStore",
+                                   "the purchase ledger is written again");
+        return;
+    }
+    engine::PlatformLog::write(engine::PlatformLog::Level::Error, "SandboxStore",
+                               "the purchase ledger cannot be written; its purchases are kept in memory and the "
+                               "write is tried again every frame");
+    scheduler->schedule([this](float) { writeLedger(); }, this, 0.f, false, kRetryKey);
+}
+
 void SandboxStore::approve(const PurchaseProduct& product) {
     PurchaseProduct purchase = product;
     purchase.transactionId = transactionName(_nextTransaction++);
     purchase.receipt = "sandbox receipt " + purchase.transactionId;
     _unfinished.push_back(purchase);
-    // Paid: on the ledger before anyone hears of it.
-    if (!saveLedger()) log("cannot write the ledger");
+    // Paid: on the ledger before anyone hears of it, or kept in memory until it can be.
+    writeLedger();
     log("approved " + purchase.name + " as " + purchase.transactionId);
     report([purchase](PurchaseListener& listener) { listener.onSuccess(purchase); });
 }
@@ -222,7 +242,7 @@ void SandboxStore::finishTransaction(const std::string& transactionId) {
     for (auto it = _unfinished.begin(); it != _unfinished.end(); ++it) {
         if (it->transactionId != transactionId) continue;
         _unfinished.erase(it);
-        if (!saveLedger()) log("cannot write the ledger");
+        writeLedger();
         log("finished " + transactionId);
         return;
     }

@@ -20,7 +20,9 @@ class SandboxStoreDialog;
 //
 // Like a phone's store it keeps a ledger in the writable folder: every approved purchase stays on
 // it, and is reported again at every start, until the game finishes it (finishTransaction), so a
-// purchase approved while the game was not there to hear it (killed, say) is not lost.
+// purchase approved while the game was not there to hear it (killed, say) is not lost. While the
+// ledger cannot be written (a full disk), the purchases stay in memory and the write is tried
+// again every frame until it lands; the failure is logged once, and again when it lands.
 // Transaction ids ("sandbox-000001", ...) never repeat within one writable folder.
 class SandboxStore : public engine::plugin::PurchaseService {
 public:
@@ -63,6 +65,8 @@ private:
     void loadProducts(const std::string& file);
     void loadLedger();
     bool saveLedger() const;
+    // Writes the ledger, or keeps trying every frame until a write lands.
+    void writeLedger();
     // Puts the purchase on the ledger and reports it.
     void approve(const engine::plugin::PurchaseProduct& product);
     enum class Outcome { PAID, CANCELLED, FAILED };
@@ -83,6 +87,8 @@ private:
     unsigned long _nextTransaction = 1;
     bool _ready = false;
     bool _debug = false;
+    // The last ledger write failed: memory holds purchases the file does not.
+    bool _ledgerFailing = false;
     // Reports scheduled before a restart are dropped.
     unsigned long _generation = 0;
     unsigned long _reportCount = 0;

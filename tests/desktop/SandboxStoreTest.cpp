@@ -15,6 +15,8 @@
 #include "platform/desktop/SingleTouch.h"
 #include "shop/DataCoin.h"
 #include "support/EngineFixture.h"
+#include "support/FullDisk.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -85,6 +87,30 @@ TEST_F(SandboxStoreTest, AnApprovedPurchaseIsReportedAtEveryStartUntilTheGameFin
     EXPECT_EQ(store->unfinished()[0].title, "5,000 Chips");
 }
 
+// A purchase approved while the disk is full is reported as usual and kept in memory; its ledger
+// write is tried every frame, reported once, and lands as soon as there is room.
+TEST_F(SandboxStoreTest, APurchaseApprovedOnAFullDiskReachesTheLedgerWhenThereIsRoom) {
+    launch(SandboxStore::Answer::APPROVE);
+    testing_support::LogCapture log;
+    {
+        testing_support::FullDisk full;
+        store->purchase("pack_2");
+        stepFrames(30);
+        EXPECT_EQ(reports.lines.back(), "paid pack_2 sandbox-000001");
+        EXPECT_EQ(store->unfinished().size(), 1u);
+        // A restart of the store meanwhile keeps what the ledger file does not hold yet.
+        store->start({});
+        stepFrames(2);
+        EXPECT_EQ(store->unfinished().size(), 1u);
+    }
+    EXPECT_EQ(log.matching("purchase ledger cannot be written").size(), 1u) << log.text();
+    stepFrames(1);
+    EXPECT_EQ(log.matching("purchase ledger is written again").size(), 1u) << log.text();
+
+    launch(SandboxStore::Answer::APPROVE);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"ready", "paid pack_2 sandbox-000001"}));
+}
+
 TEST_F(SandboxStoreTest, EachAnswerSettingGivesItsReport) {
     struct Case {
         SandboxStore::Answer answer;
@@ -117,7 +143,7 @@ TEST_F(SandboxStoreTest, UnknownProductsFailAndTheListMatchesTheCoinPacks) {
     std::vector<std::string> names;
     for (const PurchaseProduct& product : store->getProducts()) names.push_back(product.name + " " + product.priceText);
     EXPECT_EQ(names, (std::vector<std::string>{"pack_1 $0.99", "pack_2 $1.99", "pack_3 $4.99", "pack_4 $9.99",
-                                               "pack_5 $19.99", "pack_6 $49.99"}));
+                                               "pack_5 $19.99", "pack_6 $49.99", "pack_7 $99.99"}));
 }
 
 TEST_F(SandboxStoreTest, ItSellsEveryPackOfTheGamesCatalogueAtThePriceTheStoreShows) {

@@ -130,13 +130,19 @@ E2eRun& E2eRun::server(const std::string& url) {
     return *this;
 }
 
+E2eRun& E2eRun::withLocalServer() {
+    _localServer = true;
+    return *this;
+}
+
 E2eRun& E2eRun::flags(const std::vector<std::string>& flags) {
     _flags.insert(_flags.end(), flags.begin(), flags.end());
     return *this;
 }
 
-E2eRun& E2eRun::killWhenFileAppears(const std::string& fileName) {
+E2eRun& E2eRun::killWhenFileAppears(const std::string& fileName, int signal) {
     _killMarker = fileName;
+    _killSignal = signal;
     return *this;
 }
 
@@ -160,11 +166,13 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
     // Parallel tests each look for a free display from a number of their own, so two virtual
     // displays do not race for the same one.
     if (_window)
-        args = {kXvfbRun, "-a", "-n", std::to_string(100 + ::getpid() % 800), "-s", "-screen 0 1280x720x24",
-                BLACKJACK_BINARY};
-    else args = {BLACKJACK_BINARY, "--headless"};
-    args.insert(args.end(), {"--seed", std::to_string(_seed), "--writable", writable(), "--bridge-log", path("bridge-" + tag + ".log"),
-                             "--server", _server, "--script", scenarioPath});
+        args = {kXvfbRun, "-a", "-n", std::to_string(100 + ::getpid() % 800), "-s", "-screen 0 1280x720x24"};
+    if (_localServer) args.insert(args.end(), {BLACKJACK_WITH_LOCAL_SERVER, PUBLISHER_SERVER_BINARY});
+    args.push_back(BLACKJACK_BINARY);
+    if (!_window) args.push_back("--headless");
+    args.insert(args.end(), {"--seed", std::to_string(_seed), "--writable", writable(), "--bridge-log",
+                             path("bridge-" + tag + ".log"), "--script", scenarioPath});
+    if (!_localServer) args.insert(args.end(), {"--server", _server});
     std::vector<std::string> sandbox = kDefaultSandbox;
     sandbox.insert(sandbox.end(), _sandbox.begin(), _sandbox.end());
     if (_killFrame >= 0) sandbox.push_back("kill-at-frame=" + std::to_string(_killFrame));
@@ -176,9 +184,11 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
 
     const std::string outPath = path("stdout-" + tag + ".txt");
     const std::string errPath = path("stderr-" + tag + ".txt");
-    const std::string marker = _killMarker.empty() ? std::string() : path(_killMarker);
+    std::string marker = _killMarker.empty() ? std::string() : path(_killMarker);
     _killMarker.clear();
     _killFrame = -1;
+    const int killSignal = _killSignal;
+    _killSignal = SIGKILL;
 
     E2eOutcome outcome;
     const pid_t pid = spawn(args, runEnvironment(_window), _folder, outPath, errPath);
@@ -189,7 +199,12 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
         if (done == pid || done < 0) break;
         const bool hung = std::chrono::steady_clock::now() > deadline;
         if (hung || (!marker.empty() && exists(marker))) {
-            ::kill(pid, SIGKILL);
+            const int signal = hung ? SIGKILL : killSignal;
+            ::kill(pid, signal);
+            if (signal != SIGKILL) {
+                marker.clear();
+                continue;
+            }
             ::waitpid(pid, &raw, 0);
             outcome.hung = hung;
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -48,6 +49,9 @@ public:
     E2eRun& sandbox(const std::string& keyValue);
     // The publisher server's base address (by default an address on 127.0.0.1 that refuses).
     E2eRun& server(const std::string& url);
+    // Launches as `./blackjack` does: through the script that starts a local publisher server for
+    // the run and points the game at it, with no --server flag of the test's.
+    E2eRun& withLocalServer();
     // Further flags, e.g. {"--size", "1024x768"} or {"--table", "0"}.
     E2eRun& flags(const std::vector<std::string>& flags);
     // Runs in a window on a virtual display (xvfb-run) instead of headless.
@@ -59,8 +63,9 @@ public:
 
     // Settings of the next launch only. A scenario killed on its marker should wait long after
     // writing it (e.g. "dump marker.json" then "wait 3600"): headless frames run fast, and the kill
-    // comes from this process a moment later.
-    E2eRun& killWhenFileAppears(const std::string& fileName);
+    // comes from this process a moment later. Another signal than SIGKILL is sent once, and the
+    // launch then waits for the program to end by itself.
+    E2eRun& killWhenFileAppears(const std::string& fileName, int signal = SIGKILL);
     E2eRun& killAtFrame(long frame);
 
     // Writes the scenario to the folder and runs the game on it until it ends.
@@ -96,7 +101,9 @@ private:
     std::string _server;
     std::vector<std::string> _flags;
     bool _window = false;
+    bool _localServer = false;
     std::string _killMarker;
+    int _killSignal = SIGKILL;
     long _killFrame = -1;
     int _launches = 0;
 };

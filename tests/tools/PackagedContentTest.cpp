@@ -20,6 +20,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "lobby/CasinoManager.h"
 #include "shop/DataCoin.h"
+#include "shop/LayerSorry.h"
 #include "support/EngineFixture.h"
 #include "support/Kit.h"
 #include "support/Sound.h"
@@ -174,14 +175,15 @@ TEST_P(PackagedContentTest, CasinosHaveTheirPicturesChipsAndConsistentLimits) {
         SCOPED_TRACE(c->name);
         EXPECT_TRUE(ids.insert(c->name).second);
         EXPECT_FALSE(c->title.empty());
-        for (const std::string* picture : {&c->badge_icon, &c->card_icon, &c->sabot_bot, &c->sabot_top})
+        for (const std::string* picture : {&c->badge_icon, &c->card_icon, &c->sabot_bot, &c->sabot_top, &c->bet_circle})
             EXPECT_TRUE(pictureResolves(*picture)) << *picture;
-        EXPECT_TRUE(fileExists(c->bg)) << c->bg;
+        for (const std::string* file : {&c->bg, &c->felt, &c->felt_trim}) EXPECT_TRUE(fileExists(*file)) << *file;
         int minStack = strTo<int>(c->min_stack), minBet = strTo<int>(c->min_bet), maxBet = strTo<int>(c->max_bet);
         EXPECT_GT(minBet, 0);
         EXPECT_LE(minBet, maxBet);
         EXPECT_GE(minStack, minBet);
-        EXPECT_GT(strTo<int>(c->card_decks), 0);
+        // The shoe is the card catalogue, one deck: the lobby's "Card decks" must say so.
+        EXPECT_EQ(c->card_decks, "1");
         // Stakes rise from casino to casino.
         EXPECT_GT(minStack, previousEntry);
         EXPECT_GT(maxBet, previousMaxBet);
@@ -198,6 +200,19 @@ TEST_P(PackagedContentTest, CasinosHaveTheirPicturesChipsAndConsistentLimits) {
     // A new player with the welcome pack's free chips can enter the first casino but not the last.
     EXPECT_LE(strTo<int>(all.front()->min_stack), 2500);
     EXPECT_GT(strTo<int>(all.back()->min_stack), 2500);
+    casinos->release();
+}
+
+TEST_P(PackagedContentTest, TheOutOfChipsOfferSellsARealPackAtEveryCasinoToAPlayerWithNoChips) {
+    auto* casinos = new PackagedCasinos();
+    casinos->loadData("data/menu_data.xml");
+    DataCoin::share()->load("data/store_data.xml");
+    for (CasinoData* c : casinos->getData()) {
+        SCOPED_TRACE(c->name);
+        const auto [packId, amount] = LayerSorry::choosePack(0, strTo<int>(c->min_stack));
+        EXPECT_FALSE(DataCoin::share()->getDataByPackId(packId).empty()) << "no pack lifts 0 over " << c->min_stack;
+        EXPECT_GT(amount, strTo<int>(c->min_stack));
+    }
     casinos->release();
 }
 

@@ -38,7 +38,7 @@ Picture storeTile() {
     return tile;
 }
 
-// A heap of chip stacks and coins; `size` from 1 to 6 grows the heap.
+// A heap of chip stacks and coins; `size` from 1 to 7 grows the heap.
 void drawHeap(cairo_t* cr, int size, double cx, double base, double scale) {
     static const int values[] = {100, 500, 1000, 5000, 25000, 100000};
     int stacks = 1 + (size + 1) / 2;
@@ -59,12 +59,13 @@ void drawHeap(cairo_t* cr, int size, double cx, double base, double scale) {
 }
 
 void addPacks(ArtSet& art) {
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= 7; ++n) {
         Picture p(180, 140);
         cairo_t* cr = p.cr();
         radialGradient(cr, 90, 80, 90, Rgb::hex(0xffe08a, 0.1 + n * 0.05), Rgb::hex(0xffe08a, 0));
         cairo_paint(cr);
-        drawHeap(cr, n, 90, 130, 0.95 + n * 0.05);
+        // The seventh heap has five stacks: drawn a little smaller, it still fits the frame.
+        drawHeap(cr, n, 90, 130, n <= 6 ? 0.95 + n * 0.05 : 1.1);
         art.addFrame(kSheet, "pack_" + std::to_string(n) + ".png", std::move(p));
     }
 }

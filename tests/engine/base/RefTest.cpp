@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
@@ -61,6 +62,26 @@ TEST_F(RefTest, ChildrenAreRetainedByTheirParent) {
     stepFrames(1);
     EXPECT_EQ(child->getReferenceCount(), 1u);
     parent->release();  // destroys both; ASan reports any use after
+}
+
+TEST_F(RefTest, AnAdoptingHolderTakesTheMakersReferenceAndHandsItToThePoolWhenAsked) {
+    bool destroyed = false;
+    {
+        RefPtr<Watched> held = adoptRef(new Watched(&destroyed));
+        EXPECT_EQ(held->getReferenceCount(), 1u) << "no second reference";
+        RefPtr<Watched> copy = held;
+        EXPECT_EQ(held->getReferenceCount(), 2u);
+    }
+    EXPECT_TRUE(destroyed) << "the last holder let go";
+
+    destroyed = false;
+    RefPtr<Watched> held = adoptRef(new Watched(&destroyed));
+    Watched* object = held.autorelease();
+    EXPECT_EQ(held.get(), nullptr);
+    EXPECT_EQ(object->getReferenceCount(), 1u);
+    EXPECT_FALSE(destroyed) << "alive until the frame ends";
+    stepFrames(1);
+    EXPECT_TRUE(destroyed);
 }
 
 }  // namespace

@@ -300,3 +300,27 @@ TEST_F(HttpClientTest, OfflineRequestsFailInTheNextFrameWithoutReachingTheServer
     EXPECT_TRUE(online->succeed);
     EXPECT_EQ(served, 1);
 }
+
+TEST_F(HttpClientTest, CompletionsComeThroughThePosterHandedInOncePerFrameWhateverTheSends) {
+    const engine::MainThreadPoster directors = HttpClient::getMainThreadPoster();
+    std::vector<std::pair<void*, std::function<void()>>> posted;
+    HttpClient::setMainThreadPoster([&posted](void* key, std::function<void()> task) {
+        for (const auto& waiting : posted)
+            if (waiting.first == key) return;
+        posted.emplace_back(key, std::move(task));
+    });
+    HttpClient::getInstance()->setNetworkAvailable(false);
+    auto first = send(local.baseUrl() + "a");
+    auto second = send(local.baseUrl() + "b");
+    stepFrames(2);
+    EXPECT_EQ(first->calls + second->calls, 0) << "only the poster's task delivers";
+    ASSERT_EQ(posted.size(), 1u);
+
+    auto tasks = std::move(posted);
+    posted.clear();
+    for (auto& task : tasks) task.second();
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 1);
+    EXPECT_TRUE(posted.empty()) << "nothing left out, nothing posted again";
+    HttpClient::setMainThreadPoster(directors);
+}

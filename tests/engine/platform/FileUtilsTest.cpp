@@ -10,6 +10,7 @@
 #include <set>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +183,28 @@ TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporary) {
     EXPECT_TRUE(files()->isFileExist(writable() + "empty.txt"));
 
     EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"save.json", "image.png", "empty.txt"}));
+}
+
+// A new file follows the umask as anything else the user creates; a rewrite keeps the mode the
+// file has, so a file the user made private is not opened up by the next save.
+TEST_F(FileUtilsTest, NewFilesFollowTheUmaskAndRewritesKeepTheMode) {
+    auto modeOf = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::mask; };
+    const mode_t saved = ::umask(077);
+    const bool privateWritten = files()->writeStringToFile("private", "private.xml");
+    ::umask(022);
+    const bool sharedWritten = files()->writeStringToFile("shared", "shared.xml");
+    ::umask(saved);
+    ASSERT_TRUE(privateWritten && sharedWritten);
+    EXPECT_EQ(modeOf(writable() + "private.xml"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(modeOf(writable() + "shared.xml"),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+
+    const auto chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(writable() + "shared.xml", chosen);
+    ASSERT_TRUE(files()->writeStringToFile("rewritten", "shared.xml"));
+    EXPECT_EQ(modeOf(writable() + "shared.xml"), chosen);
+    EXPECT_EQ(files()->getStringFromFile(writable() + "shared.xml"), "rewritten");
+    EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"private.xml", "shared.xml"}));
 }
 
 TEST_F(FileUtilsTest, FailedWritesLeaveNothingBehind) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageHeader.h"
 #include "support/EngineFixture.h"
@@ -64,6 +68,39 @@ TEST_F(ImageHeaderTest, BytesThatAreNoHeaderGiveNothing) {
     for (const Bytes* bytes : {&zeroWide, &wrongChunk, &text, &endless, &zeroLength})
         EXPECT_FALSE(readImageHeader(bytes->data(), bytes->size()));
     EXPECT_FALSE(readImageHeader(nullptr, 0));
+}
+
+// A picture's declared size is checked before it is decoded: one side past the limit is refused,
+// as is a header declaring 100000 x 100000 (a 40 GB block), whichever way the picture is read.
+TEST_F(ImageHeaderTest, PicturesDeclaringMoreThanTheLimitAreNotDecoded) {
+    auto pngOf = [this](int width, int height) {
+        Image* image = Image::create();
+        EXPECT_TRUE(image->initWithRawData(Bytes(static_cast<size_t>(width) * height * 4, 90), width, height));
+        const std::string path = writablePath() + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        EXPECT_TRUE(image->saveToFile(path));
+        return path;
+    };
+    const std::string widest = pngOf(MAX_PICTURE_SIDE, 1), tooWide = pngOf(MAX_PICTURE_SIDE + 1, 1),
+                      tooHigh = pngOf(1, MAX_PICTURE_SIDE + 1);
+    EXPECT_TRUE(Image::create()->initWithImageFile(widest));
+    EXPECT_TRUE(TextureCache::getInstance()->addImage(widest));
+    for (const std::string& path : {tooWide, tooHigh}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(Image::create()->initWithImageFile(path));
+        EXPECT_EQ(TextureCache::getInstance()->addImage(path), nullptr);
+    }
+
+    // A header declaring 100000 x 100000 with a sound checksum.
+    Bytes huge = FileUtils::getInstance()->getDataFromFile(pngOf(2, 2));
+    const uint8_t side[4] = {0x00, 0x01, 0x86, 0xa0};
+    std::copy(side, side + 4, huge.begin() + 16);
+    std::copy(side, side + 4, huge.begin() + 20);
+    const uLong crc = crc32(0L, huge.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    ASSERT_EQ(readImageHeader(huge.data(), huge.size())->width, 100000);
+    EXPECT_FALSE(Image::create()->initWithImageData(huge.data(), huge.size()));
+    EXPECT_FALSE(isDecodable({MAX_PICTURE_SIDE, MAX_PICTURE_SIDE + 1}));
+    EXPECT_TRUE(isDecodable({MAX_PICTURE_SIDE, MAX_PICTURE_SIDE}));
 }
 
 }  // namespace

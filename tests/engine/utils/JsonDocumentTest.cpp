@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -66,9 +68,38 @@ TEST(JsonDocumentTest, ObjectsAreTellApartFromOtherValues) {
     EXPECT_FALSE(engine::json::readObjectFile("/no/such/file.json", document));
 }
 
-TEST(JsonDocumentTest, TheFiniteWriterWritesNumbersTooBigForADoubleAsNull) {
+// A number beyond a double's range would read as infinity and be written back as something else:
+// it is an error of the document, at the number's place, and so is every other refusal.
+TEST(JsonDocumentTest, RefusalsSayWhatAndWhere) {
+    using engine::json::kMaxDepth;
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"bonus\":9.1e309}", "a number does not fit a double (at byte 9)"},
+        {"[1,-1.8e308]", "a number does not fit a double (at byte 3)"},
+        {"[1e400]", "a number does not fit a double (at byte 1)"},
+        {"[\"\\uDDDD\"]", "a string holds half of a surrogate pair (at byte 9)"},
+        {nested(kMaxDepth + 1, "[", "]"), "the values nest too deep (at byte 128)"},
+        {"{\"a\":", "Invalid value. (at byte 5)"},
+        {std::string("[1]\0 ", 5), "a NUL byte ends the text (at byte 3)"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        rapidjson::Document document;
+        std::string why;
+        EXPECT_FALSE(engine::json::parse(text, document, &why));
+        EXPECT_TRUE(document.IsNull());
+        EXPECT_EQ(why, reason);
+    }
+    // The largest doubles and the smallest still fit.
     rapidjson::Document document;
-    ASSERT_TRUE(engine::json::parse("{\"bonus\":1.8e308,\"small\":-1.8e308,\"k\":[2.5,1.79e308]}", document));
+    ASSERT_TRUE(engine::json::parse("[1.7976931348623157e308,-1.79e308,4.9e-324,1e-400]", document));
+    EXPECT_EQ(document[0].GetDouble(), 1.7976931348623157e308);
+}
+
+TEST(JsonDocumentTest, TheFiniteWriterWritesNonFiniteNumbersAsNull) {
+    rapidjson::Document document;
+    ASSERT_TRUE(engine::json::parse("{\"bonus\":0,\"small\":0,\"k\":[2.5,1.79e308]}", document));
+    document["bonus"].SetDouble(std::numeric_limits<double>::infinity());
+    document["small"].SetDouble(-std::numeric_limits<double>::infinity());
     rapidjson::StringBuffer buffer;
     engine::json::FiniteWriter<rapidjson::Writer<rapidjson::StringBuffer>> writer(buffer);
     EXPECT_TRUE(document.Accept(writer));

@@ -17,8 +17,11 @@
 #include "shop/AskWelcomePack.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
+#include "support/Factory.h"
+#include "support/LogCapture.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
+#include "table/WorldGame.h"
 
 namespace {
 
@@ -139,14 +142,14 @@ TEST_F(LayerMenuTest, TheRightArrowTwiceOnThreePagesScrollsAndRemembersEachPage)
     EXPECT_EQ(UserData::share()->getMenuPageIndex(), 0);
 }
 
-TEST_F(LayerMenuTest, ASwipeChangesOnlyTheBackgroundWhichCrossFades) {
+TEST_F(LayerMenuTest, ASwipeChoosesTheCasinoItRestsOnAndCrossFadesTheBackground) {
     LayerMenu* menu = lobby("three_casinos.xml");
     engine::Node* old = menu->getCityNode()->getChildByName("bg");
     drag(engine::Vec2(900.f, 300.f), engine::Vec2(450.f, 300.f));
     stepSeconds(LayerMenu::SCROLL_SECONDS + 0.05);
     ASSERT_EQ(menu->getPageView()->getCurrentPageIndex(), 1);
-    EXPECT_EQ(arrows(menu), ">") << "the arrows stay as they were";
-    EXPECT_EQ(UserData::share()->getMenuPageIndex(), 0);
+    EXPECT_EQ(arrows(menu), "<>");
+    EXPECT_EQ(UserData::share()->getMenuPageIndex(), 1);
 
     // The new picture fades in over the old one, which fades out and goes.
     EXPECT_EQ(background(menu), "bg_second.png");
@@ -155,6 +158,48 @@ TEST_F(LayerMenuTest, ASwipeChangesOnlyTheBackgroundWhichCrossFades) {
     stepSeconds(LayerMenu::FADE_SECONDS);
     ASSERT_EQ(menu->getCityNode()->getChildrenCount(), 1u);
     EXPECT_EQ(menu->getCityNode()->getChildByName("bg")->getOpacity(), 255);
+
+    // On to the last casino: no right arrow; a swipe that springs back changes nothing.
+    drag(engine::Vec2(900.f, 300.f), engine::Vec2(450.f, 300.f));
+    stepSeconds(LayerMenu::SCROLL_SECONDS + 0.05);
+    EXPECT_EQ(arrows(menu), "<");
+    EXPECT_EQ(UserData::share()->getMenuPageIndex(), 2);
+    drag(engine::Vec2(600.f, 300.f), engine::Vec2(650.f, 300.f));
+    stepSeconds(LayerMenu::SCROLL_SECONDS + 0.05);
+    EXPECT_EQ(menu->getPageView()->getCurrentPageIndex(), 2);
+    EXPECT_EQ(arrows(menu), "<");
+    EXPECT_EQ(UserData::share()->getMenuPageIndex(), 2);
+}
+
+TEST_F(LayerMenuTest, PlayPressedThriceOnItsWayToTheTableBuildsOneTableAndSendsOneEvent) {
+    LayerMenu* menu = lobby("three_casinos.xml");
+    CasinoData* first = CasinoManager::share()->getDataAtIndex(0);
+    for (int press = 0; press < 3; ++press) {
+        menu->cb_play(nullptr, TouchType::ENDED, first);
+        stepSeconds(0.2);
+    }
+    EXPECT_EQ(clicks(), 1);
+    stepSeconds(1);
+    EXPECT_NE(onScreen(LayerGamePlay::LAYER_NAME), nullptr);
+    EXPECT_EQ(bridge.named("logEvent").size(), 1u);
+}
+
+// A table whose scene file does not load is never a black screen: the player is back in the lobby
+// and the log names the file and the reason, once.
+TEST_F(LayerMenuTest, ATableThatCannotBeBuiltGoesBackToTheLobbyAndIsLogged) {
+    LayerMenu* menu = lobby("three_casinos.xml");
+    Factory::share()->getDataCSB(WorldGame::SCENE_FILE);
+    Factory::_dataCSB[WorldGame::SCENE_FILE] = {'{', '"', 'v'};
+    testing_support::LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        menu->cb_play(nullptr, TouchType::ENDED, CasinoManager::share()->getDataAtIndex(0));
+        stepSeconds(1.5);
+        EXPECT_EQ(onScreen(LayerGamePlay::LAYER_NAME), nullptr);
+        menu = onScreen<LayerMenu>(LayerMenu::LAYER_NAME);
+        ASSERT_NE(menu, nullptr) << "back in the lobby";
+        EXPECT_TRUE(menu->isVisible());
+    }
+    EXPECT_EQ(log.matching("the scene file world_game.csb cannot be used: it does not parse").size(), 1u) << log.text();
 }
 
 TEST_F(LayerMenuTest, ABalanceOfTheMinimumStackEntersTheTableAndOneChipLessDoesNot) {

@@ -1,42 +1,18 @@
-#include <csignal>
 #include <cstdio>
 #include <string>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "game/profile/SaveFileFixture.h"
+#include "support/FullDisk.h"
 
 namespace {
 
 using Entries = std::map<std::string, std::string>;
 
-// A full disk for this process: files may not grow past a few bytes, so every rewrite of the save
-// file fails part-way as it would on a full disk, even for root (who can write a read-only folder).
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_previous);
-        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = _previous;
-        tiny.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { end(); }
-    void end() {
-        if (_ended) return;
-        setrlimit(RLIMIT_FSIZE, &_previous);
-        std::signal(SIGXFSZ, _previousHandler);
-        _ended = true;
-    }
-
-private:
-    rlimit _previous{};
-    void (*_previousHandler)(int) = nullptr;
-    bool _ended = false;
-};
+using testing_support::FullDisk;
 
 // The standard error stream sent into a pipe, which a file size limit does not touch (a captured
 // file would be cut short by it).

@@ -76,6 +76,47 @@ TEST_F(SaveFileRecoveryTest, ADamagedSaveWithAGoodCopyLoadsTheLastGoodBalance) {
     }
 }
 
+// A save that parses but holds counts no game could have written is damaged as well.
+TEST_F(SaveFileRecoveryTest, ASaveHoldingValuesOutOfRangeGivesWayToASoundCopy) {
+    const std::pair<const char*, const char*> kNonsense[] = {
+        {"dddddddd", "-1"},          {"dddddddd", "lots"},       {"dddddddd", "99999999999"},
+        {"table_stake", "-50"},      {"ddddddddd", "-3"},        {"dddddddddd1", "x"},
+        {"setMenuPageIndex", "-2"},  {"ddddddddddddd", "1.5"},
+    };
+    for (const auto& [key, value] : kNonsense) {
+        SCOPED_TRACE(std::string(key) + "=" + value);
+        fs::remove(asidePath(1));
+        restart();
+        profile()->setchip(500);
+        profile()->setWonGlobal(3);
+        profile()->save();
+        // The first entry of a key is the one read.
+        const std::string damaged = "<ko_rel><" + std::string(key) + ">" + value + "</" + key + "><dddddddd>9</dddddddd></ko_rel>";
+        overwrite(_folder.saveFilePath(), damaged);
+
+        testing::internal::CaptureStderr();
+        restart();
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(profile()->getChip(), 500);
+        EXPECT_EQ(profile()->getWonGlobal(), 3);
+        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        EXPECT_NE(log.find("holds a value out of its range (" + std::string(key) + " is"), std::string::npos) << log;
+        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
+    }
+
+    // A copy that holds nonsense too is kept aside as well, and a new save starts.
+    overwrite(_folder.saveFilePath(), "<ko_rel><dddddddd>-1</dddddddd></ko_rel>");
+    overwrite(lastGoodPath(), "<ko_rel><dddddddd>-7</dddddddd></ko_rel>");
+    testing::internal::CaptureStderr();
+    restart();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(profile()->getChip(), 0);
+    EXPECT_EQ(contentOf(asidePath(2)), "<ko_rel><dddddddd>-1</dddddddd></ko_rel>");
+    EXPECT_EQ(contentOf(lastGoodPath() + ".damaged-1"), "<ko_rel><dddddddd>-7</dddddddd></ko_rel>");
+    EXPECT_NE(log.find("the last good copy holds a value out of its range (dddddddd is \"-7\")"), std::string::npos) << log;
+    EXPECT_NE(log.find("a new save starts"), std::string::npos) << log;
+}
+
 TEST_F(SaveFileRecoveryTest, WithBothCopiesDamagedTheFilesAreKeptAsideAndANewSaveStarts) {
     profile()->Load();
     profile()->setchip(500);

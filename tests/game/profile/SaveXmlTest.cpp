@@ -109,6 +109,34 @@ TEST_F(SaveXmlTest, AnEmptyValueIsAnEntryWithoutText) {
     EXPECT_EQ(store()->getStringForKey("s", "x"), "filled");
 }
 
+// Values the file spells with character references, and values whose characters the reader does
+// not hand back as written: each reads back exactly, before and after another entry is written.
+TEST_F(SaveXmlTest, EveryValueSurvivesARewriteOfAnotherEntryExactly) {
+    const std::vector<std::pair<std::string, std::string>> spelled = {
+        {"&#65;", "A"}, {"&#13;x", "\rx"}, {"&#32;", " "}, {"a&#9;&#10;b", "a\t\nb"}, {"&lt;&amp;&#x3E;", "<&>"}};
+    std::string file = "<ko_rel>";
+    for (size_t i = 0; i < spelled.size(); ++i) file += "<k" + std::to_string(i) + ">" + spelled[i].first + "</k" + std::to_string(i) + ">";
+    writeSaveFile(file + "</ko_rel>");
+    ASSERT_NE(store(), nullptr);
+    Entries expected;
+    for (size_t i = 0; i < spelled.size(); ++i) expected["k" + std::to_string(i)] = spelled[i].second;
+    EXPECT_EQ(store()->LoadAll(), expected);
+
+    store()->setIntegerForKey("other", 1);
+    expected["other"] = "1";
+    EXPECT_EQ(store()->LoadAll(), expected);
+    EXPECT_NE(readSaveFile().find("<k0>&#65;</k0>"), std::string::npos);
+
+    // The same values written by the store read back as they were given.
+    const std::vector<std::string> written = {"\r\n", " ", "\t", "a < b & c > d", "&#65;", " two  spaces "};
+    for (size_t i = 0; i < written.size(); ++i) store()->setStringForKey(("w" + std::to_string(i)).c_str(), written[i]);
+    store()->deleteValueForKey("other");
+    for (size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(store()->getStringForKey(("w" + std::to_string(i)).c_str(), "missing"), written[i]) << i;
+    }
+    EXPECT_EQ(store()->getStringForKey("k1", ""), "\rx");
+}
+
 TEST_F(SaveXmlTest, KeysAreCaseSensitive) {
     store()->setIntegerForKey("Key", 1);
     store()->setIntegerForKey("key", 2);

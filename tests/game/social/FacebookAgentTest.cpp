@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "Config.h"
+#include "engine/base/RefPtr.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/scene/Sprite.h"
@@ -222,6 +224,18 @@ TEST_F(FacebookAgentTest, APictureIsSavedAsPngAndLoadsBack) {
     ASSERT_TRUE(stepFramesUntil([&] { return sprite->getTexture() != nullptr; }));
     EXPECT_EQ(sprite->getContentSize().width, 12.f);
     sprite->release();
+}
+
+TEST_F(FacebookAgentTest, ANodeWaitingForAPictureThatNeverReachesItIsLetGo) {
+    FacebookAgent* agent = start(false);
+    const engine::RefPtr<engine::Sprite> sprite = engine::Sprite::create();
+    agent->savePictureFromUrl(sprite, "into_sprite", server.baseUrl() + "picture.png");
+    EXPECT_EQ(sprite->getReferenceCount(), 3u) << "the pool's, the test's and the waiting reply's";
+    // The agent goes before the reply arrives: the reply is silenced and reaches no one.
+    FacebookAgent::destroyInstance();
+    ASSERT_TRUE(stepFramesUntil([] { return !engine::network::HttpClient::getInstance()->hasRequestsOut(); }));
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getReferenceCount(), 1u) << "only the test holds it";
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST_F(ProtocolUserTest, ReplyBodiesBecomeRecordLists) {
         {"[{\"a\":\"1\"},3,{\"b\":\"x\",\"c\":null}]", {{{"a", "1"}}, {{"b", "x"}}}},
         {"[{\"n\":12,\"t\":true,\"o\":{\"k\":[1]}}]", {{{"n", "12"}, {"o", "{\"k\":[1]}"}, {"t", "true"}}}},
         {deep.c_str(), {}},
-        // A number too big for a double is written as null, not cut off after its name.
-        {"[{\"o\":{\"big\":1.8e308,\"k\":2}}]", {{{"o", "{\"big\":null,\"k\":2}"}}}},
+        // A number too big for a double makes the reply no JSON at all, rather than a changed value.
+        {"[{\"o\":{\"big\":1.8e308,\"k\":2}}]", {}},
     };
     for (const Case& test : cases) EXPECT_EQ(ProtocolUser::convertJsonToValueMap(test.body), test.expected) << test.body;
 

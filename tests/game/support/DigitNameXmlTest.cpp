@@ -45,6 +45,18 @@ TEST(DigitNameXmlTest, OnlyTagNamesAreRewritten) {
     EXPECT_STREQ(document.root()->GetText(), "<3>");
 }
 
+// A comment's or instruction's end is looked for after its whole opening: the "-->" inside
+// "<!--->" and the "?>" inside "<?>" belong to the opening, and the markup goes on past them.
+TEST(DigitNameXmlTest, MarkupWhoseEndOverlapsItsOpeningRunsToItsRealEnd) {
+    for (const std::string text : {"<r><!---><1/>--><2/></r>", "<r><?><1/>?><2/></r>", "<r><?x?><2/></r>",
+                                   "<r><!----><2/></r>", "<r><![CDATA[]]><2/></r>"}) {
+        SCOPED_TRACE(text);
+        const std::string escaped = DigitNameXml::escapeNames(text);
+        EXPECT_EQ(escaped.find("<1"), text.find("<1")) << "no name inside the markup is rewritten";
+        EXPECT_EQ(escaped.find("<2"), std::string::npos) << "the element after it is";
+    }
+}
+
 TEST(DigitNameXmlTest, BrokenTextHasNoRoot) {
     for (const char* text : {"", "plain text", "<root><1>", "<-bad/>"}) {
         DigitNameXml document;

@@ -159,12 +159,11 @@ TEST_F(SkeletonCacheTest, OnlyAMemberNamedExactlyFolderSpineSetsThePrefix) {
 TEST_F(SkeletonCacheTest, APushedNodeIsHandedOutAgain) {
     engine::Scene* scene = runEmptyScene();
     cache.setPath("spine/");
-    engine::SkeletonAnimation* node = cache.getSkeletonAnimation("dealer");
+    engine::SkeletonAnimation* node = cache.getSkeletonAnimation("dealer").autorelease();
     ASSERT_NE(node, nullptr);
     // Posed before its first frame.
     EXPECT_TRUE(node->getBoneWorldPosition("hand").fuzzyEquals(engine::Vec2(120, 60), 1e-4f));
     scene->addChild(node);
-    node->release();
     node->setVisible(false);
 
     cache.pushSkeletonAnimation("dealer", node);
@@ -172,13 +171,11 @@ TEST_F(SkeletonCacheTest, APushedNodeIsHandedOutAgain) {
     EXPECT_TRUE(node->isVisible());
     stepFrames(1);
 
-    engine::SkeletonAnimation* again = cache.getSkeletonAnimation("dealer");
-    EXPECT_EQ(again, node);
-    engine::SkeletonAnimation* fresh = cache.getSkeletonAnimation("dealer");
+    const engine::RefPtr<engine::SkeletonAnimation> again = cache.getSkeletonAnimation("dealer");
+    EXPECT_EQ(again.get(), node);
+    const engine::RefPtr<engine::SkeletonAnimation> fresh = cache.getSkeletonAnimation("dealer");
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, node);
-    again->release();
-    fresh->release();
+    EXPECT_NE(fresh.get(), node);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
         hand = CardGroup::create(node, bet, score, node->getPosition());
     }
     void TearDown() override {
-        hand->release();
+        hand = nullptr;
         TableFixture::TearDown();
     }
     // Deals a card into the hand from 300 points below, face-up unless `faceDown`.
@@ -43,7 +43,7 @@ protected:
         }
         node->setPosition(0.f, -300.f);
         hand->getCardParentNode()->addChild(node);
-        Card* card = Card::create(node, CardInfo{"card.png", std::move(values)});
+        const engine::RefPtr<Card> card = Card::create(node, CardInfo{"card.png", std::move(values)});
         if (faceDown) card->hide();
         hand->pushCard(card);
         hand->sortCard();
@@ -58,7 +58,7 @@ protected:
 
     engine::Node* bet = nullptr;
     engine::Node* score = nullptr;
-    CardGroup* hand = nullptr;
+    engine::RefPtr<CardGroup> hand;
 };
 
 TEST_F(CardGroupTest, TheBadgeShowsTheFaceUpTotals) {

@@ -25,7 +25,7 @@ protected:
         card->hide();
     }
     void TearDown() override {
-        card->release();
+        card = nullptr;
         TableFixture::TearDown();
     }
     int flipSounds() {
@@ -37,7 +37,7 @@ protected:
     }
 
     engine::Node* node = nullptr;
-    Card* card = nullptr;
+    engine::RefPtr<Card> card;
 };
 
 TEST_F(CardTest, RestsWithinHalfAPointOfItsPlace) {

@@ -59,6 +59,14 @@ bool SettleFixture::mayAct() const {
 
 engine::Node* SettleFixture::resultNode() const { return find("result_node"); }
 
+std::string SettleFixture::caption() const {
+    std::string text = textOf("caption/lb_totals") + " | ";
+    if (shown("caption/lb_reason")) text += textOf("caption/lb_reason");
+    text += " | " + textOf("caption/lb_amount");
+    if (shown("caption/x10_mark")) text += " x10";
+    return text;
+}
+
 void SettleFixture::play(const std::vector<std::string>& moves) {
     for (const std::string& move : moves) {
         SCOPED_TRACE(move);
@@ -77,6 +85,8 @@ bool SettleFixture::finishRound(double seconds) {
     results.clear();
     settledHands.clear();
     resultFrames.clear();
+    captions.clear();
+    balancesShown.clear();
     size_t shownBefore = 0;
     const int frames = static_cast<int>(seconds * 60.0);
     for (int frame = 0; frame < frames; ++frame) {
@@ -89,7 +99,10 @@ bool SettleFixture::finishRound(double seconds) {
             settledHands.push_back(tally(playerHand(static_cast<size_t>(settledHands.size()))) + " " +
                                    tally(dealerHand()));
             resultFrames.push_back(frame + 1);
+            captions.push_back(caption());
+            balancesShown.emplace_back();
         }
+        if (showing > 0 && !balancesShown.empty()) balancesShown.back() = textOf("table_balance/table_balance_text");
         shownBefore = showing;
     }
     return !isPlaying();

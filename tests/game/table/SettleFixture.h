@@ -32,12 +32,19 @@ protected:
     // Whether the player may act now: turn controls shown, every card at rest, no stand pending.
     bool mayAct() const;
     engine::Node* resultNode() const;
+    // The caption of the result shown, as `captions` records it.
+    std::string caption() const;
 
     std::vector<std::string> results;
     // For each banner: "cards/best" of the hand settled and of the dealer, e.g. "5/19 3/21".
     std::vector<std::string> settledHands;
     // The frame (counted from the fixture's start of finishRound) at which each banner appeared.
     std::vector<int> resultFrames;
+    // For each banner, its caption as it appeared: "totals | reason | amount", e.g.
+    // "18 vs 23 | DEALER BUSTS | +$200" ("x10" after the amount when the bonus paid).
+    std::vector<std::string> captions;
+    // For each banner, the balance the felt's readout showed on the banner's last frame.
+    std::vector<std::string> balancesShown;
 };
 
 }  // namespace table_testing

@@ -109,6 +109,18 @@ TEST(TableRules, TheDealerRollsTheSharedGeneratorAtEveryEvaluation) {
     EXPECT_NE(afterOne, untouched) << "a total of 12 must roll all the same";
 }
 
+// The fairness driver rolls its own generator through the same die: the same seed gives the same rolls.
+TEST(TableRules, TheDealerDieRollsAnyGeneratorAsTheTableRollsItsOwn) {
+    engine::seedRandom(5);
+    std::mt19937 own(5);
+    for (int i = 0; i < 100; ++i) {
+        const int roll = TableRules::rollDealerDie(own);
+        ASSERT_GE(roll, 0);
+        ASSERT_LE(roll, 5);
+        ASSERT_EQ(TableRules::rollDealerDie(engine::randomEngine()), roll) << "roll " << i;
+    }
+}
+
 TEST(TableRules, ChipsAreRefusedOverTheMaximumFirstThenShortOfChips) {
     using R = TableRules::ChipRefusal;
     EXPECT_EQ(TableRules::checkChip(0, 500, 1000, 250), R::ShortOfChips);

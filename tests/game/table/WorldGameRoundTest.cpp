@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
+#include "engine/ui/Text.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -15,6 +17,12 @@ std::vector<std::string> facesOf(const CardGroup* hand) {
     std::vector<std::string> faces;
     for (Card* card : hand->getCards()) faces.push_back(card->getCardInfo().image.substr(5));
     return faces;
+}
+
+// What a hand's score badge reads.
+std::string badgeOf(const CardGroup* hand) {
+    auto* label = hand ? dynamic_cast<engine::ui::Text*>(hand->getscoreNode()->getChildByName("lb_score")) : nullptr;
+    return label ? label->getString() : "<no badge>";
 }
 
 bool allFaceUp(const CardGroup* hand) {
@@ -84,6 +92,26 @@ TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundBeforeThePlayerActs) {
     EXPECT_TRUE(allFaceUp(dealerHand())) << "both dealer cards are revealed";
     EXPECT_EQ(dealerHand()->getNumberCard(), 2);
     EXPECT_EQ(playerHand()->getNumberCard(), 2);
+    EXPECT_EQ(badgeOf(dealerHand()), "BLACKJACK") << "the revealed two-card 21 says why the round ended";
+    EXPECT_EQ(badgeOf(playerHand()), "16");
+}
+
+TEST_F(WorldGameRoundTest, ADealerTwoCard21EndsTheRoundEvenForAPlayerWhoActsAsTheDealEnds) {
+    for (const char* action : {"hit_btn", "stand_btn"}) {
+        SCOPED_TRACE(action);
+        stackShoe({"10_heart", "A_spade", "9_heart", "K_spade", "2_club"});
+        tap("chips_node/chip_100");
+        tap("deal_btn");
+        ASSERT_TRUE(stepUntil([this] { return isStarted(); }));
+        tap(action);
+        EXPECT_FALSE(isStandPending());
+        EXPECT_EQ(playerHand()->getNumberCard(), 2);
+        stepFrames(1);
+        EXPECT_TRUE(isFinished());
+        ASSERT_TRUE(stepUntil([this] { return !isPlaying(); }, 10.0));
+        EXPECT_EQ(UserData::share()->getLostGlobal(), 1);
+        UserData::share()->setLostGlobal(0);
+    }
 }
 
 TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
@@ -92,15 +120,18 @@ TEST_F(WorldGameRoundTest, APlayerTwoCard21EndsTheRoundBeforeTheDealerDraws) {
     // Watched until the table resets for the next round, which releases the hands.
     int mostDealerCards = 0;
     bool dealerFaceUp = false;
+    std::string badgesBeforeTheCardsLeave;
     ASSERT_TRUE(stepUntil([&] {
         if (CardGroup* dealer = dealerHand()) {
             mostDealerCards = std::max(mostDealerCards, dealer->getNumberCard());
             dealerFaceUp = allFaceUp(dealer);
+            if (!playerHand()->getChecked()) badgesBeforeTheCardsLeave = badgeOf(playerHand());
         }
         return !isPlaying();
     }));
     EXPECT_EQ(mostDealerCards, 2) << "12 would draw, but the round is over";
     EXPECT_TRUE(dealerFaceUp);
+    EXPECT_EQ(badgesBeforeTheCardsLeave, "BLACKJACK");
 }
 
 TEST_F(WorldGameRoundTest, StandOn15IsRefusedWithTheMessageUntilTheNextHit) {

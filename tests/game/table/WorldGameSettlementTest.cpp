@@ -3,6 +3,7 @@
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "table/Money.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -17,33 +18,46 @@ struct RoundCase {
     const char* what;
     std::vector<std::string> shoe;  // player, dealer, player, dealer, then every later card in turn
     std::vector<std::string> moves;
-    const char* result;  // the banner shown
-    const char* hands;   // the player's and the dealer's "cards/best" as settled
+    const char* result;   // the banner shown
+    const char* hands;    // the player's and the dealer's "cards/best" as settled
+    const char* caption;  // "totals | reason | amount" beneath the banner
 };
 
 // Totals of 16 and 17 are kept away from the dealer: its decision there is a die roll.
 const RoundCase kRoundCases[] = {
-    {"20 against 20 pushes", {"10_heart", "Q_heart", "K_heart", "J_heart"}, {"keep", "stand"}, "pushed", "2/20 2/20"},
-    {"both bust push", {"10_heart", "10_spade", "6_heart", "5_spade", "7_heart", "9_spade"}, {"hit"}, "pushed", "3/23 3/24"},
+    {"20 against 20 pushes", {"10_heart", "Q_heart", "K_heart", "J_heart"}, {"keep", "stand"}, "pushed", "2/20 2/20",
+     "20 vs 20 |  | $100 back"},
+    {"both bust push", {"10_heart", "10_spade", "6_heart", "5_spade", "7_heart", "9_spade"}, {"hit"}, "pushed", "3/23 3/24",
+     "23 vs 24 | BOTH BUST | $100 back"},
     {"a five-card 19 beats a three-card 21",
      {"2_heart", "10_spade", "3_heart", "4_spade", "4_heart", "5_heart", "5_club", "7_spade"},
      {"hit", "hit", "hit"},
-     "win", "5/19 3/21"},
+     "win", "5/19 3/21",
+     "19 vs 21 | 5 CARDS | +$200"},
     {"five cards each up to 21 push",
      {"2_heart", "2_spade", "3_heart", "3_spade", "2_club", "3_club", "4_heart", "2_diamond", "3_diamond", "4_spade"},
      {"hit", "hit", "hit"},
-     "pushed", "5/14 5/14"},
+     "pushed", "5/14 5/14",
+     "14 vs 14 | 5 CARDS | $100 back"},
     {"a dealer five-card hand beats 19",
      {"10_heart", "2_spade", "9_heart", "3_spade", "2_diamond", "3_diamond", "4_spade"},
      {"stand"},
-     "lost", "2/19 5/14"},
-    {"a two-card 21 each pushes at once", {"A_heart", "A_spade", "K_heart", "Q_spade"}, {}, "pushed", "2/21 2/21"},
-    {"a two-card 21 against a dealer's 20 wins at once", {"A_heart", "10_spade", "K_heart", "Q_spade"}, {}, "win", "2/21 2/20"},
-    {"a dealer two-card 21 beats 20 at once", {"10_heart", "A_spade", "K_heart", "Q_spade"}, {}, "lost", "2/20 2/21"},
-    {"the higher total wins", {"10_heart", "10_spade", "9_heart", "8_spade"}, {"stand"}, "win", "2/19 2/18"},
-    {"the dealer's bust pays", {"10_heart", "10_spade", "8_heart", "4_spade", "9_spade"}, {"stand"}, "win", "2/18 3/23"},
-    {"the lower total loses", {"10_heart", "10_spade", "8_heart", "9_spade"}, {"stand"}, "lost", "2/18 2/19"},
-    {"the player's bust loses", {"10_heart", "10_spade", "6_heart", "9_spade", "K_heart"}, {"hit"}, "lost", "3/26 2/19"},
+     "lost", "2/19 5/14",
+     "19 vs 14 | DEALER 5 CARDS | -$100"},
+    {"a two-card 21 each pushes at once", {"A_heart", "A_spade", "K_heart", "Q_spade"}, {}, "pushed", "2/21 2/21",
+     "21 vs 21 | BLACKJACK | $100 back"},
+    {"a two-card 21 against a dealer's 20 wins at once", {"A_heart", "10_spade", "K_heart", "Q_spade"}, {}, "win", "2/21 2/20",
+     "21 vs 20 | BLACKJACK | +$200"},
+    {"a dealer two-card 21 beats 20 at once", {"10_heart", "A_spade", "K_heart", "Q_spade"}, {}, "lost", "2/20 2/21",
+     "20 vs 21 | DEALER BLACKJACK | -$100"},
+    {"the higher total wins", {"10_heart", "10_spade", "9_heart", "8_spade"}, {"stand"}, "win", "2/19 2/18",
+     "19 vs 18 |  | +$200"},
+    {"the dealer's bust pays", {"10_heart", "10_spade", "8_heart", "4_spade", "9_spade"}, {"stand"}, "win", "2/18 3/23",
+     "18 vs 23 | DEALER BUSTS | +$200"},
+    {"the lower total loses", {"10_heart", "10_spade", "8_heart", "9_spade"}, {"stand"}, "lost", "2/18 2/19",
+     "18 vs 19 |  | -$100"},
+    {"the player's bust loses", {"10_heart", "10_spade", "6_heart", "9_spade", "K_heart"}, {"hit"}, "lost", "3/26 2/19",
+     "26 vs 19 | BUST | -$100"},
 };
 
 int payoutOf(const std::string& result) { return result == "win" ? 2 * kStake : result == "pushed" ? kStake : 0; }
@@ -64,7 +78,10 @@ TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
 
         EXPECT_EQ(results, std::vector<std::string>{c.result});
         EXPECT_EQ(settledHands, std::vector<std::string>{c.hands});
+        EXPECT_EQ(captions, std::vector<std::string>{c.caption});
         const std::string result = c.result;
+        // The felt's readout has counted the payout in before the result leaves.
+        EXPECT_EQ(balancesShown, std::vector<std::string>{convertToMoney(kStartBalance - kStake + payoutOf(result))});
         EXPECT_EQ(balance(), kStartBalance - kStake + payoutOf(result) - kStake);
         EXPECT_EQ(savedBalance(), balance());
         EXPECT_EQ(table->getBet(), kStake);

@@ -136,6 +136,9 @@ TEST_F(WorldGameSplitTest, AReSplitPlaysThreeHandsLastToFirstAndSettlesThemFirst
     ASSERT_TRUE(finishRound());
     EXPECT_EQ(results, (std::vector<std::string>{"win", "pushed", "lost"}));
     EXPECT_EQ(settledHands, (std::vector<std::string>{"2/19 2/18", "2/18 2/18", "2/17 2/18"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"19 vs 18 |  | +$200", "18 vs 18 |  | $100 back", "17 vs 18 |  | -$100"}));
+    // Each payout is counted in on the felt before the next hand's result.
+    EXPECT_EQ(balancesShown, (std::vector<std::string>{"900", "1,000", "1,000"}));
     // 700 + 200 + 100 + 0, then the stake of one hand placed again.
     EXPECT_EQ(balance(), 900);
     EXPECT_EQ(table->getBet(), 100);

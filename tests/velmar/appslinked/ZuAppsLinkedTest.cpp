@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -170,6 +172,33 @@ TEST_F(ZuAppsLinkedTest, CachedPicturesAreReusedAndAnEmptyListKeepsThem) {
     EXPECT_EQ(linked->getTotalAppLink(), 0);
     EXPECT_EQ(linked->getAppData(), nullptr);
     EXPECT_EQ(cachedFiles().size(), 2u);
+}
+
+// A list of thousands of apps keeps its first MAX_APPS, and their pictures come at most
+// MAX_DOWNLOADS_IN_FLIGHT at a time.
+TEST_F(ZuAppsLinkedTest, AHugeListKeepsItsFirstAppsAndDownloadsAFewPicturesAtATime) {
+    std::string text = "{\"appMore\":[";
+    for (int i = 0; i < 5000; ++i) {
+        char keys[128];
+        std::snprintf(keys, sizeof keys, "\"appLinkIconUrl\":\"i%07d-key\",\"appInterstitialUrl\":\"p%07d-key\"", i, i);
+        text += std::string(i ? "," : "") + "{\"appName\":\"A" + std::to_string(i) + "\",\"appPackageName\":\"com.a" +
+                std::to_string(i) + "\"," + keys + "}";
+    }
+    ZuAppsLinked* linked = ZuAppsLinked::getInstance();
+    linked->handleAppData(text + "]}");
+    ASSERT_EQ(linked->getTotalAppLink(), static_cast<int>(ZuAppsLinked::MAX_APPS));
+    EXPECT_EQ(linked->getAppDataAt(19)->getAppName(), "A19");
+
+    int mostInFlight = 0;
+    EXPECT_TRUE(stepFramesUntil([&] {
+        mostInFlight = std::max(mostInFlight, linked->getDownloadsInFlight());
+        return linked->isLoadedComplete();
+    }));
+    EXPECT_LE(mostInFlight, ZuAppsLinked::MAX_DOWNLOADS_IN_FLIGHT);
+    EXPECT_GT(mostInFlight, 0);
+    EXPECT_EQ(linked->getDownloadsInFlight(), 0);
+    EXPECT_EQ(asked().size(), 2 * ZuAppsLinked::MAX_APPS);
+    EXPECT_EQ(cachedFiles().size(), 2 * ZuAppsLinked::MAX_APPS);
 }
 
 TEST_F(ZuAppsLinkedTest, KeysSharingEightCharactersShareOneFile) {

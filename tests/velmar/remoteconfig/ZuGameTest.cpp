@@ -137,7 +137,7 @@ TEST_F(ZuGameTest, AReplyThatIsNoJsonObjectChangesNothing) {
 
 // A reply or stored copy nested too deeply for the stack is a failed reply, and a number too big for
 // a double keeps the custom JSON whole.
-TEST_F(ZuGameTest, DeepNestingFailsTheReplyAndHugeNumbersKeepTheCustomTextWhole) {
+TEST_F(ZuGameTest, DeepNestingAndHugeNumbersFailTheReplyAndKeepTheCustomText) {
     ZuGame* game = ZuGame::getInstance();
     ASSERT_TRUE(game->handleData(kGoodBody));
     const size_t depth = 500'000;
@@ -147,8 +147,10 @@ TEST_F(ZuGameTest, DeepNestingFailsTheReplyAndHugeNumbersKeepTheCustomTextWhole)
     EXPECT_EQ(game->getCustomJsonString(), kGoodCustom);
     EXPECT_EQ(stored(), kGoodBody);
 
-    EXPECT_TRUE(game->handleData("{\"customjson\":{\"bonus\":1.8e308,\"after\":2}}"));
-    EXPECT_EQ(game->getCustomJsonString(), "{\"bonus\":null,\"after\":2}");
+    // A number that does not fit a double is an error of the reply, never a changed value.
+    EXPECT_FALSE(game->handleData("{\"customjson\":{\"bonus\":9.1e309,\"after\":2}}"));
+    EXPECT_EQ(game->getCustomJsonString(), kGoodCustom);
+    EXPECT_EQ(stored(), kGoodBody);
 }
 
 TEST_F(ZuGameTest, PartsOfTheWrongShapeAreSkippedAndTheRestApplies) {

@@ -80,11 +80,14 @@ std::string ZuAppsLinked::cacheNameFor(const std::string& key) {
 void ZuAppsLinked::handleAppData(const std::string& text) {
     _totalAppLink = 0;
     _apps.clear();
+    // The pictures of the list this one replaces are no longer wanted; those out still land.
+    _waitingDownloads.clear();
     rapidjson::Document document;
     if (!engine::json::parseObject(text, document)) return;
     auto list = document.FindMember("appMore");
     if (list == document.MemberEnd() || !list->value.IsArray()) return;
     for (const rapidjson::Value& entry : list->value.GetArray()) {
+        if (_apps.size() == MAX_APPS) break;
         if (!entry.IsObject()) continue;
         ZuAppData app(textMember(entry, "appName"), textMember(entry, "appPackageName"),
                       textMember(entry, "appLinkIconUrl"), textMember(entry, "appInterstitialUrl"));
@@ -142,8 +145,22 @@ void ZuAppsLinked::downloadImage(const std::string& key) {
         ++_imagesReady;
         return;
     }
-    ZuHttpGet::send(Config::SERVER_URL + "image?blob-key=" + key, name, MAX_PICTURE_SIZE, _downloads,
-                    [this](HttpResponse* response) { onImageCompleted(response); });
+    _waitingDownloads.emplace_back(key, name);
+    startWaitingDownloads();
+}
+
+void ZuAppsLinked::startWaitingDownloads() {
+    while (_downloadsInFlight < MAX_DOWNLOADS_IN_FLIGHT && !_waitingDownloads.empty()) {
+        const auto [key, name] = _waitingDownloads.front();
+        _waitingDownloads.pop_front();
+        ++_downloadsInFlight;
+        ZuHttpGet::send(Config::SERVER_URL + "image?blob-key=" + key, name, MAX_PICTURE_SIZE, _downloads,
+                        [this](HttpResponse* response) {
+                            --_downloadsInFlight;
+                            onImageCompleted(response);
+                            startWaitingDownloads();
+                        });
+    }
 }
 
 void ZuAppsLinked::onImageCompleted(HttpResponse* response) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ZuCallbackGuard.h"
@@ -35,14 +37,19 @@ public:
     static constexpr size_t CACHE_NAME_LENGTH = 8;
     // A promoted app's picture is an icon or one screen; a larger download is a failed one.
     static constexpr size_t MAX_PICTURE_SIZE = 4 * 1024 * 1024;
+    // A promotion shows one app at a time: a list longer than this keeps its first apps, so a
+    // hostile or broken list of thousands cannot start thousands of downloads.
+    static constexpr size_t MAX_APPS = 20;
+    // Pictures downloaded at once; the others wait their turn.
+    static constexpr int MAX_DOWNLOADS_IN_FLIGHT = 4;
 
     static ZuAppsLinked* getInstance();
     // Forgets the list and the counts, as the end of the process does; downloads still out are
     // ignored when they complete. Cached pictures stay on disk.
     static void destroyInstance();
 
-    // Rebuilds the list from the "appMore" array of a configuration document and starts the
-    // downloads of its pictures.
+    // Rebuilds the list from the first MAX_APPS apps of the "appMore" array of a configuration
+    // document and starts the downloads of its pictures, MAX_DOWNLOADS_IN_FLIGHT at a time.
     void handleAppData(const std::string& text);
     // The app to promote now, or null: the first app that is not installed about half the time
     // (51 in 101), otherwise one of the others not installed, evenly.
@@ -59,7 +66,10 @@ public:
     std::string getFilePathFromUrl(const std::string& key);
     // A sprite of the cached picture, or null when it is not cached.
     engine::Sprite* getSpriteFromUrl(const std::string& key);
+    // Queues the picture's download unless it is cached.
     void downloadImage(const std::string& key);
+    // Downloads started and not yet answered.
+    int getDownloadsInFlight() const { return _downloadsInFlight; }
     // True when every listed picture is cached, or when the server could not be reached.
     bool isLoadedComplete();
 
@@ -82,6 +92,8 @@ public:
 private:
     ZuAppsLinked() = default;
     void onImageCompleted(engine::network::HttpResponse* response);
+    // Starts waiting downloads while fewer than MAX_DOWNLOADS_IN_FLIGHT are out.
+    void startWaitingDownloads();
     // The icon button of a picked app, named by its store link or, with `attributionLink`, by
     // its attribution link; null as getMoreIcon says.
     engine::ui::Button* createIconButton(bool attributionLink);
@@ -91,6 +103,9 @@ private:
     int _totalAppLink = -1;
     int _imagesReady = 0;
     int _lastImageStatus = 0;
+    // Image key and cache name of each picture waiting for a download slot, oldest first.
+    std::deque<std::pair<std::string, std::string>> _waitingDownloads;
+    int _downloadsInFlight = 0;
     // Guards the download callbacks, so a completion after destroyInstance finds no one to count.
     ZuCallbackGuard _downloads;
 };

@@ -3,6 +3,7 @@
 #include "appslinked/ZuAppsLinked.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "log/Zulog.h"
 
 ZuAppsLinkedMoreInters* ZuAppsLinkedMoreInters::create() {
@@ -13,12 +14,11 @@ bool ZuAppsLinkedMoreInters::init() { return false; }
 
 void ZuAppsLinkedMoreInters::onKeyReleased(int keyCode) {
     // Pressing may remove the layer from the screen; it stays alive until the log line is written.
-    retain();
+    const engine::RefPtr<ZuAppsLinkedMoreInters> alive = this;
     if (keyCode == KEY_LEFT || keyCode == BUTTON_LEFT) left();
     else if (keyCode == KEY_RIGHT || keyCode == BUTTON_RIGHT) right();
     else if (keyCode == KEY_PRESS || keyCode == BUTTON_PRESS) press();
     Zulog::d("index %d", _choice);
-    release();
 }
 
 void ZuAppsLinkedMoreInters::left() {

@@ -1,5 +1,6 @@
 #include "common/ZuHttpGet.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 
@@ -8,7 +9,7 @@ namespace ZuHttpGet {
 void send(const std::string& url, const std::string& tag, size_t maxResponseSize, const ZuCallbackGuard& guard,
           Handler handle) {
     using engine::network::HttpRequest;
-    auto* request = new HttpRequest();
+    auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
     request->setTag(tag);
@@ -18,7 +19,6 @@ void send(const std::string& url, const std::string& tag, size_t maxResponseSize
             handle(response);
         })));
     engine::network::HttpClient::getInstance()->send(request);
-    request->release();
 }
 
 }  // namespace ZuHttpGet

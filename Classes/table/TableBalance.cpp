@@ -1,0 +1,56 @@
+#include "table/TableBalance.h"
+
+#include <string>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/ui/Text.h"
+#include "support/Factory.h"
+#include "table/ActionText.h"
+#include "table/Money.h"
+#include "table/NamedChild.h"
+
+namespace {
+
+// Above the hands and the results, below the pop-ups.
+constexpr int kReadoutZOrder = 100;
+constexpr int kCountTag = 0x7ab1;
+// The count runs while the payout's chips fly to the balance, and is over before a split round's
+// next result (half a second after this one).
+constexpr float kCountDuration = 0.45f;
+
+}  // namespace
+
+void TableBalance::attach(engine::Node* tableRoot) {
+    _root = Factory::share()->getNodeCSB("cos/table_balance.csb");
+    if (!_root) return;
+    _amount = namedChild<engine::ui::Text>(_root, "table_balance_text");
+    _root->setVisible(false);
+    tableRoot->addChild(_root, kReadoutZOrder);
+}
+
+void TableBalance::setShown(bool shown) {
+    if (_root) _root->setVisible(shown);
+}
+
+bool TableBalance::isShown() const { return _root && _root->isVisible(); }
+
+void TableBalance::show(int chips) {
+    if (!_amount) return;
+    _amount->stopActionByTag(kCountTag);
+    _amount->setString(convertToMoney(chips));
+}
+
+void TableBalance::countUp(int from, int to) {
+    if (!_amount) return;
+    show(from);
+    if (from == to) return;
+    // The counting text reads its start from the text, which must then be plain digits.
+    engine::ui::Text* amount = _amount;
+    amount->setString(std::to_string(from));
+    auto* count = engine::Sequence::create(
+        ActionText::create(kCountDuration, static_cast<float>(to), true, "", ""),
+        engine::CallFunc::create([amount, to] { amount->setString(convertToMoney(to)); }));
+    count->setTag(kCountTag);
+    _amount->runAction(count);
+}

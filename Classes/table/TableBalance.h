@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Node;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+// The compact balance on the felt while the wooden panel is away ("cos/table_balance.csb"), near
+// where the panel's balance leaves the screen. At rest it reads the money text ("4,850"); when a
+// payout lands it counts up with the counting text, digits only, and settles on the money text.
+class TableBalance {
+public:
+    // Adds the readout's nodes to `tableRoot`, hidden; does nothing when the scene file is missing.
+    void attach(engine::Node* tableRoot);
+    void setShown(bool shown);
+    // Shows `chips` at once, ending a count under way.
+    void show(int chips);
+    // Counts from `from` to `to` while the payout's chips fly to the balance.
+    void countUp(int from, int to);
+    bool isShown() const;
+
+private:
+    engine::Node* _root = nullptr;
+    engine::ui::Text* _amount = nullptr;
+};
