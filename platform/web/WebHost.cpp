@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Director.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/web/WebStorage.h"
@@ -41,10 +42,12 @@ bool WebHost::start() {
     const engine::Size points = _window->getWindowSize();
     _input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
     WebStorage::mirrorWrites();
-    if (!_host.launch(*_window)) {
+    if (_host.launch(*_window) != 0) {
         _host.finish();
         return false;
     }
+    // A screen that does not change is not drawn again: the canvas keeps showing it.
+    engine::Director::getInstance()->setSkipsUnchangedFrames(true);
     _lastFrameMilliseconds = emscripten_get_now();
     // The browser calls a frame each time it draws the page (0: at its own rate, 60 a second on
     // most screens); the run goes on after main() returns.
@@ -63,6 +66,7 @@ void WebHost::frame() {
         end();
         return;
     }
+    if (!engine::Director::getInstance()->wasFrameDrawn()) return;
     _window->present();
     if (!_firstFrameShown) {
         _firstFrameShown = true;

@@ -32,12 +32,11 @@ after(async () => { await site?.stop(); });
 describe('a player in the browser', () => {
   test('keeps the balance and the stake across a reload, after a round and a purchase', async () => {
     const player = await site.player();
-    // The round ends in an interstitial, which the player closes.
+    // No interstitial comes between the round and the store.
     site.writeScenario('journey.txt', SIT_DOWN + PLAY_A_ROUND +
-      'until sandbox_inters_close 5\ntap sandbox_inters_close\nwait 0.5\n' +
       'tap buychips_btn\nwait 0.5\ntap listview/item/button\nwait 1\ntap back_btn\nwait 0.5\nuntil deal_btn 2\n' +
       STAKE_200 + HOLD('staked.json'));
-    const tab = await player.open({ seed: 7, sandbox: 'store=approve', script: 'journey.txt' });
+    const tab = await player.open({ seed: 7, sandbox: ['store=approve', 'inters-ready=no'], script: 'journey.txt' });
     await tab.line(/^blackjack: first frame at \d+ ms$/);
     await tab.fileAndStorage('/staked.json');
     const before = await tab.savedEntries('com_ko_rel.xml');

@@ -16,6 +16,8 @@ export const DESKTOP = join(ROOT, 'build/platform/desktop/blackjack');
 
 // Every wait is for something the game does, never for a time; this only bounds a run that hangs.
 const HANG_GUARD_MS = 120000;
+// What the page prints when the game cannot go on; any wait ends there.
+const FAILED_START = /^blackjack: the game did not start/;
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -71,8 +73,10 @@ export class Site {
     writeFileSync(join(this.page, name), text);
   }
 
+  // The page's address with these flags; an array value repeats its parameter.
   url(params) {
-    const query = new URLSearchParams(params);
+    const query = new URLSearchParams();
+    for (const [key, value] of Object.entries(params)) for (const one of [].concat(value)) query.append(key, one);
     return `${this.base}play/index.html?${query}`;
   }
 
@@ -125,12 +129,17 @@ export class Tab {
     for (;;) {
       const found = this.lines.find((line) => pattern.test(line));
       if (found) return found;
-      if (this.errors.length) throw new Error(`the page failed: ${this.errors.join('; ')}`);
+      this.throwIfFailed();
       if (Date.now() - started > HANG_GUARD_MS) {
         throw new Error(`no console line ${pattern} in:\n${this.lines.join('\n')}`);
       }
       await new Promise((resolve) => setTimeout(resolve, 20));
     }
+  }
+
+  throwIfFailed() {
+    if (this.errors.length) throw new Error(`the page failed: ${this.errors.join('; ')}`);
+    if (this.lines.some((line) => FAILED_START.test(line))) throw new Error(`the game did not start:\n${this.lines.join('\n')}`);
   }
 
   // The scenario's outcome line: "scenario: passed" or "scenario: line N: why".
@@ -145,7 +154,7 @@ export class Tab {
     for (;;) {
       const ended = this.lines.find((line) => /^scenario: /.test(line));
       if (ended) throw new Error(`before ${path} appeared: ${ended}`);
-      if (this.errors.length) throw new Error(`the page failed: ${this.errors.join('; ')}`);
+      this.throwIfFailed();
       const ready = await this.page.evaluate(
         (file) => typeof FS !== 'undefined' && FS.analyzePath(file).exists && Module.storage.idle(), path);
       if (ready) return;
