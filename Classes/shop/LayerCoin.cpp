@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"
 #include "table/Money.h"
@@ -24,11 +23,8 @@ using engine::ui::Widget;
 
 LayerCoin* LayerCoin::create() { return engine::createAutoreleased<LayerCoin>(); }
 
-LayerCoin::~LayerCoin() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool LayerCoin::init() {
     if (!engine::Layer::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     _root = shop_popup::addScene(this, SCENE_FILE);
     if (!_root) return true;
 
@@ -113,7 +109,7 @@ void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
     ZuAdsManager* ads = ZuAdsManager::getInstance();
     if (ads->isRewardAdReady()) {
         AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
-        ads->showRewardAd(_videoGuard([this](bool completed, int) {
+        ads->showRewardAd(_alive([this](bool completed, int) {
             if (!completed) return;
             UserData::share()->setchip(UserData::share()->getChip() + VIDEO_CHIPS);
             updateChip();

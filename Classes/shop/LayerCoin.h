@@ -32,7 +32,6 @@ public:
 
     static LayerCoin* create();
     bool init() override;
-    ~LayerCoin() override;
 
     void addToCurrentScene();
     // Run in registration order after each successful purchase.
@@ -58,6 +57,7 @@ private:
     engine::ui::Text* _chipText = nullptr;
     engine::Node* _root = nullptr;
     engine::RefPtr<engine::ui::Widget> _itemTemplate;
-    // A video that ends after the store closed reaches nothing.
-    ZuCallbackGuard _videoGuard;
+    // The store is a purchase's owner while it exists, and a video that ends after it closed
+    // reaches nothing.
+    ZuCallbackGuard _alive{this};
 };

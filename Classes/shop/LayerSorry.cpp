@@ -6,7 +6,6 @@
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/Sound.h"
 #include "table/Money.h"
@@ -16,11 +15,8 @@ using engine::ui::Widget;
 
 LayerSorry* LayerSorry::create() { return engine::createAutoreleased<LayerSorry>(); }
 
-LayerSorry::~LayerSorry() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     _csb = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
     if (!_csb) return true;
     if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT)))
@@ -30,7 +26,7 @@ bool LayerSorry::init() {
 
 void LayerSorry::onExit() {
     engine::Node::onExit();
-    PluginAgent::getInstance()->eraseClassName(this);
+    _alive.end();
 }
 
 void LayerSorry::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
