@@ -85,7 +85,7 @@ void LayerCoin::fillList() {
 
 void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
 
-void LayerCoin::pushFunc(const std::function<void()>& callback) { _funcs.push_back(callback); }
+void LayerCoin::pushFunc(const std::function<void()>& callback) { _refreshCallbacks.push_back(callback); }
 
 bool LayerCoin::have() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -135,8 +135,8 @@ void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduc
     if (!shop_popup::endPurchase(result)) return;
     updateChip();
     // A copy: a callback may open or close screens.
-    const std::vector<std::function<void()>> funcs = _funcs;
-    for (const auto& refresh : funcs) {
+    const std::vector<std::function<void()>> callbacks = _refreshCallbacks;
+    for (const auto& refresh : callbacks) {
         if (refresh) refresh();
     }
 }

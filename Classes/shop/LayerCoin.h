@@ -53,7 +53,8 @@ protected:
 private:
     void fillList();
 
-    std::vector<std::function<void()>> _funcs;
+    // The openers' refresh callbacks (pushFunc), run in order after each successful purchase.
+    std::vector<std::function<void()>> _refreshCallbacks;
     engine::ui::Text* _chipText = nullptr;
     engine::Node* _root = nullptr;
     engine::RefPtr<engine::ui::Widget> _itemTemplate;

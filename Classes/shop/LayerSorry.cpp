@@ -17,9 +17,9 @@ LayerSorry* LayerSorry::create() { return engine::createAutoreleased<LayerSorry>
 
 bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
-    _csb = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
-    if (!_csb) return true;
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT)))
+    _root = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
+    if (!_root) return true;
+    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT)))
         back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     return true;
 }
@@ -44,11 +44,11 @@ std::pair<std::string, int> LayerSorry::choosePack(int chips, int minStack) {
 void LayerSorry::loadUI(CasinoData* casino) {
     if (!casino) return;
     _casino = casino;
-    if (!_csb) return;
-    if (auto* badge = namedChild<engine::ui::ImageView>(_csb, "badge"))
+    if (!_root) return;
+    if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
-    auto* buy = namedChild<Widget>(_csb, "buy_btn");
+    auto* buy = namedChild<Widget>(_root, "buy_btn");
     if (!buy) return;
     buy->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type, id); });
     if (auto* text = namedChild<engine::ui::Text>(buy, "text")) text->setString("Buy More " + convertToMoney(amount) + " Chips");

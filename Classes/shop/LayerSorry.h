@@ -46,7 +46,7 @@ private:
     // Replaces the offer by the chip store.
     void openStoreInstead();
 
-    engine::Node* _csb = nullptr;
+    engine::Node* _root = nullptr;
     engine::RefPtr<CasinoData> _casino;
     // Registered as a purchase's owner from its making until it leaves the scene.
     ZuCallbackGuard _alive{this};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ZuAdsManager.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"

@@ -19,7 +19,7 @@
 #include "shop/LayerSorry.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
 

@@ -76,7 +76,7 @@ void TableFixture::TearDown() {
     SaveXml::destroyInstance();
 }
 
-WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tablet) {
+WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tablet) {
     engine::FileUtils::getInstance()->setSearchPaths({tablet ? "cos_ipad" : "cos"});
     // The packaged sheets, once the build has made them, so that pictures take their sizes.
     Kit::loadResource("data/loading.json");
