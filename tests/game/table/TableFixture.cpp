@@ -12,6 +12,7 @@
 #include "profile/UserData.h"
 #include "support/Factory.h"
 #include "support/Kit.h"
+#include "support/SaveKeys.h"
 #include "support/Sound.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
@@ -149,7 +150,7 @@ bool TableFixture::stepUntil(const std::function<bool()>& done, double seconds) 
     return done();
 }
 
-int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey("dddddddd", -1); }
+int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey(save_keys::CHIPS, -1); }
 
 int TableFixture::balance() const { return UserData::share()->getChip(); }
 

@@ -11,6 +11,7 @@
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "support/SaveKeys.h"
 #include "table/CardGroup.h"
 #include "table/TableRules.h"
 #include "table/WorldGame.h"
@@ -85,10 +86,10 @@ protected:
     static bool saveFileHoldsTheCounters() {
         UserData* profile = UserData::share();
         SaveXml* file = SaveXml::getInstance();
-        return file->getIntegerForKey("ddddddddd", 0) == profile->getWonGlobal() &&
-               file->getIntegerForKey("dddddddddd", 0) == profile->getLostGlobal() &&
-               file->getIntegerForKey("ddddddddddd", 0) == profile->getPushedGlobal() &&
-               file->getIntegerForKey("ddddddddddddd", 0) == profile->getNumWonForAskBuyCoin();
+        return file->getIntegerForKey(save_keys::WON, 0) == profile->getWonGlobal() &&
+               file->getIntegerForKey(save_keys::LOST, 0) == profile->getLostGlobal() &&
+               file->getIntegerForKey(save_keys::PUSHED, 0) == profile->getPushedGlobal() &&
+               file->getIntegerForKey(save_keys::WON_FOR_ASK_BUY_COIN, 0) == profile->getNumWonForAskBuyCoin();
     }
 
     std::string _memoryFolder;
@@ -125,7 +126,7 @@ TEST_F(WorldGameSoakTest, ChipsAreConservedRoundAfterRound) {
         const long after = static_cast<long>(balance()) + table->getBet();
         ASSERT_EQ(after, before - staked + paid);
         ASSERT_EQ(savedBalance(), balance());
-        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), table->getBet());
+        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), table->getBet());
         ASSERT_TRUE(saveFileHoldsTheCounters());
         const double net = static_cast<double>(paid - staked) / kMinimumStake;
         sum += net;
