@@ -207,7 +207,7 @@ TEST_F(WorldGameBettingTest, ADealFromADamagedCatalogueGivesTheStakeBack) {
     EXPECT_EQ(UserData::share()->getTableStake(), 0);
     EXPECT_EQ(table->getBet(), 0);
     EXPECT_TRUE(stacks().empty());
-    EXPECT_EQ(message(), "No cards to deal: your stake is back");
+    EXPECT_EQ(message(), "Cannot deal: stake returned");
     stepSeconds(3.0);
     EXPECT_EQ(playerHand(), nullptr) << "no hand was dealt";
 }
