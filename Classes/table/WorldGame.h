@@ -44,6 +44,8 @@ public:
     // A stack of staked chips of one value: how many chips it stands for, and its picture.
     using BetStack = std::pair<int, engine::ui::ImageView*>;
 
+    static constexpr const char* SCENE_FILE = "world_game.csb";
+
     static WorldGame* create();
     bool init() override;
     ~WorldGame() override;
@@ -95,6 +97,8 @@ public:
     // Adds a chip of `value` to the table stake; `image` joins its stack or starts a new one.
     // With no image and value 0 it only lays the stacks out again.
     void addBet(int value, engine::ui::ImageView* image);
+    // Gives the whole stake back to the balance and clears the stacks, as when no round can start.
+    void returnStake();
     void setUIChipsText();
 
     // --- split (WorldGameSplit.cpp)

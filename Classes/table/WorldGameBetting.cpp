@@ -10,6 +10,7 @@
 #include "profile/UserData.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
+#include "table/CardManager.h"
 #include "table/ChipPile.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -209,6 +210,12 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
         case TableRules::DealRefusal::None:
             break;
     }
+    if (!CardManager::share()->canDeal()) {
+        // A damaged card catalogue deals nothing: the round never starts, so the stake goes back.
+        returnStake();
+        showChuaDatTien("No cards to deal: your stake is back");
+        return;
+    }
     hideChuaDatTien();
     hideWoodenPart();
     // From the deal on the stake plays and the round uses the bonus: a round ended by closing the
@@ -218,6 +225,14 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     scheduleUpdate();
     _isPlaying = true;
     if (engine::Node* menu = namedChild(_rootNode, "menuBtn")) menu->setVisible(false);
+}
+
+void WorldGame::returnStake() {
+    setBalanceAndStake(balance() + _bet, 0);
+    for (auto& entry : _betStacks) entry.second.second->removeFromParent();
+    _betStacks.clear();
+    _bet = 0;
+    setUIChipsText();
 }
 
 void WorldGame::setUIChipsText() {

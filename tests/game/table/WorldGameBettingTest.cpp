@@ -8,7 +8,10 @@
 #include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
+#include "game/support/GameTestData.h"
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
+#include "table/CardManager.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -188,6 +191,25 @@ TEST_F(WorldGameBettingTest, DealNeedsAStakeOfAtLeastTheMinimum) {
     EXPECT_TRUE(isPlaying());
     EXPECT_FALSE(shown("chua_du_dat_tien_node"));
     EXPECT_FALSE(shown("menuBtn"));
+}
+
+// A shoe that cannot deal (a damaged card catalogue) never takes a stake: the deal gives it back
+// and says why, and no round starts.
+TEST_F(WorldGameBettingTest, ADealFromADamagedCatalogueGivesTheStakeBack) {
+    open(5000);
+    EXPECT_FALSE(CardManager::share()->loadData(gameTestData("no_such_card_data.xml")).empty());
+    stake(500);
+    stake(100);
+    EXPECT_EQ(savedBalance(), 4400);
+    tap("deal_btn");
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(savedBalance(), 5000);
+    EXPECT_EQ(UserData::share()->getTableStake(), 0);
+    EXPECT_EQ(table->getBet(), 0);
+    EXPECT_TRUE(stacks().empty());
+    EXPECT_EQ(message(), "No cards to deal: your stake is back");
+    stepSeconds(3.0);
+    EXPECT_EQ(playerHand(), nullptr) << "no hand was dealt";
 }
 
 TEST_F(WorldGameBettingTest, WithoutARewardedVideoTheBonusIsHiddenAndOneIsAskedFor) {
