@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
 #include "support/TextConversions.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -55,16 +56,17 @@ CasinoData* CasinoManager::getDataAtIndex(int index) const {
     return _data[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
-void CasinoManager::loadData(const std::string& path) {
-    if (!_data.empty()) return;
+std::string CasinoManager::loadData(const std::string& path) {
+    if (!_data.empty()) return "";
 
     // A missing file reads as empty text, which has no root element.
     DigitNameXml document;
     document.parse(engine::FileUtils::getInstance()->getStringFromFile(path));
     const tinyxml2::XMLElement* root = document.root();
-    if (!root) return;
+    if (!root) return xmlProblem(document.document(), path);
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
          element = element->NextSiblingElement()) {
         _data.push_back(casinoFromElement(*element));
     }
+    return _data.empty() ? "holds no casino" : "";
 }

@@ -205,10 +205,14 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
     cover->goOut(engine::CallFunc::create([casino] {
-        if (LayerGamePlay* game = LayerGamePlay::create()) {
-            game->newGame(casino);
+        LayerGamePlay* game = LayerGamePlay::create();
+        if (game && game->newGame(casino)) {
             game->replaceScene();
+            return;
         }
+        // A table that cannot be built would leave a black screen: the player is back in a fresh
+        // lobby instead, and the log names the scene file.
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     }));
 }
 

@@ -48,7 +48,7 @@ void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
 }
 
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

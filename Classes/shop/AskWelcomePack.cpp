@@ -6,6 +6,7 @@
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "engine/ui/Text.h"
 #include "table/NamedChild.h"
@@ -65,7 +66,11 @@ void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
     }
     AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
     ads->showRewardAd(_videoGuard([this](bool completed, int) {
-        if (completed) give(VIDEO_CHIPS);
+        if (completed) {
+            give(VIDEO_CHIPS);
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END);
+        }
     }));
 }
 

@@ -17,6 +17,7 @@
 #include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -130,7 +131,10 @@ void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
     if (ads->isRewardAdReady()) {
         AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
         ads->showRewardAd(_videoGuard([this](bool completed, int) {
-            if (!completed) return;
+            if (!completed) {
+                Notice::show(this, Notice::WATCH_TO_THE_END);
+                return;
+            }
             UserData::share()->setchip(UserData::share()->getChip() + VIDEO_CHIPS);
             updateChip();
         }));
@@ -152,7 +156,7 @@ void LayerCoin::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::str
 }
 
 void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     updateChip();
     // A copy: a callback may open or close screens.
     const std::vector<std::function<void()>> funcs = _funcs;

@@ -89,7 +89,7 @@ void LayerSorry::openStoreInstead() {
 }
 
 void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     using TouchType = engine::ui::Widget::TouchEventType;
     // A stack of staked chips of one value: how many chips it stands for, and its picture.
     using BetStack = std::pair<int, engine::ui::ImageView*>;
+
+    static constexpr const char* SCENE_FILE = "world_game.csb";
 
     static WorldGame* create();
     bool init() override;
@@ -94,6 +97,8 @@ public:
     // Adds a chip of `value` to the table stake; `image` joins its stack or starts a new one.
     // With no image and value 0 it only lays the stacks out again.
     void addBet(int value, engine::ui::ImageView* image);
+    // Gives the whole stake back to the balance and clears the stacks, as when no round can start.
+    void returnStake();
     void setUIChipsText();
 
     // --- split (WorldGameSplit.cpp)
@@ -146,6 +151,9 @@ protected:
     // The balance and the table stake in one save (WorldGameStake.cpp).
     void setBalanceAndStake(int chips, int stake);
 
+    // The bet message, shown until `holds` turns false at a change of the balance or the stake.
+    void showBetMessage(const std::string& text, const std::function<bool()>& holds);
+
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
     engine::Node* showResult(const std::string& file);
@@ -195,6 +203,8 @@ protected:
     float _settleTimer = -1.f;
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
+    // Whether the cause of the bet message on screen still holds; empty while none shows.
+    std::function<bool()> _betMessageHolds;
     bool _isUsingX10 = false;
     // The balance on the felt while the panel is away.
     TableBalance _tableBalance;

@@ -10,6 +10,7 @@
 #include "profile/UserData.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
+#include "table/CardManager.h"
 #include "table/ChipPile.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -73,12 +74,15 @@ void WorldGame::loadChips() {
 
 void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std::string& picture) {
     if (type != TouchType::BEGAN) return;
-    switch (TableRules::checkChip(_bet, value, maxBet(), balance())) {
+    const TableRules::ChipRefusal refusal = TableRules::checkChip(_bet, value, maxBet(), balance());
+    // The message stays while the same chip would be refused for the same reason.
+    auto holds = [this, value, refusal] { return TableRules::checkChip(_bet, value, maxBet(), balance()) == refusal; };
+    switch (refusal) {
         case TableRules::ChipRefusal::OverMaximum:
-            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
         case TableRules::ChipRefusal::ShortOfChips:
-            showChuaDatTien("You are not enough Chips");
+            showBetMessage("You are not enough Chips", holds);
             return;
         case TableRules::ChipRefusal::None:
             break;
@@ -193,15 +197,24 @@ void WorldGame::cb_max(engine::Ref*, TouchType type) {
 
 void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     if (type != TouchType::BEGAN) return;
-    switch (TableRules::checkDeal(_bet, minBet(), maxBet())) {
+    const TableRules::DealRefusal refusal = TableRules::checkDeal(_bet, minBet(), maxBet());
+    // The message stays while the stake would be refused for the same reason.
+    auto holds = [this, refusal] { return TableRules::checkDeal(_bet, minBet(), maxBet()) == refusal; };
+    switch (refusal) {
         case TableRules::DealRefusal::BelowMinimum:
-            showChuaDatTien(formatText("Min bet is $ %s", convertToMoney(_casino->min_bet).c_str()));
+            showBetMessage(formatText("Min bet is $ %s", convertToMoney(_casino->min_bet).c_str()), holds);
             return;
         case TableRules::DealRefusal::AboveMaximum:
-            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
         case TableRules::DealRefusal::None:
             break;
+    }
+    if (!CardManager::share()->canDeal()) {
+        // A damaged card catalogue deals nothing: the round never starts, so the stake goes back.
+        returnStake();
+        showChuaDatTien("No cards to deal: your stake is back");
+        return;
     }
     hideChuaDatTien();
     hideWoodenPart();
@@ -214,8 +227,23 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     if (engine::Node* menu = namedChild(_rootNode, "menuBtn")) menu->setVisible(false);
 }
 
+void WorldGame::returnStake() {
+    setBalanceAndStake(balance() + _bet, 0);
+    for (auto& entry : _betStacks) entry.second.second->removeFromParent();
+    _betStacks.clear();
+    _bet = 0;
+    setUIChipsText();
+}
+
 void WorldGame::setUIChipsText() {
     _betText->setString(_bet != 0 ? "BET : $" + convertToMoney(_bet) : "");
     _chipsText->setString("$ " + convertToMoney(balance()));
     _tableBalance.show(balance());
+    // Chips bought, a chip taken back, a new round's stake: a message they answered goes.
+    if (_betMessageHolds && !_betMessageHolds()) hideChuaDatTien();
+}
+
+void WorldGame::showBetMessage(const std::string& text, const std::function<bool()>& holds) {
+    showChuaDatTien(text);
+    _betMessageHolds = holds;
 }

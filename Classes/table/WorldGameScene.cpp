@@ -53,7 +53,7 @@ bool WorldGame::init() {
     _chuaDuDiemNode = nullptr;
     _chuaDatTienNode = nullptr;
 
-    _rootNode = Factory::share()->getNodeCSB("world_game.csb");
+    _rootNode = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!_rootNode) return false;
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
@@ -194,6 +194,7 @@ void WorldGame::showChuaDatTien(const std::string& text) {
 }
 
 void WorldGame::hideChuaDatTien() {
+    _betMessageHolds = nullptr;
     if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
 }
 

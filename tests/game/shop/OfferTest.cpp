@@ -16,6 +16,7 @@
 #include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
 #include "shop/PluginAgent.h"
+#include "support/Notice.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
     stepFrames(1);
     ASSERT_NE(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
+    EXPECT_EQ(textOf({AskBuyCoin::NAME, Notice::NAME, "text"}), "Purchase failed");
     tap({"back_btn"});
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
@@ -111,6 +113,7 @@ TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {
     finishVideo(false);
     EXPECT_EQ(chips(), 0);
     ASSERT_NE(running(AskWelcomePack::NAME), nullptr);
+    EXPECT_EQ(textOf({AskWelcomePack::NAME, Notice::NAME, "text"}), "Watch to the end for the bonus");
     // The video stopped being ready: the button only asks for a new one.
     setVideoReady(false);
     bridge.clear();

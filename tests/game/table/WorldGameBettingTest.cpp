@@ -6,8 +6,12 @@
 #include "engine/ui/Text.h"
 #include "table/CardGroup.h"
 #include "lobby/LayerMenu.h"
+#include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
+#include "game/support/GameTestData.h"
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
+#include "table/CardManager.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -22,6 +26,11 @@ protected:
     void stake(int value) {
         tap("chips_node/chip_" + std::to_string(value));
         stepSeconds(0.25);
+    }
+    // A purchase in the chip store credits the balance and runs the table's refresh.
+    void setBalanceAsTheStoreWould(int chips) {
+        UserData::share()->setchip(chips);
+        table->setUIChipsText();
     }
     std::string message() { return shown("chua_du_dat_tien_node") ? textOf("chua_du_dat_tien_node/lb_bet") : ""; }
 };
@@ -51,6 +60,30 @@ TEST_F(WorldGameBettingTest, AChipOverTheMaximumShowsTheFormattedMaximum) {
     EXPECT_EQ(message(), "Max bet is $ 1,000");
     EXPECT_EQ(table->getBet(), 900);
     EXPECT_EQ(savedBalance(), 4100);
+}
+
+TEST_F(WorldGameBettingTest, ABetMessageGoesWhenTheStakeOrBalanceNoLongerBearsItOut) {
+    // Over the maximum: one chip back still leaves 500 too many, the second makes room.
+    open(5000, {10, 1000, {100, 500}});
+    stake(500);
+    stake(100);
+    stake(100);
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    stepSeconds(0.25);
+    EXPECT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    EXPECT_EQ(message(), "");
+
+    // Short of chips: chips bought at the table (the store refreshes the table's labels).
+    open(250, {10, 1000, {100, 500}});
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(400);
+    EXPECT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(1500);
+    EXPECT_EQ(message(), "");
 }
 
 TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
@@ -158,6 +191,25 @@ TEST_F(WorldGameBettingTest, DealNeedsAStakeOfAtLeastTheMinimum) {
     EXPECT_TRUE(isPlaying());
     EXPECT_FALSE(shown("chua_du_dat_tien_node"));
     EXPECT_FALSE(shown("menuBtn"));
+}
+
+// A shoe that cannot deal (a damaged card catalogue) never takes a stake: the deal gives it back
+// and says why, and no round starts.
+TEST_F(WorldGameBettingTest, ADealFromADamagedCatalogueGivesTheStakeBack) {
+    open(5000);
+    EXPECT_FALSE(CardManager::share()->loadData(gameTestData("no_such_card_data.xml")).empty());
+    stake(500);
+    stake(100);
+    EXPECT_EQ(savedBalance(), 4400);
+    tap("deal_btn");
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(savedBalance(), 5000);
+    EXPECT_EQ(UserData::share()->getTableStake(), 0);
+    EXPECT_EQ(table->getBet(), 0);
+    EXPECT_TRUE(stacks().empty());
+    EXPECT_EQ(message(), "No cards to deal: your stake is back");
+    stepSeconds(3.0);
+    EXPECT_EQ(playerHand(), nullptr) << "no hand was dealt";
 }
 
 TEST_F(WorldGameBettingTest, WithoutARewardedVideoTheBonusIsHiddenAndOneIsAskedFor) {

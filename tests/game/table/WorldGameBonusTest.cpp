@@ -115,11 +115,12 @@ TEST_F(WorldGameBonusTest, AWatchedBonusWaitsOnDiskUntilADealtRoundUsesIt) {
     EXPECT_FALSE(shown("usingx10"));
 }
 
-TEST_F(WorldGameBonusTest, AVideoClosedEarlyChangesNothing) {
+TEST_F(WorldGameBonusTest, AVideoClosedEarlyOnlySaysToWatchToTheEnd) {
     ASSERT_NE(openFreshTable(5000), nullptr);
     tap("start_game_node/btn_x10");
     videoEnds(false);
     EXPECT_FALSE(shown("usingx10"));
+    EXPECT_TRUE(shown("notice_toast")) << "it says why: watch to the end";
     EXPECT_TRUE(shown("start_game_node/btn_x10"));
     playWinningRound();
     EXPECT_EQ(balance(), 5000 - 100 + 200 - 100);
