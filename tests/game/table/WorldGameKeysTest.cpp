@@ -56,9 +56,14 @@ protected:
         stepFrames(2);
         return true;
     }
+    // Compares pointers only: once back has left the table, the table may already be destroyed.
     bool onTheTable() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene && table->getParent() == scene;
+        if (!scene) return false;
+        const engine::Node* tableNode = table;
+        for (engine::Node* child : scene->getChildren())
+            if (child == tableNode) return true;
+        return false;
     }
 };
 
