@@ -113,6 +113,8 @@ void LayerMenu::buildMenu() {
     setUpPage();
     if (_pageView && pageCount() > 0)
         changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    // Before the offers, whose selection comes on top of the lobby's.
+    registerNavigation(root);
     drawOffers();
 }
 
@@ -203,10 +205,14 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
     cover->goOut(engine::CallFunc::create([casino] {
-        if (LayerGamePlay* game = LayerGamePlay::create()) {
-            game->newGame(casino);
+        LayerGamePlay* game = LayerGamePlay::create();
+        if (game && game->newGame(casino)) {
             game->replaceScene();
+            return;
         }
+        // A table that cannot be built would leave a black screen: the player is back in a fresh
+        // lobby instead, and the log names the scene file.
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     }));
 }
 

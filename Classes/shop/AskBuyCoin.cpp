@@ -2,6 +2,7 @@
 
 #include "engine/base/Create.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
 
@@ -14,10 +15,11 @@ bool AskBuyCoin::init() {
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)))
-        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
-    if (auto* buy = namedChild<Widget>(root, "buy_btn"))
-        buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT));
+    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* buy = namedChild<Widget>(root, "buy_btn");
+    if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }
 
@@ -42,7 +44,7 @@ void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
 }
 
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

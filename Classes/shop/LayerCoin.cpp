@@ -15,6 +15,8 @@
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -35,13 +37,16 @@ bool LayerCoin::init() {
     }
     _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
     updateChip();
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT))) {
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT));
+    if (back) {
         back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     }
     fillList();
-    if (auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button")) {
+    auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button");
+    if (watch) {
         watch->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_watch(sender, type); });
     }
+    registerNavigation(back, watch);
     return true;
 }
 
@@ -83,6 +88,18 @@ void LayerCoin::fillList() {
     }
 }
 
+void LayerCoin::registerNavigation(Widget* back, Widget* watch) {
+    if (!ControllTivi::isNavigationOn()) return;
+    ControllTivi* keys = ControllTivi::share();
+    std::vector<Widget*> packs;
+    if (auto* list = namedChild<engine::ui::ListView>(_root, "listview")) {
+        for (Widget* item : list->getItems())
+            if (auto* button = namedChild<Widget>(item, "button")) packs.push_back(button);
+    }
+    keys->registerPopup(this, {back, watch}, packs.empty() ? watch : packs.front(), back);
+    for (Widget* pack : packs) keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_NONE), pack, nullptr);
+}
+
 void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
 
 void LayerCoin::pushFunc(const std::function<void()>& callback) { _refreshCallbacks.push_back(callback); }
@@ -110,7 +127,10 @@ void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
     if (ads->isRewardAdReady()) {
         AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
         ads->showRewardAd(_alive([this](bool completed, int) {
-            if (!completed) return;
+            if (!completed) {
+                Notice::show(this, Notice::WATCH_TO_THE_END);
+                return;
+            }
             UserData::share()->setchip(UserData::share()->getChip() + VIDEO_CHIPS);
             updateChip();
         }));
@@ -132,7 +152,7 @@ void LayerCoin::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::str
 }
 
 void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     updateChip();
     // A copy: a callback may open or close screens.
     const std::vector<std::function<void()>> callbacks = _refreshCallbacks;

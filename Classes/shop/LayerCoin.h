@@ -52,6 +52,8 @@ protected:
 
 private:
     void fillList();
+    // Keys: the selection starts on the first pack; back closes the store.
+    void registerNavigation(engine::ui::Widget* back, engine::ui::Widget* watch);
 
     // The openers' refresh callbacks (pushFunc), run in order after each successful purchase.
     std::vector<std::function<void()>> _refreshCallbacks;

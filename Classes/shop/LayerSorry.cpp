@@ -7,6 +7,7 @@
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Sound.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -19,8 +20,10 @@ bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
     _root = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
     if (!_root) return true;
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT)))
-        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT));
+    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* buy = namedChild<Widget>(_root, "buy_btn");
+    ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }
 
@@ -82,7 +85,7 @@ void LayerSorry::openStoreInstead() {
 }
 
 void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

@@ -53,7 +53,7 @@ bool WorldGame::init() {
     _chuaDuDiemNode = nullptr;
     _chuaDatTienNode = nullptr;
 
-    _rootNode = Factory::share()->getNodeCSB("world_game.csb");
+    _rootNode = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!_rootNode) return false;
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
@@ -64,6 +64,8 @@ bool WorldGame::init() {
     _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
 
     _tableBalance.attach(_rootNode);
+    // The felt's print lies under the hands and the stake.
+    if (engine::Node* print = Factory::share()->getNodeCSB("cos/table_felt.csb")) _rootNode->addChild(print);
 
     _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
@@ -87,8 +89,11 @@ bool WorldGame::init() {
 
 void WorldGame::newGame(CasinoData* casino) {
     _casino = casino;
+    // A bonus watched at a table left before its deal, or before the game ended, is still to use.
+    _isUsingX10 = UserData::share()->getTableBonus();
     buildUI();
     loadChips();
+    registerNavigation();
     setUIChipsText();
     resetDelayTimeResetGame();
     _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
@@ -111,6 +116,7 @@ void WorldGame::buildUI() {
 
     // The cloth's pattern tiles over the whole table.
     auto* pattern = namedChild<engine::Sprite>(namedChild(_rootNode, "Panel_1"), "pattern_grain_1");
+    dressFelt(pattern);
     if (pattern && pattern->getTexture()) {
         pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});
         engine::Texture2D::TexParams params;
@@ -127,9 +133,9 @@ void WorldGame::buildUI() {
 
     engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
     bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
-    x10->setVisible(videoReady);
+    x10->setVisible(videoReady && !_isUsingX10);
     if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
-    namedChild(_rootNode, "usingx10")->setVisible(false);
+    namedChild(_rootNode, "usingx10")->setVisible(_isUsingX10);
 }
 
 void WorldGame::addEventForButton() {
@@ -188,6 +194,7 @@ void WorldGame::showChuaDatTien(const std::string& text) {
 }
 
 void WorldGame::hideChuaDatTien() {
+    _betMessageHolds = nullptr;
     if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
 }
 

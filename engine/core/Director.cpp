@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/View.h"
 #include "engine/network/HttpClient.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -40,7 +41,9 @@ Director* Director::getInstance() {
 Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
-      _eventDispatcher(std::make_unique<EventDispatcher>()) {
+      _eventDispatcher(std::make_unique<EventDispatcher>()),
+      _recording(std::make_unique<FrameRecording>()),
+      _lastDrawn(std::make_unique<FrameRecording>()) {
     g_actionTicker = new ActionTicker(_actionManager.get());
     _scheduler->scheduleUpdate(g_actionTicker, kActionManagerPriority, false);
     network::HttpClient::setMainThreadPoster([this](void* key, std::function<void()> task) {
@@ -97,6 +100,7 @@ void Director::startAnimation() {
 }
 
 void Director::mainLoop(float measuredDelta) {
+    _frameDrawn = false;
     if (_animating) {
         if (_fixedStep) _deltaTime = static_cast<float>(_animationInterval);
         else _deltaTime = _skipNextDelta ? static_cast<float>(_animationInterval) : measuredDelta;
@@ -105,22 +109,50 @@ void Director::mainLoop(float measuredDelta) {
         setNextScene();
         _scheduler->update(_deltaTime);
         AudioEngine::update();
-        if (_renderer && (_drawsEveryFrame || _renderer->hasPendingCaptures())) drawScene();
+        if (_renderer && (_drawsEveryFrame || _renderer->hasPendingCaptures()))
+            _frameDrawn = drawFrame(_skipsUnchangedFrames && !_renderer->hasPendingCaptures());
         ++_totalFrames;
         _totalTime += _deltaTime;
     }
     AutoreleasePool::getInstance()->clear();
 }
 
+void Director::setSkipsUnchangedFrames(bool skips) {
+    _skipsUnchangedFrames = skips;
+    redrawNextFrame();
+}
+
+void Director::redrawNextFrame() { _lastDrawn->clear(); }
+
 void Director::drawScene() {
     if (!_renderer) return;
+    visitScene(_renderer);
+    // Drawn outside the frame, this picture may never be presented: the next frame draws anew.
+    redrawNextFrame();
+}
+
+bool Director::drawFrame(bool skipWhenUnchanged) {
+    if (!_skipsUnchangedFrames) {
+        visitScene(_renderer);
+        return true;
+    }
+    // The scene is visited once, into a recording: compared with the last frame drawn, then
+    // replayed into the renderer only when it differs.
+    visitScene(_recording.get());
+    if (skipWhenUnchanged && _recording->drawsLike(*_lastDrawn)) return false;
+    _recording->replay(*_renderer);
+    std::swap(_recording, _lastDrawn);
+    return true;
+}
+
+void Director::visitScene(Renderer* renderer) {
     Size frame = _view ? _view->getFrameSize() : getWinSize();
     AffineTransform toPixels = _view ? _view->designToFrame() : AffineTransform{1, 0, 0, -1, 0, frame.height};
-    _renderer->beginFrame(toPixels, frame, _clearColor);
+    renderer->beginFrame(toPixels, frame, _clearColor);
     DrawState root;
-    if (_runningScene) _runningScene->visit(_renderer, root);
-    if (_notificationNode) _notificationNode->visit(_renderer, root);
-    _renderer->endFrame();
+    if (_runningScene) _runningScene->visit(renderer, root);
+    if (_notificationNode) _notificationNode->visit(renderer, root);
+    renderer->endFrame();
 }
 
 void Director::reset() {
@@ -141,6 +173,8 @@ void Director::reset() {
     _animationInterval = 1.0 / 60.0;
     _fixedStep = true;
     _drawsEveryFrame = true;
+    setSkipsUnchangedFrames(false);
+    _frameDrawn = false;
     _animating = true;
     _ending = false;
     _skipNextDelta = false;

@@ -10,6 +10,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class FrameRecording;
 class Node;
 class Renderer;
 class Scene;
@@ -70,9 +71,20 @@ public:
     // Draws the running scene and the overlay now (also done by every frame that draws).
     void drawScene();
     // When off, a frame draws only if something waits for its pixels (a capture): headless runs
-    // then cost what their logic costs. On by default, as a window needs every frame drawn.
+    // then cost what their logic costs. On by default: a window draws its frames (but may skip
+    // unchanged ones, below).
     void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
     bool drawsEveryFrame() const { return _drawsEveryFrame; }
+    // When on, a frame that would draw exactly what the frame drawn last drew (nothing moved,
+    // changed, appeared or went) is neither drawn nor presented: an idle screen costs only its
+    // logic. A frame a capture waits for is always drawn. Off by default; a window turns it on.
+    void setSkipsUnchangedFrames(bool skips);
+    bool skipsUnchangedFrames() const { return _skipsUnchangedFrames; }
+    // Whether the last frame drew a new picture, which the platform then presents.
+    bool wasFrameDrawn() const { return _frameDrawn; }
+    // The next frame draws even when unchanged: the platform lost the picture shown (a window
+    // uncovered or resized).
+    void redrawNextFrame();
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
@@ -86,6 +98,10 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    // Draws the frame into the renderer, or leaves the picture as it is when skipping is on and
+    // the frame draws like the last one; true when it drew.
+    bool drawFrame(bool skipWhenUnchanged);
+    void visitScene(Renderer* renderer);
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
@@ -102,6 +118,11 @@ private:
     bool _ending = false;
     bool _displayStats = false;
     bool _drawsEveryFrame = true;
+    bool _skipsUnchangedFrames = false;
+    bool _frameDrawn = false;
+    // With skipping on: the frame being drawn and the one drawn last, swapped after each draw.
+    std::unique_ptr<FrameRecording> _recording;
+    std::unique_ptr<FrameRecording> _lastDrawn;
     bool _skipNextDelta = false;
     float _deltaTime = 0.f;
     unsigned long _totalFrames = 0;

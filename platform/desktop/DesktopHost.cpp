@@ -68,7 +68,8 @@ void DesktopHost::configureEngine() {
                                                                         : _commandLine.resourcePath);
     if (!_commandLine.writablePath.empty()) files->setWritablePath(_commandLine.writablePath);
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
-    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
+    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl,
+                            !_commandLine.headless, _commandLine.navigation);
 
     // The launch sets the design resolution on the view the platform made for the window.
     engine::View* view = engine::View::create(kWindowTitle);
@@ -96,7 +97,7 @@ bool DesktopHost::loadScenario() {
     return parsed.errors.empty();
 }
 
-bool DesktopHost::launch(engine::SdlRenderer& renderer) {
+int DesktopHost::launch(engine::SdlRenderer& renderer) {
     auto* director = engine::Director::getInstance();
     director->setRenderer(&renderer);
     // A scenario's time is counted in whole frames, in a window as much as headless.
@@ -114,11 +115,12 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     engine::plugin::PurchaseService::install(_store.get());
     _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "blackjack: the game did not start\n");
-        return false;
+        const std::string& problem = _application->getLaunchProblem();
+        std::fprintf(stderr, "blackjack: %s\n", problem.empty() ? "the game did not start" : problem.c_str());
+        return problem.empty() ? 1 : 2;
     }
     DesktopKeys::install();
-    return !_commandLine.table || openTable(*_commandLine.table);
+    return !_commandLine.table || openTable(*_commandLine.table) ? 0 : 1;
 }
 
 bool DesktopHost::openTable(int index) {
@@ -130,8 +132,7 @@ bool DesktopHost::openTable(int index) {
     }
     // The lobby's own way in, without its cover.
     LayerGamePlay* game = LayerGamePlay::create();
-    if (!game) return false;
-    game->newGame(casinos[index]);
+    if (!game || !game->newGame(casinos[index])) return false;
     game->replaceScene();
     return true;
 }
@@ -169,6 +170,7 @@ bool DesktopHost::frame(float measuredDelta) {
     if (_scenario && !_scenario->beforeFrame()) return false;
     auto* director = engine::Director::getInstance();
     director->mainLoop(measuredDelta);
+    if (_frameObserver) _frameObserver(*director->getRenderer());
     if (!director->isEnding()) return true;
     if (_scenario) _scenario->runEnded("the game ended");
     return false;
@@ -182,10 +184,11 @@ int DesktopHost::runHeadless() {
         return 1;
     }
     // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
+    // Whether unchanged frames are skipped is left to whoever runs the host (off by default).
     engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
-    if (!launch(*renderer)) {
+    if (const int status = launch(*renderer)) {
         finish();
-        return 1;
+        return status;
     }
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
         if (!frame(0.f)) break;
@@ -205,31 +208,44 @@ int DesktopHost::runWindow() {
         return 1;
     }
     // The view is sized in drawable pixels, which a high-DPI screen has more of than points.
+    // Gamepads plugged in before the start are reported as added once the subsystem is up.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "blackjack: gamepads are not available: %s\n", SDL_GetError());
     InputMapper input;
     input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
     const engine::Size points = window->getWindowSize();
     input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
-    if (!launch(*window)) {
+    if (const int status = launch(*window)) {
         finish();
-        return 1;
+        return status;
     }
 
     auto* director = engine::Director::getInstance();
+    // A screen that does not change is not drawn again: the window keeps showing it.
+    director->setSkipsUnchangedFrames(true);
     const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    const auto handle = [&](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
+        else input.handleEvent(event);
+    };
+    const auto secondsSince = [ticksPerSecond](Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(ticksPerSecond);
+    };
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullScreen(*window);
-            else input.handleEvent(event);
-        }
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const Uint64 start = SDL_GetPerformanceCounter();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
-        window->present();
-        // Vsync paces most displays; this keeps to the frame interval where it does not.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(ticksPerSecond);
-        const double left = director->getAnimationInterval() - spent;
-        if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        if (director->wasFrameDrawn()) window->present();
+        // Vsync paces most displays; this keeps to the frame interval where it does not, asleep
+        // until an event arrives (handled at once) or the next frame is due.
+        for (double left = director->getAnimationInterval() - secondsSince(start); left > 0.0;
+             left = director->getAnimationInterval() - secondsSince(start)) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000.0) + 1) == 1) handle(event);
+            else break;
+        }
     }
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/ScenarioParser.h"
 
+class AppDelegate;
+
 namespace engine {
-class Application;
+class Renderer;
 class SdlRenderer;
 }
 
@@ -28,10 +31,17 @@ public:
     // exit status (non-zero when the run could not start or its scenario failed).
     int run();
 
+    // Called after every frame with the renderer whose picture the screen shows: drawn by that
+    // frame, or kept from the last one drawn when the frame was unchanged.
+    using FrameObserver = std::function<void(engine::Renderer& screen)>;
+    void setFrameObserver(FrameObserver observer) { _frameObserver = std::move(observer); }
+
 private:
     void configureEngine();
     bool loadScenario();
-    bool launch(engine::SdlRenderer& renderer);
+    // Starts the game on the renderer; 0, or the exit status of a start that failed: 2 for a
+    // packaged file that is missing or does not load (as for bad folders), else 1.
+    int launch(engine::SdlRenderer& renderer);
     // Replaces the first scene by casino `index`'s table; false when there is no such casino.
     bool openTable(int index);
     int runHeadless();
@@ -41,11 +51,12 @@ private:
     int finish();
 
     CommandLine _commandLine;
-    std::unique_ptr<engine::Application> _application;
+    std::unique_ptr<AppDelegate> _application;
     std::vector<ScenarioStep> _steps;
     std::unique_ptr<ScenarioRunner> _scenario;
     std::unique_ptr<SandboxHost> _sandbox;
     std::unique_ptr<SandboxStore> _store;
+    FrameObserver _frameObserver;
 };
 
 }  // namespace desktop

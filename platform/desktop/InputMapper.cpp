@@ -52,11 +52,13 @@ void InputMapper::handleEvent(const SDL_Event& event) {
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId))
                 _touch.up(designFromNormalised(event.tfinger.x, event.tfinger.y));
             break;
-        default: break;
+        default: _gamepads.handleEvent(event); break;
     }
 }
 
 void InputMapper::handleWindowEvent(const SDL_WindowEvent& event) {
+    // Shown, uncovered, resized or restored, the window may have lost the picture it showed.
+    engine::Director::getInstance()->redrawNextFrame();
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: setWindowSize(event.data1, event.data2); break;
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
@@ -73,7 +75,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     auto code = keyCodeFromSdl(event.keysym.sym);
     if (code == engine::EventKeyboard::KeyCode::KEY_NONE) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchKeyEvent(code, event.state == SDL_PRESSED);
+    sendKey(code, event.state == SDL_PRESSED);
 }
 
 Vec2 InputMapper::designFromWindow(float x, float y) const {

@@ -50,12 +50,17 @@ TEST(ShopTest, InAWindowThePlayerAnswersTheStoresSheet) {
     EXPECT_EQ(run.saved(kChipsKey), "6000");
 }
 
-TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
-    for (const char* answer : {"store=cancel", "store=fail"}) {
+TEST(ShopTest, ACancelledOrFailedPurchaseSaysSoAndLeavesEverythingAsItWas) {
+    const struct {
+        const char* answer;
+        const char* notice;
+    } cases[] = {{"store=cancel", "Purchase cancelled"}, {"store=fail", "Purchase failed"}};
+    for (const auto& [answer, notice] : cases) {
         E2eRun run;
         run.seed(kNoOfferSeed).sandbox(answer);
         run.startWithChips(1000);
-        auto outcome = run.launch(std::string(kBuyInLobby) + "expect-text chip_text $ 1,000\nquit\n");
+        auto outcome = run.launch(std::string(kBuyInLobby) + "expect-text notice_toast/text \"" + notice +
+                                  "\"\nexpect-text chip_text $ 1,000\nquit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << answer << "\n" << outcome.err;
         EXPECT_EQ(run.saved(kChipsKey), "1000") << answer;
         EXPECT_EQ(run.saved(PurchaseCredit::CREDITED_KEY), "") << answer;

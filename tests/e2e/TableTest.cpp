@@ -21,6 +21,8 @@ using e2e::E2eRun;
 constexpr uint32_t kWinningSeed = 4;
 constexpr uint32_t kLosingSeed = 9;
 constexpr uint32_t kAtlanticLosingSeed = 8;  // at the second casino's table, opened with --table 1
+// Standing wins after a first visit to the table and a return through the lobby.
+constexpr uint32_t kWinningAfterTheLobbySeed = 22;
 
 // From the lobby to a stake of 100 on the first casino's table.
 const std::string kToTheTableWithAStake =
@@ -115,6 +117,30 @@ TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMor
         EXPECT_EQ(run.saved(save_keys::WON), "1");
         EXPECT_NE(run.readFile("bridge-1.log").find(R"("vMap":{"action":"Ingame x10"})"), std::string::npos);
     }
+}
+
+// A bonus watched at a table and left there before a deal waits for the next table, across the
+// lobby and across a restart, and the next winning round pays it.
+TEST(TableTest, AWatchedX10KeptThroughTheLobbyPaysTheNextWinAndOutlastsTheGame) {
+    E2eRun run;
+    run.startWithChips(5000);
+    run.seed(kWinningAfterTheLobbySeed);
+    const std::string watch = "tap btn_x10\nuntil sandbox_video 2\nuntil usingx10 10\n";
+    const e2e::E2eOutcome outcome = run.launch(kToTheTableWithAStake + watch +
+                                               "tap menuBtn\nuntil play_btn 10\nwait 0.5\ntap play_btn\n"
+                                               "until deal_btn 10\nuntil usingx10 2\nwait 0.5\n"
+                                               "tap chips_node/chip_100\nwait 0.3\n" +
+                                               kDealAndStand + "quit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    // 5000 back from the first table, - 100 + 100 x 20, then the next stake.
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "6800");
+    EXPECT_EQ(run.saved("table_x10"), "no");
+
+    // Watched, and the game ends before the deal: the next start's table has it still.
+    ASSERT_TRUE(run.launch(kToTheTableWithAStake + watch + "quit\n").exitedWith(0));
+    EXPECT_EQ(run.saved("table_x10"), "yes");
+    const e2e::E2eOutcome again = run.launch("until play_btn 10\nwait 0.5\ntap play_btn\nuntil usingx10 10\nquit\n");
+    EXPECT_TRUE(again.exitedWith(0)) << again.err;
 }
 
 TEST(TableTest, WithoutAnInterstitialReadyTheRoundAsksForOne) {

@@ -14,6 +14,7 @@
 #include "support/Kit.h"
 #include "support/SaveKeys.h"
 #include "support/Sound.h"
+#include "lobby/CasinoManager.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
@@ -78,13 +79,7 @@ void TableFixture::TearDown() {
 }
 
 WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tablet) {
-    engine::FileUtils::getInstance()->setSearchPaths({tablet ? "cos_ipad" : "cos"});
-    // The packaged sheets, once the build has made them, so that pictures take their sizes.
-    Kit::loadResource("data/loading.json");
-    UserData::share()->setchip(balance);
-
-    // The scene first: making it runs a frame, which drains the autorelease pool.
-    engine::Scene* scene = runEmptyScene();
+    engine::Scene* scene = prepareTable(balance, tablet);
     casino = new CasinoData();
     casino->name = "test_city";
     casino->min_bet = std::to_string(spec.minBet);
@@ -96,7 +91,27 @@ WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tab
     casino->autorelease();
     // The scene keeps the record alive as long as the table that points at it.
     scene->setUserObject(casino);
+    return openFor(scene);
+}
 
+WorldGame* TableFixture::openCatalogueTable(int index, int balance, bool tablet) {
+    engine::Scene* scene = prepareTable(balance, tablet);
+    CasinoManager::share()->loadData("data/menu_data.xml");
+    casino = CasinoManager::share()->getDataAtIndex(index);
+    if (!casino) return nullptr;
+    return openFor(scene);
+}
+
+engine::Scene* TableFixture::prepareTable(int balance, bool tablet) {
+    engine::FileUtils::getInstance()->setSearchPaths({tablet ? "cos_ipad" : "cos"});
+    // The packaged sheets, once the build has made them, so that pictures take their sizes.
+    Kit::loadResource("data/loading.json");
+    UserData::share()->setchip(balance);
+    // The scene first: making it runs a frame, which drains the autorelease pool.
+    return runEmptyScene();
+}
+
+WorldGame* TableFixture::openFor(engine::Scene* scene) {
     table = TableProbe::create();
     if (!table) return nullptr;
     scene->addChild(table);

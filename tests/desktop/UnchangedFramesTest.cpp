@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Singletons.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/DesktopHost.h"
+#include "support/EngineFixture.h"
+
+// A player's journey played twice by the real host, headless and drawing as a window does: once
+// drawing every frame, once skipping the frames that would draw what the last one drew. After
+// every frame the screen must show the same picture in both.
+namespace {
+
+// The splash, the lobby's welcome pack answered with its video, the store, a table where the
+// stake is dealt a pair (with this seed), split and stood, and back to the lobby.
+constexpr uint32_t kPairSeed = 2;
+const char* kJourney =
+    "until AskWelcomePack/buy_10 10\nwait 0.6\ntap AskWelcomePack/buy_10\nuntil sandbox_video 2\nwait 3\n"
+    "tap buy_chips_btn\nuntil item_watch/button 5\nwait 1\ntap back_btn\nwait 1\n"
+    "touch 640 130\nuntil deal_btn 5\nwait 0.6\ntap chips_node/chip_50\nwait 0.4\ntap deal_btn\n"
+    "until split_node/yes_btn 5\nwait 0.5\ntap split_node/yes_btn\nuntil stand_btn 5\nwait 1\ntap stand_btn\n"
+    "wait 1.5\ntap stand_btn\nuntil deal_btn 15\nwait 2\ntap menuBtn\nuntil pageview 5\nwait 1\nquit\n";
+
+size_t fingerprint(const engine::Image& picture) {
+    const std::vector<uint8_t>& bytes = picture.getData();
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+struct Journey {
+    int status = -1;
+    std::vector<size_t> shown;  // what the screen showed after each frame
+    long drawn = 0;
+};
+
+class UnchangedFramesTest : public testing_support::EngineFixture {
+protected:
+    Journey play(bool skipUnchanged) {
+        // Each journey starts as a freshly started process with an empty save folder.
+        engine::Singletons::resetAll();
+        engine::Director::getInstance()->reset();
+        const std::string save = writablePath() + (skipUnchanged ? "skipping" : "drawing");
+        const std::string script = writablePath() + "journey.scenario";
+        std::ofstream(script) << kJourney;
+        desktop::CommandLine commandLine;
+        commandLine.headless = true;
+        commandLine.drawEveryFrame = true;
+        commandLine.seed = kPairSeed;
+        commandLine.writablePath = save;
+        commandLine.scriptPath = script;
+        commandLine.sandbox = {"network=off", "video-seconds=2"};
+        engine::Director::getInstance()->setSkipsUnchangedFrames(skipUnchanged);
+
+        Journey journey;
+        desktop::DesktopHost host(commandLine);
+        host.setFrameObserver([&journey](engine::Renderer& screen) {
+            if (engine::Director::getInstance()->wasFrameDrawn()) ++journey.drawn;
+            const engine::Image* picture = screen.captureFrame();
+            journey.shown.push_back(picture ? fingerprint(*picture) : 0);
+        });
+        journey.status = host.run();
+        return journey;
+    }
+};
+
+TEST_F(UnchangedFramesTest, AJourneyShowsTheSamePicturesWhetherUnchangedFramesAreDrawnOrSkipped) {
+    const Journey drawing = play(false);
+    const Journey skipping = play(true);
+    ASSERT_EQ(drawing.status, 0);
+    ASSERT_EQ(skipping.status, 0);
+    ASSERT_EQ(drawing.shown.size(), skipping.shown.size()) << "both journeys last as many frames";
+    EXPECT_EQ(drawing.drawn, static_cast<long>(drawing.shown.size()));
+    for (size_t frame = 0; frame < drawing.shown.size(); ++frame)
+        ASSERT_EQ(skipping.shown[frame], drawing.shown[frame]) << "frame " << frame + 1 << " shows another picture";
+    // The journey has idle stretches (waits on still screens) that need no drawing.
+    EXPECT_LT(skipping.drawn, drawing.drawn * 3 / 4) << skipping.drawn << " of " << drawing.drawn << " frames drawn";
+}
+
+}  // namespace
