@@ -14,7 +14,7 @@
 
 #include "BenchEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "lobby/CasinoData.h"
@@ -122,7 +122,7 @@ private:
 };
 
 void BM_TableInPlayHeadless(benchmark::State& state) {
-    engine::NullRenderer renderer;
+    testing_support::NullRenderer renderer;
     TableBench table(&renderer);
     if (!table.ready()) return state.SkipWithError("the table could not be built");
     table.frames(state);

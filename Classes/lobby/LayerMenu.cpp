@@ -72,15 +72,15 @@ void LayerMenu::onEnter() {
     setChipSTr();
 }
 
-engine::Scene* LayerMenu::sceneOfItsOwn() {
+engine::Scene* LayerMenu::newLobbyScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(this, 0, LAYER_NAME);
     return scene;
 }
 
-void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(sceneOfItsOwn()); }
+void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(newLobbyScene()); }
 
-void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(sceneOfItsOwn()); }
+void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(newLobbyScene()); }
 
 void LayerMenu::buildMenu() {
     engine::Node* root = Factory::share()->getNodeCSB(SCENE_FILE);
@@ -113,6 +113,8 @@ void LayerMenu::buildMenu() {
     setUpPage();
     if (_pageView && pageCount() > 0)
         changeBackground(CasinoManager::share()->getDataAtIndex(_pageView->getCurrentPageIndex()));
+    // Before the offers, whose selection comes on top of the lobby's.
+    registerNavigation(root);
     drawOffers();
 }
 
@@ -203,10 +205,14 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
     cover->goOut(engine::CallFunc::create([casino] {
-        if (LayerGamePlay* game = LayerGamePlay::create()) {
-            game->newGame(casino);
+        LayerGamePlay* game = LayerGamePlay::create();
+        if (game && game->newGame(casino)) {
             game->replaceScene();
+            return;
         }
+        // A table that cannot be built would leave a black screen: the player is back in a fresh
+        // lobby instead, and the log names the scene file.
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     }));
 }
 

@@ -68,7 +68,7 @@ protected:
 
 private:
     // A new scene holding the lobby under its name.
-    engine::Scene* sceneOfItsOwn();
+    engine::Scene* newLobbyScene();
     void buildPages();
     // The offers of a new lobby: the welcome pack, else perhaps the buy-coins offer.
     void drawOffers();
@@ -76,6 +76,11 @@ private:
     // Each arrow shows while there is a casino on its side of `page`.
     void showArrowsFor(int page);
     void onOptions(engine::Ref* sender, TouchType type);
+    // The lobby's keys (LayerMenuNavigation.cpp): the selection starts on the shown page's PLAY,
+    // Left and Right page, C opens the store, O (or menu) the options, back the exit dialog.
+    void registerNavigation(engine::Node* root);
+    // The PLAY button of the page shown, if any.
+    engine::ui::Widget* shownPlayButton() const;
 
     engine::Node* _cityNode = nullptr;
     engine::ui::Text* _chipsText = nullptr;

@@ -27,6 +27,7 @@ const std::string kPushed = "ddddddddddd";
 const std::string kWonForAskBuyCoin = "ddddddddddddd";
 const std::string kMenuPageIndex = "setMenuPageIndex";
 const std::string kTableStake = "table_stake";
+const std::string kTableBonus = "table_x10";
 
 // The entries that count chips, rounds or offers, and the lobby page: every d-run key (the
 // per-casino counters too) begins with the balance's key.
@@ -54,6 +55,8 @@ std::string profileProblem(const TextMap& entries) {
 
 // Whether the writes have been failing since the last one that succeeded.
 bool saveFailing = false;
+// Whether the save held no balance when it was loaded: the game's first start on this device.
+bool firstStart = true;
 
 // One line when writes start failing and one when they work again: a full disk must not fill the
 // log with a line per round.
@@ -84,6 +87,7 @@ void UserData::Load() {
     }
     data = dataSource;
     dataSave = dataSource;
+    firstStart = dataSource.find(kChips) == dataSource.end();
 
     const int stake = getTableStake();
     if (stake > 0) {
@@ -109,6 +113,8 @@ void UserData::save() {
 }
 
 bool UserData::lastSaveSucceeded() const { return !saveFailing; }
+
+bool UserData::isFirstStart() const { return firstStart; }
 
 void UserData::reset() { data = dataSource; }
 
@@ -156,3 +162,6 @@ int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
 
 void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
 int UserData::getTableStake() const { return get<int>(kTableStake, 0); }
+
+void UserData::setTableBonus(const bool& on) { write<bool>(kTableBonus, on); }
+bool UserData::getTableBonus() const { return get<bool>(kTableBonus, false); }

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "support/ControllTivi.h"
 #include "support/Factory.h"
 #include "support/VisibleRect.h"
 #include "table/NamedChild.h"
@@ -15,11 +16,15 @@ bool LayerOptions::init() {
     if (!tree) return true;
     tree->setPosition(VisibleRect::leftTop());
     addChild(tree);
-    if (auto* background = namedChild<engine::ui::Widget>(tree, "bg")) {
-        background->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED) removeFromParentAndCleanup(true);
-        });
-    }
+    auto* background = namedChild<engine::ui::Widget>(tree, "bg");
+    if (!background) return true;
+    background->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) removeFromParentAndCleanup(true);
+    });
+    // The whole overlay is its one button: back or Enter closes it, and no ring frames the screen.
+    ControllTivi* keys = ControllTivi::share();
+    keys->registerPopup(this, {}, nullptr, background);
+    keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_ENTER), background, nullptr);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "shop/AskBuyCoin.h"
 
 #include "engine/base/Create.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
 
@@ -10,24 +10,22 @@ using engine::ui::Widget;
 
 AskBuyCoin* AskBuyCoin::create() { return engine::createAutoreleased<AskBuyCoin>(); }
 
-AskBuyCoin::~AskBuyCoin() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool AskBuyCoin::init() {
     if (!engine::Node::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)))
-        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
-    if (auto* buy = namedChild<Widget>(root, "buy_btn"))
-        buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT));
+    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    auto* buy = namedChild<Widget>(root, "buy_btn");
+    if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }
 
 void AskBuyCoin::onExit() {
     engine::Node::onExit();
-    PluginAgent::getInstance()->eraseClassName(this);
+    _alive.end();
 }
 
 void AskBuyCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
@@ -46,7 +44,7 @@ void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
 }
 
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
     removeFromParentAndCleanup(true);
 }

@@ -5,7 +5,10 @@
 #include "engine/base/Create.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
+#include "engine/ui/Text.h"
 #include "table/NamedChild.h"
 
 using engine::ui::Widget;
@@ -17,6 +20,10 @@ bool AskWelcomePack::init() {
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
+    // A new player is welcomed; one who has played before is welcomed back.
+    if (auto* title = namedChild<engine::ui::Text>(root, "title")) {
+        title->setString(UserData::share()->isFirstStart() ? "WELCOME" : "WELCOME BACK");
+    }
     auto* buy = namedChild<Widget>(root, "buy_btn");
     if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
     if (auto* video = namedChild<Widget>(root, "buy_10")) {
@@ -28,6 +35,11 @@ bool AskWelcomePack::init() {
             video->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy_10(sender, type); });
         }
     }
+    // The free gift first; the pack has no close button, so back closes it as that would.
+    ControllTivi* keys = ControllTivi::share();
+    keys->registerPopup(this, {buy, namedChild<Widget>(root, "buy_10")}, buy, nullptr);
+    keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK), nullptr,
+                     [this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     return true;
 }
 
@@ -54,7 +66,11 @@ void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
     }
     AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
     ads->showRewardAd(_videoGuard([this](bool completed, int) {
-        if (completed) give(VIDEO_CHIPS);
+        if (completed) {
+            give(VIDEO_CHIPS);
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END);
+        }
     }));
 }
 

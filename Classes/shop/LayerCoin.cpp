@@ -14,8 +14,9 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
+#include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -24,11 +25,8 @@ using engine::ui::Widget;
 
 LayerCoin* LayerCoin::create() { return engine::createAutoreleased<LayerCoin>(); }
 
-LayerCoin::~LayerCoin() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool LayerCoin::init() {
     if (!engine::Layer::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     _root = shop_popup::addScene(this, SCENE_FILE);
     if (!_root) return true;
 
@@ -39,13 +37,16 @@ bool LayerCoin::init() {
     }
     _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
     updateChip();
-    if (auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT))) {
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT));
+    if (back) {
         back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
     }
     fillList();
-    if (auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button")) {
+    auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button");
+    if (watch) {
         watch->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_watch(sender, type); });
     }
+    registerNavigation(back, watch);
     return true;
 }
 
@@ -87,9 +88,21 @@ void LayerCoin::fillList() {
     }
 }
 
+void LayerCoin::registerNavigation(Widget* back, Widget* watch) {
+    if (!ControllTivi::isNavigationOn()) return;
+    ControllTivi* keys = ControllTivi::share();
+    std::vector<Widget*> packs;
+    if (auto* list = namedChild<engine::ui::ListView>(_root, "listview")) {
+        for (Widget* item : list->getItems())
+            if (auto* button = namedChild<Widget>(item, "button")) packs.push_back(button);
+    }
+    keys->registerPopup(this, {back, watch}, packs.empty() ? watch : packs.front(), back);
+    for (Widget* pack : packs) keys->pushButton(static_cast<int>(engine::EventKeyboard::KeyCode::KEY_NONE), pack, nullptr);
+}
+
 void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
 
-void LayerCoin::pushFunc(const std::function<void()>& callback) { _funcs.push_back(callback); }
+void LayerCoin::pushFunc(const std::function<void()>& callback) { _refreshCallbacks.push_back(callback); }
 
 bool LayerCoin::have() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -113,8 +126,11 @@ void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
     ZuAdsManager* ads = ZuAdsManager::getInstance();
     if (ads->isRewardAdReady()) {
         AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
-        ads->showRewardAd(_videoGuard([this](bool completed, int) {
-            if (!completed) return;
+        ads->showRewardAd(_alive([this](bool completed, int) {
+            if (!completed) {
+                Notice::show(this, Notice::WATCH_TO_THE_END);
+                return;
+            }
             UserData::share()->setchip(UserData::share()->getChip() + VIDEO_CHIPS);
             updateChip();
         }));
@@ -136,11 +152,11 @@ void LayerCoin::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::str
 }
 
 void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result)) return;
+    if (!shop_popup::endPurchase(result, this)) return;
     updateChip();
     // A copy: a callback may open or close screens.
-    const std::vector<std::function<void()>> funcs = _funcs;
-    for (const auto& refresh : funcs) {
+    const std::vector<std::function<void()>> callbacks = _refreshCallbacks;
+    for (const auto& refresh : callbacks) {
         if (refresh) refresh();
     }
 }

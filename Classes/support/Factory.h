@@ -22,8 +22,12 @@ public:
 
     // A new tree of the file (or one taken back from the store), autoreleased; null when the file
     // is missing or not a scene file, and on every later request for it. The caller adds it to a
-    // parent, which keeps it alive.
+    // parent, which keeps it alive. The first failure of each file is logged with its name and
+    // reason.
     engine::Node* getNodeCSB(const std::string& file);
+    // Why the file cannot give a screen its tree (missing, does not parse, a malformed tree or
+    // timeline); empty when it can. Builds a tree to find out.
+    std::string problemOf(const std::string& file);
     // Hides the tree and keeps it for the next request of the same file.
     void addToStore(const std::string& file, engine::Node* node);
     // A copy of the file's bytes, read on first use (empty when the file could not be read).
@@ -40,6 +44,10 @@ public:
     static std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> _totalNodes;
 
 private:
+    // A new tree of the file with its timeline running on it, autoreleased; null with `problem`
+    // saying why.
+    engine::Node* buildTree(const std::string& file, std::string& problem);
+
     Factory() = default;
     friend class engine::Singletons;
 };

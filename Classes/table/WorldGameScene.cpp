@@ -55,7 +55,7 @@ bool WorldGame::init() {
     _chuaDuDiemNode = nullptr;
     _chuaDatTienNode = nullptr;
 
-    _rootNode = Factory::share()->getNodeCSB("world_game.csb");
+    _rootNode = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!_rootNode) return false;
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
@@ -67,6 +67,8 @@ bool WorldGame::init() {
     _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
 
     _tableBalance.attach(_rootNode);
+    // The felt's print lies under the hands and the stake.
+    if (engine::Node* print = Factory::share()->getNodeCSB("cos/table_felt.csb")) _rootNode->addChild(print);
 
     _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
@@ -90,8 +92,11 @@ bool WorldGame::init() {
 
 void WorldGame::newGame(CasinoData* casino) {
     _casino = casino;
+    // A bonus watched at a table left before its deal, or before the game ended, is still to use.
+    _isUsingX10 = UserData::share()->getTableBonus();
     buildUI();
     loadChips();
+    registerNavigation();
     setUIChipsText();
     resetDelayTimeResetGame();
     _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
@@ -127,6 +132,7 @@ void WorldGame::buildUI() {
 
     // The cloth's pattern tiles over the whole table.
     auto* pattern = namedChild<engine::Sprite>(namedChild(_background, "Panel_1"), "pattern_grain_1");
+    dressFelt(pattern);
     if (pattern && pattern->getTexture()) {
         pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});
         engine::Texture2D::TexParams params;
@@ -143,9 +149,9 @@ void WorldGame::buildUI() {
 
     engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
     bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
-    x10->setVisible(videoReady);
+    x10->setVisible(videoReady && !_isUsingX10);
     if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
-    namedChild(_rootNode, "usingx10")->setVisible(false);
+    namedChild(_rootNode, "usingx10")->setVisible(_isUsingX10);
 }
 
 void WorldGame::addEventForButton() {
@@ -204,6 +210,7 @@ void WorldGame::showChuaDatTien(const std::string& text) {
 }
 
 void WorldGame::hideChuaDatTien() {
+    _betMessageHolds = nullptr;
     if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
 }
 

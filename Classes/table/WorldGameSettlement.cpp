@@ -16,10 +16,12 @@
 #include "profile/UserData.h"
 #include "shop/LayerCoin.h"
 #include "support/Factory.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
+#include "table/InterstitialPacing.h"
 #include "table/NamedChild.h"
 #include "table/ResultCaptionNode.h"
 #include "table/TableRules.h"
@@ -205,18 +207,23 @@ void WorldGame::hideUIEndGame() { namedChild(_rootNode, "result_node")->removeAl
 void WorldGame::resetGame() {
     ++_gameOverTime;
     engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "WorldGame", std::to_string(_gameOverTime));
-    ZuAdsManager* ads = ZuAdsManager::getInstance();
-    if (ZuPlatform::getInstance()->isIntersAdReady()) {
-        // The callback only asks the ads manager for the next ad; it does not reach the table.
-        ads->showInterstitial([] { ZuAdsManager::getInstance()->loadInterstitial(""); });
-        _gameOverTime = 0;
-    } else {
-        ads->loadInterstitial("");
+    // The remote configuration may space the interstitials out; until the count reaches its
+    // spacing the reset asks for none.
+    if (_gameOverTime >= InterstitialPacing::roundsBetween()) {
+        ZuAdsManager* ads = ZuAdsManager::getInstance();
+        if (ZuPlatform::getInstance()->isIntersAdReady()) {
+            // The callback only asks the ads manager for the next ad; it does not reach the table.
+            ads->showInterstitial([] { ZuAdsManager::getInstance()->loadInterstitial(""); });
+            _gameOverTime = 0;
+        } else {
+            ads->loadInterstitial("");
+        }
     }
 
     hideUIEndGame();
     CardManager::share()->reset();
     releaseGroups();
+    showHandPlaces();
 
     resetDelayTimeResetGame();
     _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
@@ -257,6 +264,13 @@ void WorldGame::cb_winx10(engine::Ref*, TouchType) {
     // The video can end after the table has gone (the player left through the lobby meanwhile).
     ads->showRewardAd(_callbackGuard([this](bool rewarded, int) {
         _isUsingX10 = rewarded;
+        if (rewarded) {
+            // Kept until a dealt round uses it, at this table or the next.
+            UserData::share()->setTableBonus(true);
+            UserData::share()->save();
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END, Notice::Place::MIDDLE);
+        }
         namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10")->setVisible(!rewarded);
         namedChild(_rootNode, "usingx10")->setVisible(rewarded);
     }));

@@ -54,6 +54,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
              long n;
              return parseNumber(v, n) && n >= 0 && n <= 1000000 && (cl.table = static_cast<int>(n), true);
          }},
+        {"--navigation", [&](const std::string& v) {
+             if (v != "on" && v != "off") return false;
+             cl.navigation = v == "on";
+             return true;
+         }},
         {"--sandbox", [&](const std::string& v) {
              cl.sandbox.push_back(v);
              return SandboxSettings::check(v, detail);
@@ -100,6 +105,8 @@ std::string usageText() {
            "  --frame-times FILE    write each frame's CPU time in milliseconds, one a line\n"
            "  --server URL          publisher server base address; none: no server, the run is offline\n"
            "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
+           "  --navigation on|off   play by keys, gamepad or remote: a focus ring, back and shortcuts\n"
+           "                        (default on in a window, off headless; over KEY_NAVIGATION)\n"
            "  --sandbox KEY=VALUE   sandbox host behaviour (keys below)\n"
            "  --help                this text\n" +
            SandboxSettings::helpText();

@@ -24,6 +24,7 @@ struct CommandLine {
     bool offline = false;         // --server none: no publisher server, and the phone is offline
     std::vector<std::string> sandbox;  // KEY=VALUE settings of the sandbox host
     std::optional<int> table;          // start at this casino's table (0 is the first)
+    std::optional<bool> navigation;    // KEY_NAVIGATION for the run, over settings.cfg and the default
     bool help = false;
 };
 

@@ -24,9 +24,11 @@ void applyFile(const std::string& folder) {
 }  // namespace
 
 void applyDeploymentSettings(const std::string& resourceFolder, const std::string& writableFolder,
-                             const std::string& serverUrl) {
+                             const std::string& serverUrl, bool windowed, std::optional<bool> navigation) {
+    if (windowed) Config::KEY_NAVIGATION = true;
     applyFile(resourceFolder);
     applyFile(writableFolder);
+    if (navigation) Config::KEY_NAVIGATION = *navigation;
     if (serverUrl.empty()) return;
     Config::useServer(serverUrl);
     const char* serverKey = std::getenv("PUBLISHER_API_KEY");

@@ -70,7 +70,8 @@ void DesktopHost::configureEngine() {
                                                                         : _commandLine.resourcePath);
     if (!_commandLine.writablePath.empty()) files->setWritablePath(_commandLine.writablePath);
     if (_commandLine.seed) engine::seedRandom(*_commandLine.seed);
-    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl);
+    applyDeploymentSettings(files->getDefaultResourceRootPath(), files->getWritablePath(), _commandLine.serverUrl,
+                            !_commandLine.headless, _commandLine.navigation);
 
     // The launch sets the design resolution on the view the platform made for the window.
     engine::View* view = engine::View::create(kWindowTitle);
@@ -98,7 +99,7 @@ bool DesktopHost::loadScenario() {
     return parsed.errors.empty();
 }
 
-bool DesktopHost::launch(engine::SdlRenderer& renderer) {
+int DesktopHost::launch(engine::SdlRenderer& renderer) {
     auto* director = engine::Director::getInstance();
     director->setRenderer(&renderer);
     // A scenario's time is counted in whole frames, in a window as much as headless.
@@ -116,11 +117,12 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     engine::plugin::PurchaseService::install(_store.get());
     _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "blackjack: the game did not start\n");
-        return false;
+        const std::string& problem = _application->getLaunchProblem();
+        std::fprintf(stderr, "blackjack: %s\n", problem.empty() ? "the game did not start" : problem.c_str());
+        return problem.empty() ? 1 : 2;
     }
     DesktopKeys::install();
-    return !_commandLine.table || openTable(*_commandLine.table);
+    return !_commandLine.table || openTable(*_commandLine.table) ? 0 : 1;
 }
 
 bool DesktopHost::openTable(int index) {
@@ -132,8 +134,7 @@ bool DesktopHost::openTable(int index) {
     }
     // The lobby's own way in, without its cover.
     LayerGamePlay* game = LayerGamePlay::create();
-    if (!game) return false;
-    game->newGame(casinos[index]);
+    if (!game || !game->newGame(casinos[index])) return false;
     game->replaceScene();
     return true;
 }
@@ -192,9 +193,9 @@ int DesktopHost::runHeadless() {
     // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
     // Whether unchanged frames are skipped is left to whoever runs the host (off by default).
     engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
-    if (!launch(*renderer)) {
+    if (const int status = launch(*renderer)) {
         finish();
-        return 1;
+        return status;
     }
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
         _frameTimes.frameStarts();
@@ -218,13 +219,16 @@ int DesktopHost::runWindow() {
         return 1;
     }
     // The view is sized in drawable pixels, which a high-DPI screen has more of than points.
+    // Gamepads plugged in before the start are reported as added once the subsystem is up.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "blackjack: gamepads are not available: %s\n", SDL_GetError());
     InputMapper input;
     input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
     const engine::Size points = window->getWindowSize();
     input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
-    if (!launch(*window)) {
+    if (const int status = launch(*window)) {
         finish();
-        return 1;
+        return status;
     }
 
     auto* director = engine::Director::getInstance();

@@ -8,8 +8,9 @@
 #include "platform/desktop/FrameTimes.h"
 #include "platform/desktop/ScenarioParser.h"
 
+class AppDelegate;
+
 namespace engine {
-class Application;
 class Renderer;
 class SdlRenderer;
 }
@@ -39,7 +40,9 @@ public:
 private:
     void configureEngine();
     bool loadScenario();
-    bool launch(engine::SdlRenderer& renderer);
+    // Starts the game on the renderer; 0, or the exit status of a start that failed: 2 for a
+    // packaged file that is missing or does not load (as for bad folders), else 1.
+    int launch(engine::SdlRenderer& renderer);
     // Replaces the first scene by casino `index`'s table; false when there is no such casino.
     bool openTable(int index);
     int runHeadless();
@@ -49,7 +52,7 @@ private:
     int finish();
 
     CommandLine _commandLine;
-    std::unique_ptr<engine::Application> _application;
+    std::unique_ptr<AppDelegate> _application;
     std::vector<ScenarioStep> _steps;
     std::unique_ptr<ScenarioRunner> _scenario;
     std::unique_ptr<SandboxHost> _sandbox;

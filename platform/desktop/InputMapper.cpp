@@ -52,7 +52,7 @@ void InputMapper::handleEvent(const SDL_Event& event) {
             if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && ownsTouch(Source::FINGER, event.tfinger.fingerId))
                 _touch.up(designFromNormalised(event.tfinger.x, event.tfinger.y));
             break;
-        default: break;
+        default: _gamepads.handleEvent(event); break;
     }
 }
 
@@ -75,7 +75,7 @@ void InputMapper::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     auto code = keyCodeFromSdl(event.keysym.sym);
     if (code == engine::EventKeyboard::KeyCode::KEY_NONE) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchKeyEvent(code, event.state == SDL_PRESSED);
+    sendKey(code, event.state == SDL_PRESSED);
 }
 
 Vec2 InputMapper::designFromWindow(float x, float y) const {

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "engine/base/Geometry.h"
+#include "platform/desktop/Gamepads.h"
 #include "platform/desktop/SingleTouch.h"
 
 namespace desktop {
 
 // Turns a window's SDL events into what the game hears on a phone: one touch at a time in design
-// coordinates (from the mouse or a finger, never both for the same contact), key events, the
+// coordinates (from the mouse or a finger, never both for the same contact), key events (gamepad
+// buttons among them), the
 // application's background and foreground hooks, and the end of the run when the window closes.
 // It also keeps the view's frame size equal to the window's drawable pixels.
 class InputMapper {
@@ -31,6 +33,7 @@ public:
 
     bool isInBackground() const { return _inBackground; }
     bool isTouching() const { return _touch.isDown(); }
+    size_t gamepadCount() const { return _gamepads.openCount(); }
 
 private:
     enum class Source { MOUSE, FINGER };
@@ -49,6 +52,7 @@ private:
     engine::Size _windowSize;
     engine::Size _pixelSize;
     SingleTouch _touch;
+    Gamepads _gamepads;
     Source _source = Source::MOUSE;
     SDL_FingerID _finger = 0;
     bool _inBackground = false;

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+
 namespace desktop {
 
 using KeyCode = engine::EventKeyboard::KeyCode;
@@ -35,10 +38,23 @@ KeyCode keyCodeFromSdl(SDL_Keycode key) {
     }
 }
 
+KeyCode keyCodeFromGamepadButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::KEY_UP_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::KEY_DOWN_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::KEY_LEFT_ARROW;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::KEY_DPAD_CENTER;
+        case SDL_CONTROLLER_BUTTON_B: return KeyCode::KEY_BACK;
+        case SDL_CONTROLLER_BUTTON_START: return KeyCode::KEY_MENU;
+        default: return KeyCode::KEY_NONE;
+    }
+}
+
 std::optional<KeyCode> keyCodeFromName(const std::string& name) {
     static const std::map<std::string, KeyCode> named = {
         {"back", KeyCode::KEY_BACK},   {"menu", KeyCode::KEY_MENU},
-        {"enter", KeyCode::KEY_ENTER}, {"space", KeyCode::KEY_SPACE},
+        {"enter", KeyCode::KEY_ENTER}, {"ok", KeyCode::KEY_DPAD_CENTER}, {"space", KeyCode::KEY_SPACE},
         {"tab", KeyCode::KEY_TAB},     {"backspace", KeyCode::KEY_BACKSPACE},
         {"left", KeyCode::KEY_LEFT_ARROW}, {"right", KeyCode::KEY_RIGHT_ARROW},
         {"up", KeyCode::KEY_UP_ARROW}, {"down", KeyCode::KEY_DOWN_ARROW},
@@ -50,6 +66,10 @@ std::optional<KeyCode> keyCodeFromName(const std::string& name) {
         if (c >= '0' && c <= '9') return offsetFrom(KeyCode::KEY_0, c - '0');
     }
     return std::nullopt;
+}
+
+void sendKey(KeyCode code, bool pressed) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchKeyEvent(code, pressed);
 }
 
 }  // namespace desktop

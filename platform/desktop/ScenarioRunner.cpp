@@ -11,12 +11,12 @@
 #include "bridge/BridgeJson.h"
 #include "bridge/NativeBridge.h"
 #include "engine/core/Director.h"
-#include "engine/core/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/LabelProtocol.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "platform/desktop/KeyNames.h"
 #include "platform/desktop/NodeDump.h"
 #include "platform/desktop/NodeFinder.h"
 
@@ -34,8 +34,6 @@ engine::Value jsonValue(const std::string& text) {
 
 using Kind = ScenarioStep::Kind;
 using engine::Vec2;
-
-engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -114,8 +112,8 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             _frames = std::max(1, framesFor(step.seconds));
             return false;
         case Kind::KEY:
-            dispatcher()->dispatchKeyEvent(step.key, true);
-            dispatcher()->dispatchKeyEvent(step.key, false);
+            sendKey(step.key, true);
+            sendKey(step.key, false);
             return true;
         case Kind::UNTIL_ANSWERED:
             if (!engine::network::HttpClient::getInstance()->hasRequestsOut()) return true;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/DeploymentSettings.h"
@@ -24,9 +25,10 @@ protected:
     }
 
     // Applies the settings and returns what was printed about them.
-    std::string apply(const std::string& serverFlag) {
+    std::string apply(const std::string& serverFlag, bool windowed = false,
+                      std::optional<bool> navigation = std::nullopt) {
         testing::internal::CaptureStderr();
-        desktop::applyDeploymentSettings(resources, writable, serverFlag);
+        desktop::applyDeploymentSettings(resources, writable, serverFlag, windowed, navigation);
         return testing::internal::GetCapturedStderr();
     }
 
@@ -48,6 +50,26 @@ TEST_F(DeploymentSettingsTest, TheWritableFileOverridesThePackagedOneAndTheFlagO
     EXPECT_EQ(Config::SERVER_URL, "http://127.0.0.1:8080/");
     EXPECT_EQ(Config::USER_DATA_URL, "http://127.0.0.1:8080/getapi/");
     EXPECT_EQ(Config::FACEBOOK_CHECK_URL, "http://127.0.0.1:8080/");
+}
+
+TEST_F(DeploymentSettingsTest, KeyNavigationIsOnInAWindowOffHeadlessTheFilesDecideNextAndTheFlagLast) {
+    EXPECT_FALSE(Config::KEY_NAVIGATION) << "the game's own default";
+    apply("");
+    EXPECT_FALSE(Config::KEY_NAVIGATION) << "headless";
+    apply("", true);
+    EXPECT_TRUE(Config::KEY_NAVIGATION) << "in a window";
+
+    std::ofstream(writable + "settings.cfg") << "KEY_NAVIGATION=off\n";
+    EXPECT_EQ(apply("", true), "");
+    EXPECT_FALSE(Config::KEY_NAVIGATION) << "a machine's file turns it off in a window";
+    apply("", true, true);
+    EXPECT_TRUE(Config::KEY_NAVIGATION) << "--navigation on";
+
+    std::ofstream(writable + "settings.cfg") << "KEY_NAVIGATION=on\n";
+    apply("");
+    EXPECT_TRUE(Config::KEY_NAVIGATION) << "a file turns it on headless";
+    apply("", false, false);
+    EXPECT_FALSE(Config::KEY_NAVIGATION) << "--navigation off";
 }
 
 TEST_F(DeploymentSettingsTest, TheServerFlagTakesTheUserDataKeyTheServerWasStartedWith) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -268,6 +270,64 @@ TEST_F(InputMapperTest, ClosingTheWindowEndsTheRun) {
     EXPECT_FALSE(director->isEnding());
     mapper.handleEvent(window(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(director->isEnding());
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event padButton(Uint8 button, bool pressed) {
+    SDL_Event e{};
+    e.type = pressed ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    e.cbutton.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+TEST_F(InputMapperTest, AGamepadsDPadAAndBAndStartAreTheRemotesKeys) {
+    const std::pair<Uint8, KeyCode> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::KEY_UP_ARROW},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::KEY_DOWN_ARROW},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::KEY_LEFT_ARROW}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::KEY_DPAD_CENTER},        {SDL_CONTROLLER_BUTTON_B, KeyCode::KEY_BACK},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::KEY_MENU},
+    };
+    for (const auto& [button, code] : buttons) {
+        keys.clear();
+        mapper.handleEvent(padButton(button, true));
+        mapper.handleEvent(padButton(button, false));
+        EXPECT_EQ(keys, (std::vector<std::pair<KeyCode, bool>>{{code, true}, {code, false}})) << int(button);
+    }
+    keys.clear();
+    for (Uint8 other : {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
+        mapper.handleEvent(padButton(other, true));
+    EXPECT_TRUE(keys.empty());
+}
+
+// A virtual pad plugged in while the game runs is opened, heard, and let go when it is pulled.
+TEST_F(InputMapperTest, AGamepadPluggedInDuringPlayIsHeardUntilItIsPulledOut) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    auto feed = [this] {
+        SDL_JoystickUpdate();
+        for (SDL_Event event; SDL_PollEvent(&event);) mapper.handleEvent(event);
+    };
+    feed();
+    keys.clear();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    feed();
+    EXPECT_EQ(mapper.gamepadCount(), 1u);
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    feed();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, SDL_RELEASED);
+    feed();
+    EXPECT_EQ(keys, (std::vector<std::pair<KeyCode, bool>>{{KeyCode::KEY_BACK, true}, {KeyCode::KEY_BACK, false}}));
+    SDL_JoystickDetachVirtual(index);
+    feed();
+    EXPECT_EQ(mapper.gamepadCount(), 0u);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // The desktop program's own surface: --help, refused sandbox settings, the bridge log of a run
 // that is cut short.
@@ -126,10 +127,10 @@ TEST(DesktopKeysTest, TheEndOfARunSavesWhatTheProfileStillHeld) {
     e2e::E2eRun quitting, killed;
     for (e2e::E2eRun* run : {&quitting, &killed}) run->seed(4).startWithChips(5000);
     ASSERT_TRUE(quitting.launch(turnThePage).exitedWith(0));
-    EXPECT_EQ(quitting.saved("setMenuPageIndex"), "1");
+    EXPECT_EQ(quitting.saved(save_keys::MENU_PAGE_INDEX), "1");
     killed.killAtFrame(200);
     ASSERT_TRUE(killed.launch(turnThePage).killed);
-    EXPECT_EQ(killed.saved("setMenuPageIndex"), "") << "the page was turned but not yet saved";
+    EXPECT_EQ(killed.saved(save_keys::MENU_PAGE_INDEX), "") << "the page was turned but not yet saved";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::string FACEBOOK_CHECK_URL;
 std::string USER_DATA_URL;
 std::string USER_DATA_API_KEY;
 std::string TEXTURE_KEY;
+bool KEY_NAVIGATION;
 
 namespace {
 
@@ -58,11 +59,12 @@ const Setting kSettings[] = {
     {"USER_DATA_URL", &USER_DATA_URL, nullptr, "https://services.zelvan.example/getapi/"},
     {"USER_DATA_API_KEY", &USER_DATA_API_KEY, nullptr, ""},
     {"TEXTURE_KEY", &TEXTURE_KEY, nullptr, ""},
+    {"KEY_NAVIGATION", nullptr, &KEY_NAVIGATION, "off"},
 };
 
 bool readFlag(const std::string& text, bool& flag) {
-    if (text == "true" || text == "1") flag = true;
-    else if (text == "false" || text == "0") flag = false;
+    if (text == "true" || text == "on" || text == "1") flag = true;
+    else if (text == "false" || text == "off" || text == "0") flag = false;
     else return false;
     return true;
 }

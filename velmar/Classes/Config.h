@@ -30,8 +30,11 @@ extern std::string USER_DATA_URL;          // the publisher's user-data service,
 extern std::string USER_DATA_API_KEY;      // secret: no compiled-in value
 // The key of the encrypted compressed textures: 32 hexadecimal digits, part 0 first.
 extern std::string TEXTURE_KEY;            // secret: no compiled-in value
+// Play by keys, a gamepad or a TV remote: arrows move a focus ring between buttons, Enter presses,
+// back leaves, shortcuts act. Off: keys are accepted and ignored. Written "on" or "off".
+extern bool KEY_NAVIGATION;
 
-// Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "1" or "0".
+// Sets the setting spelt `name` (as above) from text; a boolean reads "true", "false", "on", "off", "1" or "0".
 // Returns false, changing nothing, for an unknown name or an unreadable boolean.
 bool applyOverride(const std::string& name, const std::string& value);
 

@@ -7,8 +7,11 @@
 #include "game/table/SettleFixture.h"
 #include "platform/ZuPlatform.h"
 #include "profile/SaveXml.h"
+#include "profile/UserData.h"
+#include "remoteconfig/ZuGame.h"
 #include "shop/LayerCoin.h"
 #include "support/RecordingBridgePeer.h"
+#include "support/SaveKeys.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -87,11 +90,38 @@ TEST_F(WorldGameBonusTest, AWatchedVideoTurnsOnTheBonusForEveryWinOfTheNextRound
     EXPECT_EQ(balance(), 6800 + 200 - 100);
 }
 
-TEST_F(WorldGameBonusTest, AVideoClosedEarlyChangesNothing) {
+TEST_F(WorldGameBonusTest, AWatchedBonusWaitsOnDiskUntilADealtRoundUsesIt) {
+    const auto savedBonus = [] { return SaveXml::getInstance()->getStringForKey("table_x10", ""); };
+    ASSERT_NE(openFreshTable(5000), nullptr);
+    tap("start_game_node/btn_x10");
+    videoEnds(true);
+    EXPECT_EQ(savedBonus(), "yes");
+
+    // The table left before the deal and the game ended: the next start's table has the bonus.
+    UserData::share()->Load();
+    ASSERT_NE(openFreshTable(5000), nullptr);
+    EXPECT_TRUE(shown("usingx10"));
+    EXPECT_FALSE(shown("start_game_node/btn_x10")) << "one bonus at a time";
+
+    stackShoe(kWinningShoe);
+    ASSERT_TRUE(stakeAndDeal({100}));
+    EXPECT_EQ(savedBonus(), "no") << "the dealt round has used it, even if the game ends now";
+    play({"stand"});
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(balance(), 5000 - 100 + 2000 - 100);
+    EXPECT_FALSE(shown("usingx10"));
+
+    UserData::share()->Load();
+    ASSERT_NE(openFreshTable(5000), nullptr);
+    EXPECT_FALSE(shown("usingx10"));
+}
+
+TEST_F(WorldGameBonusTest, AVideoClosedEarlyOnlySaysToWatchToTheEnd) {
     ASSERT_NE(openFreshTable(5000), nullptr);
     tap("start_game_node/btn_x10");
     videoEnds(false);
     EXPECT_FALSE(shown("usingx10"));
+    EXPECT_TRUE(shown("notice_toast")) << "it says why: watch to the end";
     EXPECT_TRUE(shown("start_game_node/btn_x10"));
     playWinningRound();
     EXPECT_EQ(balance(), 5000 - 100 + 200 - 100);
@@ -137,6 +167,20 @@ TEST_F(WorldGameBonusTest, AfterEveryRoundAnInterstitialIsShownWhenReadyElseLoad
     EXPECT_EQ(peer.named("loadAdmobInters").size(), 1u);
 }
 
+TEST_F(WorldGameBonusTest, TheRemoteConfigurationCanSpaceTheInterstitialsOut) {
+    ASSERT_TRUE(ZuGame::getInstance()->handleData(R"({"customjson":{"intersEveryRounds":3}})"));
+    interstitialReady = true;
+    ASSERT_NE(openFreshTable(50000), nullptr);
+    std::vector<size_t> shownAfterEachRound;
+    for (int round = 0; round < 4; ++round) {
+        peer.clear();
+        playWinningRound();
+        shownAfterEachRound.push_back(peer.named("showAdmobInters").size() + peer.named("loadAdmobInters").size());
+    }
+    EXPECT_EQ(shownAfterEachRound, (std::vector<size_t>{0, 0, 1, 0}));
+    EXPECT_EQ(WorldGame::_gameOverTime, 1);
+}
+
 TEST_F(WorldGameBonusTest, TheStakeStaysForTheNextRoundWhileTheBalanceCoversIt) {
     struct StakeCase {
         int openingBalance;  // the stake of 500 leaves 300 or 800 at the reset, after a loss
@@ -156,7 +200,7 @@ TEST_F(WorldGameBonusTest, TheStakeStaysForTheNextRoundWhileTheBalanceCoversIt) 
         EXPECT_EQ(table->getBet(), c.stakeAfter);
         EXPECT_EQ(stacks(), (c.stakeAfter ? std::map<int, int>{{500, 1}} : std::map<int, int>{}));
         EXPECT_EQ(shown("betNode/lb_bet"), c.stakeAfter != 0);
-        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), c.stakeAfter);
+        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), c.stakeAfter);
     }
 }
 

@@ -1,0 +1,73 @@
+#include "support/FocusRing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+// Above every picture and title of the button.
+constexpr int kRingZOrder = 10000;
+
+// Opaque, so the pieces of a band may overlap where they meet.
+const engine::Color4F kDarkEdge(0.12f, 0.08f, 0.03f, 1.f);
+const engine::Color4F kGold(0.878f, 0.714f, 0.275f, 1.f);
+const engine::Color4F kGoldLight(1.f, 0.94f, 0.69f, 1.f);
+constexpr int kArcSteps = 10;
+
+// A band `halfWidth` either side of the outline of a pill `inset` inside a w x h box: straight
+// sides and round ends (a circle around a square box), the shape of the game's buttons and chips.
+void pillBand(engine::DrawNode* node, float w, float h, float inset, float halfWidth, const engine::Color4F& color) {
+    const float radius = std::min(w, h) / 2.f - inset;
+    if (radius <= 0.f) return;
+    const float left = inset + radius, right = w - inset - radius;
+    const float bottom = inset + radius, top = h - inset - radius;
+    // The corners' centres, anticlockwise from the top right, each with its quarter of the turn.
+    const engine::Vec2 centres[4] = {{right, top}, {left, top}, {left, bottom}, {right, bottom}};
+    std::vector<engine::Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const float angle = (static_cast<float>(corner) + static_cast<float>(step) / kArcSteps) * 1.5707964f;
+            outline.push_back(centres[corner] + engine::Vec2(std::cos(angle), std::sin(angle)) * radius);
+        }
+    }
+    for (size_t i = 0; i < outline.size(); ++i)
+        node->drawSegment(outline[i], outline[(i + 1) % outline.size()], halfWidth, color);
+}
+
+}  // namespace
+
+FocusRing* FocusRing::create() { return engine::createAutoreleased<FocusRing>(); }
+
+void FocusRing::surround(engine::ui::Widget* button) {
+    leave();
+    if (!button) return;
+    const engine::Size size = button->getContentSize();
+    const engine::Size framed(size.width + 2 * MARGIN, size.height + 2 * MARGIN);
+    drawFrame(framed);
+    setContentSize(framed);
+    setAnchorPoint({0.5f, 0.5f});
+    setPosition(size.width / 2, size.height / 2);
+    button->addChild(this, kRingZOrder, NODE_NAME);
+    setScale(ARRIVAL_SCALE);
+    runAction(engine::EaseQuadOut::create(engine::ScaleTo::create(SETTLE_SECONDS, 1.f)));
+}
+
+void FocusRing::leave() {
+    stopAllActions();
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void FocusRing::drawFrame(const engine::Size& size) {
+    clear();
+    const float w = size.width, h = size.height;
+    // Dark outside and inside, gold between with a light line along its inner edge.
+    pillBand(this, w, h, 1.f, 1.f, kDarkEdge);
+    pillBand(this, w, h, 4.f, 2.f, kGold);
+    pillBand(this, w, h, 6.75f, 0.75f, kGoldLight);
+    pillBand(this, w, h, 8.25f, 0.75f, kDarkEdge);
+}

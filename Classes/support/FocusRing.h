@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Create.h"
+#include "engine/scene/DrawNode.h"
+
+namespace engine::ui {
+class Widget;
+}
+
+// The frame around the button that keys act on: a gold band between dark edges, the game's frame
+// colours, so it reads on the felt, the wood, the lobby's pictures and the store's light panels
+// alike. It is drawn as a child of the button, so it follows the button's moves, fades and hiding.
+// Arriving on a button it settles in with one short squeeze, then rests: an idle screen draws the
+// same picture every frame.
+class FocusRing : public engine::DrawNode {
+public:
+    static constexpr const char* NODE_NAME = "focus_ring";
+    static constexpr float MARGIN = 7.f;
+    static constexpr float SETTLE_SECONDS = 0.18f;
+    static constexpr float ARRIVAL_SCALE = 1.12f;
+
+    static FocusRing* create();
+
+    // Leaves the button it was on, if any, and frames `button`.
+    void surround(engine::ui::Widget* button);
+    // Leaves the button it was on.
+    void leave();
+
+protected:
+    friend struct engine::Create;
+    FocusRing() = default;
+
+private:
+    void drawFrame(const engine::Size& size);
+};

@@ -1,0 +1,56 @@
+#include "table/WorldGame.h"
+
+#include "engine/ui/ImageView.h"
+#include "support/ControllTivi.h"
+#include "table/NamedChild.h"
+
+namespace {
+
+using KeyCode = engine::EventKeyboard::KeyCode;
+using engine::ui::Widget;
+
+int keyOf(KeyCode code) { return static_cast<int>(code); }
+
+// The tray's chips take the digits 1 to 9, smallest first.
+constexpr int kDigitChips = 9;
+
+}  // namespace
+
+void WorldGame::registerNavigation() {
+    ControllTivi* keys = ControllTivi::share();
+    if (!ControllTivi::isNavigationOn()) return;
+    keys->registerController(this);
+    engine::Node* betting = namedChild(_rootNode, "start_game_node");
+    engine::Node* turn = namedChild(_rootNode, "in_game_node");
+    auto* deal = namedChild<Widget>(betting, "deal_btn");
+    auto* max = namedChild<Widget>(betting, "max_btn");
+    auto* x10 = namedChild<Widget>(betting, "btn_x10");
+    auto* stand = namedChild<Widget>(turn, "stand_btn");
+    auto* hit = namedChild<Widget>(turn, "hit_btn");
+    auto* yes = namedChild<Widget>(_splitNode, "yes_btn");
+    auto* no = namedChild<Widget>(_splitNode, "no_btn");
+    auto* store = namedChild<Widget>(woodenPart(), "buychips_btn");
+    auto* menu = namedChild<Widget>(_rootNode, "menuBtn");
+
+    const int arrows = keyOf(KeyCode::KEY_NONE);
+    int digit = 1;
+    for (const auto& [value, chip] : _chipButtons) {
+        keys->pushButton(arrows, chip, nullptr);
+        if (digit <= kDigitChips) keys->pushButton(keyOf(KeyCode::KEY_0) + digit++, chip, nullptr);
+    }
+    for (Widget* button : {deal, max, x10, stand, hit, yes, no, store, menu}) keys->pushButton(arrows, button, nullptr);
+    const std::pair<KeyCode, Widget*> shortcuts[] = {
+        {KeyCode::KEY_D, deal}, {KeyCode::KEY_H, hit}, {KeyCode::KEY_S, stand}, {KeyCode::KEY_X, max},
+        {KeyCode::KEY_Y, yes},  {KeyCode::KEY_N, no},  {KeyCode::KEY_V, x10},
+        // Back answers an open split offer "no"; between rounds it leaves, as the menu button does.
+        {KeyCode::KEY_BACK, no}, {KeyCode::KEY_BACK, menu},
+    };
+    for (const auto& [key, button] : shortcuts) keys->pushButton(keyOf(key), button, nullptr);
+
+    keys->setStartButton([this, deal, stand, yes]() -> Widget* {
+        if (_splitNode->isVisible()) return yes;
+        if (namedChild(_rootNode, "in_game_node")->isVisible()) return stand;
+        if (_bet > 0 || _chipButtons.empty()) return deal;
+        return _chipButtons.begin()->second;
+    });
+}
