@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -146,6 +148,11 @@ std::optional<int> DesktopHost::prepare() {
         return 2;
     }
     if (!loadScenario()) return 1;
+    if (!_commandLine.frameTimesPath.empty() && !_frameTimes.open(_commandLine.frameTimesPath)) {
+        std::fprintf(stderr, "blackjack: cannot write the frame times to %s: %s\n", _commandLine.frameTimesPath.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
     return std::nullopt;
 }
 
@@ -199,8 +206,12 @@ int DesktopHost::runHeadless() {
         finish();
         return status;
     }
-    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
-        if (!frame(0.f)) break;
+    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
+        _frameTimes.frameStarts();
+        const bool goesOn = frame(0.f);
+        _frameTimes.frameEnds();
+        if (!goesOn) break;
+    }
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();
 }
@@ -244,9 +255,11 @@ int DesktopHost::runWindow() {
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const Uint64 start = SDL_GetPerformanceCounter();
+        _frameTimes.frameStarts();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
         if (director->wasFrameDrawn()) window->present();
+        _frameTimes.frameEnds();
         // Vsync paces most displays; this keeps to the frame interval where it does not, asleep
         // until an event arrives (handled at once) or the next frame is due.
         for (double left = director->getAnimationInterval() - secondsSince(start); left > 0.0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/desktop/CommandLine.h"
+#include "platform/desktop/FrameTimes.h"
 #include "platform/desktop/ScenarioParser.h"
 
 class AppDelegate;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<SandboxHost> _sandbox;
     std::unique_ptr<SandboxStore> _store;
     FrameObserver _frameObserver;
+    FrameTimes _frameTimes;
 };
 
 }  // namespace desktop
