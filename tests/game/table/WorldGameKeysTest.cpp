@@ -56,9 +56,10 @@ protected:
         stepFrames(2);
         return true;
     }
-    bool onTheTable() const {
+    // Not yet replaced by the lobby (the table itself may be gone by then).
+    static bool onTheTable() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        return scene && table->getParent() == scene;
+        return scene && !scene->getChildByName("LayerMenu");
     }
 };
 
@@ -95,7 +96,7 @@ TEST_F(WorldGameKeysTest, AShortcutDoesNothingWhileItsButtonIsHiddenOrOutOfItsPh
     key(KeyCode::KEY_X);
     EXPECT_EQ(balance(), 4000) << "max bet: the casino's maximum";
     key(KeyCode::KEY_BACKSPACE);
-    ASSERT_TRUE(stepUntil([this] { return !onTheTable(); }, 3.0)) << "back leaves between rounds";
+    EXPECT_TRUE(stepUntil([] { return !onTheTable(); }, 3.0)) << "back leaves between rounds";
 }
 
 TEST_F(WorldGameKeysTest, DuringTheTurnTheBettingKeysAndBackDoNothing) {
@@ -142,8 +143,7 @@ TEST_F(WorldGameKeysTest, BackBetweenRoundsLeavesForTheLobbyWithTheStakeGivenBac
     key(KeyCode::KEY_BACK);
     EXPECT_EQ(savedBalance(), 5000);
     EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), 0);
-    ASSERT_TRUE(stepUntil([this] { return !onTheTable(); }, 3.0));
-    EXPECT_NE(engine::Director::getInstance()->getRunningScene()->getChildByName("LayerMenu"), nullptr);
+    EXPECT_TRUE(stepUntil([] { return !onTheTable(); }, 3.0));
 }
 
 TEST_F(WorldGameKeysTest, WithNavigationOffEveryKeyIsIgnored) {
