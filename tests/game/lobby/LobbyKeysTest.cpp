@@ -82,6 +82,30 @@ TEST_F(LobbyKeysTest, TheSelectionStartsOnPlayAndLeftAndRightPage) {
     EXPECT_EQ(selected(), playOnPage(menu, 1));
 }
 
+// The ring settles, then rests: a still lobby draws nothing more, and a move draws only while the
+// ring settles on its new button.
+TEST_F(LobbyKeysTest, TheRingRestsOnceItHasSettled) {
+    auto* director = engine::Director::getInstance();
+    director->setSkipsUnchangedFrames(true);
+    lobby();
+    auto framesDrawn = [this, director](double seconds) {
+        int drawn = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            stepFrames(1);
+            drawn += director->wasFrameDrawn();
+        }
+        return drawn;
+    };
+    framesDrawn(1.0);
+    EXPECT_EQ(framesDrawn(1.0), 0) << "a still lobby";
+    key(KeyCode::KEY_UP_ARROW);
+    const int settling = framesDrawn(1.0);
+    EXPECT_GT(settling, 0);
+    EXPECT_LE(settling, static_cast<int>(FocusRing::SETTLE_SECONDS * 60) + 2);
+    EXPECT_EQ(framesDrawn(1.0), 0) << "at rest on its new button";
+    director->setSkipsUnchangedFrames(false);
+}
+
 TEST_F(LobbyKeysTest, BackClosesEveryOverlayAndPopUpAndTheSelectionComesBack) {
     const struct {
         const char* name;
