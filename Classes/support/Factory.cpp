@@ -55,10 +55,8 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
 }
 
 std::string Factory::problemOf(const std::string& file) {
-    auto kept = _dataCSB.find(file);
     std::string problem;
-    buildTree(file, kept != _dataCSB.end() ? kept->second : engine::FileUtils::getInstance()->getDataFromFile(file),
-              problem);
+    buildTree(file, getDataCSB(file), problem);
     return problem;
 }
 
