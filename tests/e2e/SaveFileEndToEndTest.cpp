@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // The save file as the real binary keeps it: a save holding nonsense gives way to its sound last
 // good copy, and the files a run writes follow the umask it was started with.
@@ -22,7 +23,7 @@ TEST(SaveFileEndToEndTest, ANegativeBalanceBesideASoundCopyStartsWithTheCopysBal
 
     e2e::E2eOutcome launch = run.launch("until layer_menu/chips_text 10\nexpect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
     ASSERT_TRUE(launch.exitedWith(0)) << launch.out << launch.err;
-    EXPECT_EQ(run.saved("dddddddd"), "5000");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");
     EXPECT_TRUE(fs::exists(run.writable() + "com_ko_rel.xml.damaged-1"));
     EXPECT_NE(launch.err.find("holds a value out of its range (dddddddd is \"-1\")"), std::string::npos) << launch.err;
 }

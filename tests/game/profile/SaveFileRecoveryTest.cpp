@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include "game/profile/SaveFileFixture.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -86,9 +87,14 @@ TEST_F(SaveFileRecoveryTest, ADamagedSaveWithAGoodCopyLoadsTheLastGoodBalance) {
 // A save that parses but holds counts no game could have written is damaged as well.
 TEST_F(SaveFileRecoveryTest, ASaveHoldingValuesOutOfRangeGivesWayToASoundCopy) {
     const std::pair<const char*, const char*> kNonsense[] = {
-        {"dddddddd", "-1"},          {"dddddddd", "lots"},       {"dddddddd", "99999999999"},
-        {"table_stake", "-50"},      {"ddddddddd", "-3"},        {"dddddddddd1", "x"},
-        {"setMenuPageIndex", "-2"},  {"ddddddddddddd", "1.5"},
+        {save_keys::CHIPS, "-1"},
+        {save_keys::CHIPS, "lots"},
+        {save_keys::CHIPS, "99999999999"},
+        {save_keys::TABLE_STAKE, "-50"},
+        {save_keys::WON, "-3"},
+        {"dddddddddd1", "x"},  // a casino's lost rounds
+        {save_keys::MENU_PAGE_INDEX, "-2"},
+        {save_keys::WON_FOR_ASK_BUY_COIN, "1.5"},
     };
     for (const auto& [key, value] : kNonsense) {
         SCOPED_TRACE(std::string(key) + "=" + value);
@@ -143,7 +149,7 @@ TEST_F(SaveFileRecoveryTest, ASaveDamagedWhileTheGameRunsIsRecoveredBeforeTheNex
     overwrite(_folder.saveFilePath(), "<ko_rel><dddd");
     profile()->setchip(200);
     EXPECT_TRUE(profile()->lastSaveSucceeded());
-    EXPECT_EQ(SaveXml::getInstance()->LoadAll(), (Entries{{"dddddddd", "200"}, {"ddddddddd", "7"}}));
+    EXPECT_EQ(SaveXml::getInstance()->LoadAll(), (Entries{{save_keys::CHIPS, "200"}, {save_keys::WON, "7"}}));
     EXPECT_EQ(contentOf(asidePath(1)), "<ko_rel><dddd");
 }
 
