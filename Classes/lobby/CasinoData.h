@@ -24,6 +24,11 @@ public:
     std::string card_icon;
     std::string sabot_bot;
     std::string sabot_top;
+    // The table's dress: its felt tile (a file), the trim printed on the felt (a file) and the
+    // oval where the stake lands (a sprite-frame name); empty keeps the table's own.
+    std::string felt;
+    std::string felt_trim;
+    std::string bet_circle;
     // Chip value to the chip's sprite-frame name, lowest value first.
     std::map<int, std::string> chips;
 };

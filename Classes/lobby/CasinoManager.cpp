@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
 #include "support/TextConversions.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ engine::RefPtr<CasinoData> casinoFromElement(const tinyxml2::XMLElement& element
     casino->card_icon = attributeText(element, "card_icon");
     casino->sabot_bot = attributeText(element, "sabot_bot");
     casino->sabot_top = attributeText(element, "sabot_top");
+    casino->felt = attributeText(element, "felt");
+    casino->felt_trim = attributeText(element, "felt_trim");
+    casino->bet_circle = attributeText(element, "bet_circle");
     // A chip element is named after its value; the later of two equal values wins.
     for (const tinyxml2::XMLElement* chip = element.FirstChildElement(); chip; chip = chip->NextSiblingElement()) {
         casino->chips[strTo<int>(DigitNameXml::nameOf(*chip))] = attributeText(*chip, "icon");
@@ -52,16 +56,17 @@ CasinoData* CasinoManager::getDataAtIndex(int index) const {
     return _data[static_cast<size_t>(std::clamp(index, 0, last))];
 }
 
-void CasinoManager::loadData(const std::string& path) {
-    if (!_data.empty()) return;
+std::string CasinoManager::loadData(const std::string& path) {
+    if (!_data.empty()) return "";
 
     // A missing file reads as empty text, which has no root element.
     DigitNameXml document;
     document.parse(engine::FileUtils::getInstance()->getStringFromFile(path));
     const tinyxml2::XMLElement* root = document.root();
-    if (!root) return;
+    if (!root) return xmlProblem(document.document(), path);
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
          element = element->NextSiblingElement()) {
         _data.push_back(casinoFromElement(*element));
     }
+    return _data.empty() ? "holds no casino" : "";
 }

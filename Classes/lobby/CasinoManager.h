@@ -18,8 +18,9 @@ public:
     // Forgets the catalogue, as a new process starts without one (tests load other files).
     static void destroyInstance();
 
-    // Fills the catalogue from an XML file; does nothing once it holds a casino.
-    void loadData(const std::string& path);
+    // Fills the catalogue from an XML file; does nothing once it holds a casino. Why the file gives
+    // no casino (missing, does not parse, empty); empty when the catalogue holds one.
+    std::string loadData(const std::string& path);
     virtual std::vector<CasinoData*> getData() const { return {_data.begin(), _data.end()}; }
     // An index outside the catalogue (a remembered page of a longer catalogue, say) is clamped
     // to its ends; nullptr only when the catalogue is empty.

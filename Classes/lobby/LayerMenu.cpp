@@ -72,15 +72,15 @@ void LayerMenu::onEnter() {
     setChipSTr();
 }
 
-engine::Scene* LayerMenu::sceneOfItsOwn() {
+engine::Scene* LayerMenu::newLobbyScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(this, 0, LAYER_NAME);
     return scene;
 }
 
-void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(sceneOfItsOwn()); }
+void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(newLobbyScene()); }
 
-void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(sceneOfItsOwn()); }
+void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(newLobbyScene()); }
 
 void LayerMenu::buildMenu() {
     engine::Node* root = Factory::share()->getNodeCSB(SCENE_FILE);
@@ -205,10 +205,14 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
     cover->goOut(engine::CallFunc::create([casino] {
-        if (LayerGamePlay* game = LayerGamePlay::create()) {
-            game->newGame(casino);
+        LayerGamePlay* game = LayerGamePlay::create();
+        if (game && game->newGame(casino)) {
             game->replaceScene();
+            return;
         }
+        // A table that cannot be built would leave a black screen: the player is back in a fresh
+        // lobby instead, and the log names the scene file.
+        if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     }));
 }
 

@@ -55,6 +55,8 @@ std::string profileProblem(const TextMap& entries) {
 
 // Whether the writes have been failing since the last one that succeeded.
 bool saveFailing = false;
+// Whether the save held no balance when it was loaded: the game's first start on this device.
+bool firstStart = true;
 
 // One line when writes start failing and one when they work again: a full disk must not fill the
 // log with a line per round.
@@ -85,6 +87,7 @@ void UserData::Load() {
     }
     data = dataSource;
     dataSave = dataSource;
+    firstStart = dataSource.find(kChips) == dataSource.end();
 
     const int stake = getTableStake();
     if (stake > 0) {
@@ -110,6 +113,8 @@ void UserData::save() {
 }
 
 bool UserData::lastSaveSucceeded() const { return !saveFailing; }
+
+bool UserData::isFirstStart() const { return firstStart; }
 
 void UserData::reset() { data = dataSource; }
 

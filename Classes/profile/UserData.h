@@ -27,6 +27,8 @@ public:
     void save();
     // False while writes of the save file fail (since the last save that wrote something).
     bool lastSaveSucceeded() const;
+    // The save held no balance at the last Load(): the game starts for the first time.
+    bool isFirstStart() const;
     // Drops every change made since the last load or save.
     void reset();
     // Deletes every key of the working map from the save file and forgets everything.

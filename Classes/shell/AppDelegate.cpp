@@ -7,15 +7,12 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/ZipUtils.h"
-#include "lobby/CasinoManager.h"
 #include "profile/UserData.h"
 #include "shell/LayerWelcome.h"
+#include "shell/PackagedData.h"
 #include "shell/TextureKey.h"
 #include "shop/MyPurchase.h"
-#include "shop/DataCoin.h"
 #include "support/Kit.h"
-#include "support/Sound.h"
-#include "table/CardManager.h"
 
 namespace {
 // The value Kit::getRatio gives for the 4:3 band, compared exactly.
@@ -62,12 +59,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::FileUtils::getInstance()->setSearchPaths({folder});
     giveTextureKey();
     engine::Image::setPVRImagesHavePremultipliedAlpha(true);
-    Kit::loadResource(SPRITE_SHEET_LIST);
-
-    CardManager::share()->loadData("data/card_data.xml");
-    CasinoManager::share()->loadData("data/menu_data.xml");
-    DataCoin::share()->load("data/store_data.xml");
-    Sound::share()->PreloadSound("data/sound.json");
+    _launchProblem = packaged_data::load(folder);
+    if (!_launchProblem.empty()) {
+        engine::PlatformLog::write(engine::PlatformLog::Level::Error, "AppDelegate",
+                                   "the game cannot start: " + _launchProblem);
+        return false;
+    }
     UserData::share()->Load();
 
     director->runWithScene(LayerWelcome::createScene());

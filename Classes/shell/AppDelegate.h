@@ -15,17 +15,21 @@ public:
     static constexpr float DESIGN_HEIGHT = 720.f;
     static constexpr const char* TABLET_FOLDER = "cos_ipad";
     static constexpr const char* DEFAULT_FOLDER = "cos";
-    static constexpr const char* SPRITE_SHEET_LIST = "data/loading.json";
 
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Why the last launch stopped: a packaged file that is missing or does not load, as "FILE:
+    // reason"; empty when it started (or stopped for another reason).
+    const std::string& getLaunchProblem() const { return _launchProblem; }
 
     // The resource folder for the visible area's shape: the tablet one for 4:3 screens.
     static std::string chooseResourceFolder();
 
 private:
+    std::string _launchProblem;
+
     // Hands the settings' texture key to the texture loader; a malformed key is reported by the
     // setting's name only and not used.
     static void giveTextureKey();

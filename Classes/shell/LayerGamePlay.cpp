@@ -18,11 +18,12 @@ bool LayerGamePlay::init() {
     return true;
 }
 
-void LayerGamePlay::newGame(CasinoData* casino) {
+bool LayerGamePlay::newGame(CasinoData* casino) {
     WorldGame* table = WorldGame::create();
-    if (!table) return;
+    if (!table) return false;
     addChild(table, 0);
     table->newGame(casino);
+    return true;
 }
 
 void LayerGamePlay::replaceScene() {

@@ -16,7 +16,8 @@ public:
     bool init() override;
 
     // Adds a new table below the reveal and opens it for `casino`, which lives for the process.
-    void newGame(CasinoData* casino);
+    // False when the table cannot be built (its scene file does not load; the factory logs why).
+    bool newGame(CasinoData* casino);
     // A new scene (with a physics world, which nothing uses) holding this layer replaces the
     // running one at once.
     void replaceScene();

@@ -6,7 +6,9 @@
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
+#include "engine/ui/Text.h"
 #include "table/NamedChild.h"
 
 using engine::ui::Widget;
@@ -18,6 +20,10 @@ bool AskWelcomePack::init() {
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
+    // A new player is welcomed; one who has played before is welcomed back.
+    if (auto* title = namedChild<engine::ui::Text>(root, "title")) {
+        title->setString(UserData::share()->isFirstStart() ? "WELCOME" : "WELCOME BACK");
+    }
     auto* buy = namedChild<Widget>(root, "buy_btn");
     if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
     if (auto* video = namedChild<Widget>(root, "buy_10")) {
@@ -60,7 +66,11 @@ void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
     }
     AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
     ads->showRewardAd(_videoGuard([this](bool completed, int) {
-        if (completed) give(VIDEO_CHIPS);
+        if (completed) {
+            give(VIDEO_CHIPS);
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END);
+        }
     }));
 }
 

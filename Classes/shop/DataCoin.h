@@ -24,7 +24,8 @@ public:
     static DataCoin* share();
 
     // Replaces the catalogue with the packs of an XML file; a missing or broken file leaves it empty.
-    void load(const std::string& path);
+    // Why the file gives no pack (missing, does not parse, empty); empty when it gives one.
+    std::string load(const std::string& path);
     // Every attribute of the pack; an empty map for an unknown id.
     Pack getDataByPackId(const std::string& packId) const;
     // In byte order of the ids ("pack_10" before "pack_2").

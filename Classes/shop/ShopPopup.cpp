@@ -6,6 +6,7 @@
 #include "shop/MyPurchase.h"
 #include "support/Sound.h"
 #include "support/Factory.h"
+#include "support/Notice.h"
 #include "support/VisibleRect.h"
 #include "table/NamedChild.h"
 
@@ -46,8 +47,10 @@ void startPurchase(void* owner, const std::string& productName, const IAPAgent::
     MyPurchase::getInstance()->buyItem(owner, productName, onResult, chips);
 }
 
-bool endPurchase(IAPAgent::IAPPurchareResult result) {
+bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen) {
     MyPurchase::getInstance()->setWaitingNodeVisible(false);
+    if (result == IAPAgent::IAPPurchareResult::Failure) Notice::show(screen, Notice::PURCHASE_FAILED);
+    if (result == IAPAgent::IAPPurchareResult::Canceled) Notice::show(screen, Notice::PURCHASE_CANCELLED);
     if (result != IAPAgent::IAPPurchareResult::Success) return false;
     Sound::share()->PlaySoundEffect("buy_success", false);
     return true;

@@ -27,7 +27,8 @@ void addToRunningScene(engine::Node* popup, int zOrder, const std::string& name)
 void startPurchase(void* owner, const std::string& productName, const IAPAgent::PurchaseCallback& onResult,
                    int chips = IAPAgent::CATALOGUE_CHIPS);
 // The screen's part of a purchase result (the purchase front has credited the chips): hides the
-// indicator and, on a success, plays "buy_success". Whether it was a success.
-bool endPurchase(IAPAgent::IAPPurchareResult result);
+// indicator and, on a success, plays "buy_success"; a failed or cancelled purchase says so over
+// `screen`. Whether it was a success.
+bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen);
 
 }  // namespace shop_popup

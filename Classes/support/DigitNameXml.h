@@ -14,6 +14,8 @@ public:
     // Parses the text; on failure the document has no root element.
     void parse(const std::string& text);
     const tinyxml2::XMLElement* root() const { return _document.RootElement(); }
+    // The parsed document, with the parser's error when it failed.
+    const tinyxml2::XMLDocument& document() const { return _document; }
 
     // The element's name as the file writes it.
     static std::string nameOf(const tinyxml2::XMLElement& element);

@@ -1,13 +1,21 @@
 #include "support/Factory.h"
 
+#include <set>
+
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/scene/Node.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/SceneFile.h"
 
 std::map<std::string, std::vector<uint8_t>> Factory::_dataCSB;
 std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> Factory::_totalNodes;
+
+namespace {
+// Scene files whose failure is on the log already.
+std::set<std::string> _reportedFiles;
+}  // namespace
 
 Factory* Factory::share() {
     static Factory* instance = nullptr;
@@ -16,6 +24,7 @@ Factory* Factory::share() {
         engine::Singletons::registerTeardown(&_dataCSB, [] {
             _totalNodes.clear();
             _dataCSB.clear();
+            _reportedFiles.clear();
         });
     }
     return engine::Singletons::instance(instance);
@@ -35,13 +44,44 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
         return node.autorelease();
     }
 
+    std::string problem;
+    engine::Node* root = buildTree(file, getDataCSB(file), problem);
+    // Once per file: a screen asking again every frame must not flood the log.
+    if (!root && _reportedFiles.insert(file).second) {
+        engine::PlatformLog::write(engine::PlatformLog::Level::Error, "Factory",
+                                   "the scene file " + file + " cannot be used: " + problem);
+    }
+    return root;
+}
+
+std::string Factory::problemOf(const std::string& file) {
+    std::string problem;
+    buildTree(file, getDataCSB(file), problem);
+    return problem;
+}
+
+engine::Node* Factory::buildTree(const std::string& file, const std::vector<uint8_t>& bytes, std::string& problem) {
+    if (bytes.empty()) {
+        problem = engine::FileUtils::getInstance()->isFileExist(file) ? "it is empty" : "it is missing";
+        return nullptr;
+    }
     // Tree and timeline come from one parse of the bytes.
-    engine::SceneFile scene(getDataCSB(file));
+    engine::SceneFile scene(bytes);
+    if (!scene.isValid()) {
+        problem = scene.getProblem();
+        return nullptr;
+    }
     engine::Node* root = scene.createNode();
-    if (!root) return nullptr;
+    if (!root) {
+        problem = "its node tree is malformed";
+        return nullptr;
+    }
     // A file whose animations cannot be read is not a usable scene file: screens play them.
     engine::ActionTimeline* timeline = scene.createTimeline();
-    if (!timeline) return nullptr;
+    if (!timeline) {
+        problem = "its timeline is malformed";
+        return nullptr;
+    }
     root->runAction(timeline);
     root->setUserObject(timeline);
     return root;

@@ -22,8 +22,13 @@ public:
 
     // A new tree of the file (or one taken back from the store), autoreleased; null when the file
     // is missing or not a scene file, and on every later request for it. The caller adds it to a
-    // parent, which keeps it alive.
+    // parent, which keeps it alive. The first failure of each file is logged with its name and
+    // reason.
     engine::Node* getNodeCSB(const std::string& file);
+    // Why the file cannot give a screen its tree (missing, does not parse, a malformed tree or
+    // timeline); empty when it can. Builds a tree to find out; the bytes are kept as for
+    // getNodeCSB, so a screen later builds from exactly the bytes that were checked.
+    std::string problemOf(const std::string& file);
     // Hides the tree and keeps it for the next request of the same file.
     void addToStore(const std::string& file, engine::Node* node);
     // A copy of the file's bytes, read on first use (empty when the file could not be read).
@@ -40,6 +45,10 @@ public:
     static std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> _totalNodes;
 
 private:
+    // A new tree of the file's `bytes` with its timeline running on it, autoreleased; null with
+    // `problem` saying why.
+    static engine::Node* buildTree(const std::string& file, const std::vector<uint8_t>& bytes, std::string& problem);
+
     Factory() = default;
     friend class engine::Singletons;
 };

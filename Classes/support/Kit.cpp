@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/utils/JsonDocument.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ float Kit::getRatio() {
     return ratio;
 }
 
-void Kit::loadResource(const std::string& path) {
+std::string Kit::loadResource(const std::string& path) {
     rapidjson::Document list;
-    if (!engine::json::readObjectFile(path, list)) return;
+    std::string why;
+    if (!engine::json::readObjectFile(path, list, &why)) return jsonProblem(path, why);
     for (const auto& member : list.GetObject()) {
         // Compared with its length: a name such as "plish\u0000x" is another member.
         if (member.name != "plish" || !member.value.IsArray()) continue;
@@ -46,4 +48,5 @@ void Kit::loadResource(const std::string& path) {
             if (sheet.IsString()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.GetString());
         }
     }
+    return "";
 }

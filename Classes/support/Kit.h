@@ -11,5 +11,6 @@ public:
     static float getRatio();
     // Adds every sprite sheet that the list file names in its "plish" array to the sprite-frame
     // cache, in order. An unreadable list preloads nothing; entries that are not text are skipped.
-    static void loadResource(const std::string& path);
+    // Why the list cannot be read (missing, not a JSON object: what and where); empty when it was.
+    static std::string loadResource(const std::string& path);
 };

@@ -6,6 +6,7 @@
 #include "engine/base/Singletons.h"
 #include "profile/UserData.h"
 #include "engine/utils/JsonDocument.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -33,15 +34,17 @@ void Sound::init() {
     _musicOn = true;
 }
 
-void Sound::PreloadSound(const std::string& listFile) {
+std::string Sound::PreloadSound(const std::string& listFile) {
     rapidjson::Document list;
-    if (!engine::json::readObjectFile(listFile, list)) return;
+    std::string why;
+    if (!engine::json::readObjectFile(listFile, list, &why)) return jsonProblem(listFile, why);
     for (const auto& member : list.GetObject()) {
         if (!member.value.IsString()) continue;
         std::string file = member.value.GetString();
         _filesByName[member.name.GetString()] = file;
         engine::AudioEngine::preload(file);
     }
+    return "";
 }
 
 int Sound::PlaySoundEffect(const std::string& name, bool loop) {

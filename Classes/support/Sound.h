@@ -16,8 +16,9 @@ class Sound : public engine::Ref {
 public:
     static Sound* share();
 
-    // Reads the list (a JSON object of name to audio file) and preloads every file.
-    void PreloadSound(const std::string& listFile);
+    // Reads the list (a JSON object of name to audio file) and preloads every file. Why the list
+    // cannot be read (missing, not a JSON object: what and where); empty when it was.
+    std::string PreloadSound(const std::string& listFile);
     // The play id, or -1 when effects are off or the name is not in the list.
     int PlaySoundEffect(const std::string& name, bool loop);
     void StopSoundEffect(int playId);

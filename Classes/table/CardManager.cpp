@@ -9,6 +9,7 @@
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/TextConversions.h"
+#include "support/FileProblem.h"
 
 namespace {
 
@@ -34,20 +35,31 @@ CardManager* CardManager::share() {
     return engine::Singletons::instance(instance);
 }
 
-void CardManager::loadData(const std::string& path) {
+std::string CardManager::loadData(const std::string& path) {
     _stackedImages.clear();
     std::vector<CardInfo> catalogue;
     // A missing file reads as empty text, which has no root element.
     std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     tinyxml2::XMLDocument document;
     document.Parse(text.data(), text.size());
+    std::string problem = xmlProblem(document, path);
     if (const tinyxml2::XMLElement* root = document.RootElement()) {
         for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
              element = element->NextSiblingElement()) {
             catalogue.push_back(cardFromElement(*element));
+            const CardInfo& card = catalogue.back();
+            const bool valued = !card.values.empty() && card.values.front() >= 1 && card.values.front() <= 11;
+            if (problem.empty() && (card.image.empty() || !valued)) {
+                problem = "holds card " + std::to_string(catalogue.size()) + " without a face or a point value from 1 to 11";
+            }
         }
     }
+    if (problem.empty() && catalogue.size() < MIN_CARDS) {
+        problem = "holds " + std::to_string(catalogue.size()) + " cards, fewer than a round deals";
+    }
+    _dealable = problem.empty();
     _shoe.load(std::move(catalogue));
+    return problem;
 }
 
 CardInfo CardManager::getRandomCard() {

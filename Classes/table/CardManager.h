@@ -19,8 +19,15 @@ class CardManager : public engine::Ref {
 public:
     static CardManager* share();
 
+    // The fewest cards a shoe deals a round from: two to the player, two to the dealer.
+    static constexpr size_t MIN_CARDS = 4;
+
     // Replaces the catalogue with the cards of an XML file; a missing file leaves both piles empty.
-    void loadData(const std::string& path);
+    // Why the catalogue cannot deal (it does not parse, holds a card without a point value from 1
+    // to 11, or fewer than MIN_CARDS cards); empty when it can.
+    std::string loadData(const std::string& path);
+    // Whether a round can be dealt from the catalogue: a damaged one deals nothing.
+    bool canDeal() const { return _dealable; }
     // A uniformly chosen card from the shoe, moved to the dealt pile; "no card" when the shoe is empty.
     CardInfo getRandomCard();
     // Puts every card back into the shoe; a round that opened a fresh deck leaves one deck again.
@@ -43,5 +50,6 @@ private:
     // The shoe and the dealt pile, with the catalogue as loaded for a fresh deck.
     ShoeOrder<CardInfo> _shoe;
     std::deque<std::string> _stackedImages;
+    bool _dealable = false;
     friend class engine::Singletons;
 };

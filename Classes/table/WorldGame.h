@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ struct ResultCaption;
 
 namespace engine {
 struct Create;
+class Sprite;
+class StaticLayer;
 namespace ui {
 class ImageView;
 class Text;
@@ -42,6 +45,8 @@ public:
     // A stack of staked chips of one value: how many chips it stands for, and its picture.
     using BetStack = std::pair<int, engine::ui::ImageView*>;
 
+    static constexpr const char* SCENE_FILE = "world_game.csb";
+
     static WorldGame* create();
     bool init() override;
     ~WorldGame() override;
@@ -51,6 +56,9 @@ public:
     void newGame(CasinoData* casino);
     // Dresses the scene for the casino and resets the controls; again at every round reset.
     void buildUI();
+    // Moves the cloth, its colour and its light under one static layer, below every other part
+    // of the table: they do not change during play, so they are composed once and then copied.
+    void composeBackground();
     void addEventForButton();
     void showWoodenPart();
     void hideWoodenPart();
@@ -93,6 +101,8 @@ public:
     // Adds a chip of `value` to the table stake; `image` joins its stack or starts a new one.
     // With no image and value 0 it only lays the stacks out again.
     void addBet(int value, engine::ui::ImageView* image);
+    // Gives the whole stake back to the balance and clears the stacks, as when no round can start.
+    void returnStake();
     void setUIChipsText();
 
     // --- split (WorldGameSplit.cpp)
@@ -136,12 +146,17 @@ protected:
     void startPendingStand(float delay);
     engine::Node* woodenPart() const;
     engine::Node* betNode() const;
+    // The casino's picture of the chip of `value`; empty when the casino has no such chip.
+    std::string chipPicture(int value) const;
     int minBet() const;
     int maxBet() const;
     int balance() const;
     void setBalance(int chips);
     // The balance and the table stake in one save (WorldGameStake.cpp).
     void setBalanceAndStake(int chips, int stake);
+
+    // The bet message, shown until `holds` turns false at a change of the balance or the stake.
+    void showBetMessage(const std::string& text, const std::function<bool()>& holds);
 
     // --- settlement helpers (WorldGameSettlement.cpp)
     // Adds a result banner to "result_node"; null when its scene file is missing.
@@ -152,8 +167,13 @@ protected:
     void flyChipsToBalance(const engine::Vector<engine::Node*>& chips);
 
     // --- presentation (WorldGamePresentation.cpp)
+    // The casino's felt on `pattern`, its trim and betting oval on the felt's print.
+    void dressFelt(engine::Sprite* pattern);
     // The two-card 21s that ended the round early read "BLACKJACK" on their badges.
     void markBlackjacks();
+    // After a split: every hand's place ("HAND 2 / 3") under its cards, the one in play marked,
+    // and a tab at the screen's edge with the total and stake of each hand waiting off screen.
+    void showHandPlaces();
 
     // --- shoe (WorldGameShoe.cpp)
     // The next card of the shoe, which is first refilled around the cards on the table when empty.
@@ -162,6 +182,7 @@ protected:
 
     CasinoData* _casino = nullptr;
     engine::Node* _rootNode = nullptr;
+    engine::StaticLayer* _background = nullptr;
     engine::Node* _myCardNode = nullptr;
     engine::Node* _hostCardNode = nullptr;
     engine::ui::ImageView* _shoeNode = nullptr;
@@ -187,6 +208,8 @@ protected:
     float _settleTimer = -1.f;
     engine::Node* _chuaDuDiemNode = nullptr;
     engine::Node* _chuaDatTienNode = nullptr;
+    // Whether the cause of the bet message on screen still holds; empty while none shows.
+    std::function<bool()> _betMessageHolds;
     bool _isUsingX10 = false;
     // The balance on the felt while the panel is away.
     TableBalance _tableBalance;

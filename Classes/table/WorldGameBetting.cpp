@@ -10,6 +10,8 @@
 #include "profile/UserData.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
+#include "table/CardManager.h"
+#include "table/ChipPile.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
 #include "table/TableRules.h"
@@ -34,6 +36,11 @@ engine::Vec2 placeIn(const engine::Node* node, const engine::Node* other) {
 }
 
 }  // namespace
+
+std::string WorldGame::chipPicture(int value) const {
+    auto chip = _casino->chips.find(value);
+    return chip != _casino->chips.end() ? chip->second : std::string();
+}
 
 int WorldGame::minBet() const { return strTo<int>(_casino->min_bet); }
 
@@ -67,12 +74,15 @@ void WorldGame::loadChips() {
 
 void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std::string& picture) {
     if (type != TouchType::BEGAN) return;
-    switch (TableRules::checkChip(_bet, value, maxBet(), balance())) {
+    const TableRules::ChipRefusal refusal = TableRules::checkChip(_bet, value, maxBet(), balance());
+    // The message stays while the same chip would be refused for the same reason.
+    auto holds = [this, value, refusal] { return TableRules::checkChip(_bet, value, maxBet(), balance()) == refusal; };
+    switch (refusal) {
         case TableRules::ChipRefusal::OverMaximum:
-            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
         case TableRules::ChipRefusal::ShortOfChips:
-            showChuaDatTien("You are not enough Chips");
+            showBetMessage("You are not enough Chips", holds);
             return;
         case TableRules::ChipRefusal::None:
             break;
@@ -103,6 +113,7 @@ void WorldGame::addBet(int value, engine::ui::ImageView* image) {
     if (stack != _betStacks.end()) {
         // One more chip of a value already staked joins its stack and goes.
         ++stack->second.first;
+        showChipPile(stack->second.second, chipPicture(value), stack->second.first);
         image->runAction(engine::Spawn::create(
             engine::ScaleTo::create(kChipFlight, 1.f),
             engine::Sequence::create(
@@ -138,6 +149,7 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
     engine::Node* tray = button->second->getParent();
     auto* flying = static_cast<engine::ui::ImageView*>(stackChip->clone());
     flying->setTouchEnabled(false);
+    showChipPile(flying, chipPicture(value), 1);
     flying->setPosition(placeIn(stackChip, tray));
     tray->addChild(flying);
     flying->runAction(engine::Spawn::create(
@@ -148,6 +160,7 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
     setBalanceAndStake(balance() + value, _bet - value);
     if (stack->second.first > 1) {
         --stack->second.first;
+        showChipPile(stackChip, chipPicture(value), stack->second.first);
     } else {
         stackChip->removeFromParent();
         _betStacks.erase(stack);
@@ -184,15 +197,24 @@ void WorldGame::cb_max(engine::Ref*, TouchType type) {
 
 void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     if (type != TouchType::BEGAN) return;
-    switch (TableRules::checkDeal(_bet, minBet(), maxBet())) {
+    const TableRules::DealRefusal refusal = TableRules::checkDeal(_bet, minBet(), maxBet());
+    // The message stays while the stake would be refused for the same reason.
+    auto holds = [this, refusal] { return TableRules::checkDeal(_bet, minBet(), maxBet()) == refusal; };
+    switch (refusal) {
         case TableRules::DealRefusal::BelowMinimum:
-            showChuaDatTien(formatText("Min bet is $ %s", convertToMoney(_casino->min_bet).c_str()));
+            showBetMessage(formatText("Min bet is $ %s", convertToMoney(_casino->min_bet).c_str()), holds);
             return;
         case TableRules::DealRefusal::AboveMaximum:
-            showChuaDatTien(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()));
+            showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
         case TableRules::DealRefusal::None:
             break;
+    }
+    if (!CardManager::share()->canDeal()) {
+        // A damaged card catalogue deals nothing: the round never starts, so the stake goes back.
+        returnStake();
+        showChuaDatTien("Cannot deal: stake returned");
+        return;
     }
     hideChuaDatTien();
     hideWoodenPart();
@@ -205,8 +227,23 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     if (engine::Node* menu = namedChild(_rootNode, "menuBtn")) menu->setVisible(false);
 }
 
+void WorldGame::returnStake() {
+    setBalanceAndStake(balance() + _bet, 0);
+    for (auto& entry : _betStacks) entry.second.second->removeFromParent();
+    _betStacks.clear();
+    _bet = 0;
+    setUIChipsText();
+}
+
 void WorldGame::setUIChipsText() {
     _betText->setString(_bet != 0 ? "BET : $" + convertToMoney(_bet) : "");
     _chipsText->setString("$ " + convertToMoney(balance()));
     _tableBalance.show(balance());
+    // Chips bought, a chip taken back, a new round's stake: a message they answered goes.
+    if (_betMessageHolds && !_betMessageHolds()) hideChuaDatTien();
+}
+
+void WorldGame::showBetMessage(const std::string& text, const std::function<bool()>& holds) {
+    showChuaDatTien(text);
+    _betMessageHolds = holds;
 }

@@ -182,6 +182,7 @@ void WorldGame::update(float dt) {
     }
 
     for (CardGroup* group : _myGroups) group->showCards();
+    showHandPlaces();
 }
 
 bool WorldGame::matchAutoEndGame() {

@@ -5,6 +5,7 @@
 #include "engine/base/Create.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/StaticLayer.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kPanelZOrder = 100;
+constexpr int kBackgroundZOrder = -1;
 constexpr int kShoeTopZOrder = 200;
 // The cover of the way back to the lobby lies over everything of the table.
 constexpr int kCoverZOrder = 1000;
@@ -53,10 +55,11 @@ bool WorldGame::init() {
     _chuaDuDiemNode = nullptr;
     _chuaDatTienNode = nullptr;
 
-    _rootNode = Factory::share()->getNodeCSB("world_game.csb");
+    _rootNode = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!_rootNode) return false;
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
+    composeBackground();
 
     engine::Node* wooden = woodenPart();
     wooden->setLocalZOrder(kPanelZOrder);
@@ -64,6 +67,8 @@ bool WorldGame::init() {
     _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
 
     _tableBalance.attach(_rootNode);
+    // The felt's print lies under the hands and the stake.
+    if (engine::Node* print = Factory::share()->getNodeCSB("cos/table_felt.csb")) _rootNode->addChild(print);
 
     _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
@@ -102,6 +107,19 @@ void WorldGame::newGame(CasinoData* casino) {
     showWoodenPart();
 }
 
+void WorldGame::composeBackground() {
+    _background = engine::StaticLayer::create();
+    _background->setName("background");
+    _rootNode->addChild(_background, kBackgroundZOrder);
+    // In their order: the colour and the cloth first, the light over them.
+    for (const char* name : {"Panel_1", "table_light"}) {
+        engine::RefPtr<engine::Node> part(namedChild(_rootNode, name));
+        if (!part) continue;
+        part->removeFromParentAndCleanup(false);
+        _background->addChild(part.get(), part->getLocalZOrder());
+    }
+}
+
 void WorldGame::buildUI() {
     using engine::ui::ImageView;
     using Res = engine::ui::Widget::TextureResType;
@@ -113,7 +131,8 @@ void WorldGame::buildUI() {
     _shoeNode->loadTexture(_casino->card_icon, Res::PLIST);
 
     // The cloth's pattern tiles over the whole table.
-    auto* pattern = namedChild<engine::Sprite>(namedChild(_rootNode, "Panel_1"), "pattern_grain_1");
+    auto* pattern = namedChild<engine::Sprite>(namedChild(_background, "Panel_1"), "pattern_grain_1");
+    dressFelt(pattern);
     if (pattern && pattern->getTexture()) {
         pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});
         engine::Texture2D::TexParams params;
@@ -191,6 +210,7 @@ void WorldGame::showChuaDatTien(const std::string& text) {
 }
 
 void WorldGame::hideChuaDatTien() {
+    _betMessageHolds = nullptr;
     if (_chuaDatTienNode) _chuaDatTienNode->setVisible(false);
 }
 

@@ -16,6 +16,7 @@
 #include "profile/UserData.h"
 #include "shop/LayerCoin.h"
 #include "support/Factory.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
@@ -222,6 +223,7 @@ void WorldGame::resetGame() {
     hideUIEndGame();
     CardManager::share()->reset();
     releaseGroups();
+    showHandPlaces();
 
     resetDelayTimeResetGame();
     _isUsingX10 = _isPlaying = _isHostTurn = _isStarted = _isFinished = _isEarlyEndChecked = false;
@@ -266,6 +268,8 @@ void WorldGame::cb_winx10(engine::Ref*, TouchType) {
             // Kept until a dealt round uses it, at this table or the next.
             UserData::share()->setTableBonus(true);
             UserData::share()->save();
+        } else {
+            Notice::show(this, Notice::WATCH_TO_THE_END, Notice::Place::MIDDLE);
         }
         namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10")->setVisible(!rewarded);
         namedChild(_rootNode, "usingx10")->setVisible(rewarded);

@@ -9,13 +9,19 @@
 namespace engine {
 
 SceneFile::SceneFile(const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return;
-    if (!json::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), _document) || !_document.IsObject()) {
+    if (bytes.empty()) {
+        _problem = "it holds no bytes";
+        return;
+    }
+    std::string why;
+    if (!json::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), _document, &why)) {
+        _problem = "it does not parse: " + why;
         return;
     }
     JsonFields f(_document);
     int version = 0;
-    _valid = f.get("version", version) && version == FORMAT_VERSION;
+    _valid = _document.IsObject() && f.get("version", version) && version == FORMAT_VERSION;
+    if (!_valid) _problem = "it is no scene file of format version " + std::to_string(FORMAT_VERSION);
 }
 
 Node* SceneFile::createNode() const {

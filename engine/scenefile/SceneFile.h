@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -22,6 +23,9 @@ public:
 
     // Whether the bytes are JSON of this format's version; nothing can be built otherwise.
     bool isValid() const { return _valid; }
+    // Why the bytes are not valid (no bytes, not JSON: what and where, another version); empty
+    // when they are.
+    const std::string& getProblem() const { return _problem; }
     // The root of a new node tree, autoreleased; null when the tree is malformed.
     Node* createNode() const;
     // A new timeline, autoreleased and not started on any tree; null when the timeline is
@@ -31,6 +35,7 @@ public:
 private:
     rapidjson::Document _document;
     bool _valid = false;
+    std::string _problem;
 };
 
 }  // namespace engine

@@ -106,12 +106,15 @@ bool parse(const std::string& text, rapidjson::Document& document, std::string* 
     return parse(text.data(), text.size(), document, why);
 }
 
-bool parseObject(const std::string& text, rapidjson::Document& document) {
-    return parse(text, document) && document.IsObject();
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string* why) {
+    if (!parse(text, document, why)) return false;
+    if (document.IsObject()) return true;
+    if (why) *why = "the document is no JSON object";
+    return false;
 }
 
-bool readObjectFile(const std::string& path, rapidjson::Document& document) {
-    return parseObject(FileUtils::getInstance()->getStringFromFile(path), document);
+bool readObjectFile(const std::string& path, rapidjson::Document& document, std::string* why) {
+    return parseObject(FileUtils::getInstance()->getStringFromFile(path), document, why);
 }
 
 }  // namespace engine::json

@@ -18,8 +18,8 @@ constexpr unsigned kMaxDepth = 128;
 bool parse(const char* text, size_t size, rapidjson::Document& document, std::string* why = nullptr);
 bool parse(const std::string& text, rapidjson::Document& document, std::string* why = nullptr);
 // The same, and the value must be an object.
-bool parseObject(const std::string& text, rapidjson::Document& document);
+bool parseObject(const std::string& text, rapidjson::Document& document, std::string* why = nullptr);
 // parseObject of a file found through FileUtils; a missing file is no object.
-bool readObjectFile(const std::string& path, rapidjson::Document& document);
+bool readObjectFile(const std::string& path, rapidjson::Document& document, std::string* why = nullptr);
 
 }  // namespace engine::json

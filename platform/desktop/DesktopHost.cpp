@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -97,7 +99,7 @@ bool DesktopHost::loadScenario() {
     return parsed.errors.empty();
 }
 
-bool DesktopHost::launch(engine::SdlRenderer& renderer) {
+int DesktopHost::launch(engine::SdlRenderer& renderer) {
     auto* director = engine::Director::getInstance();
     director->setRenderer(&renderer);
     // A scenario's time is counted in whole frames, in a window as much as headless.
@@ -115,11 +117,12 @@ bool DesktopHost::launch(engine::SdlRenderer& renderer) {
     engine::plugin::PurchaseService::install(_store.get());
     _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "blackjack: the game did not start\n");
-        return false;
+        const std::string& problem = _application->getLaunchProblem();
+        std::fprintf(stderr, "blackjack: %s\n", problem.empty() ? "the game did not start" : problem.c_str());
+        return problem.empty() ? 1 : 2;
     }
     DesktopKeys::install();
-    return !_commandLine.table || openTable(*_commandLine.table);
+    return !_commandLine.table || openTable(*_commandLine.table) ? 0 : 1;
 }
 
 bool DesktopHost::openTable(int index) {
@@ -131,13 +134,12 @@ bool DesktopHost::openTable(int index) {
     }
     // The lobby's own way in, without its cover.
     LayerGamePlay* game = LayerGamePlay::create();
-    if (!game) return false;
-    game->newGame(casinos[index]);
+    if (!game || !game->newGame(casinos[index])) return false;
     game->replaceScene();
     return true;
 }
 
-int DesktopHost::run() {
+std::optional<int> DesktopHost::prepare() {
     std::string problem;
     if (!_commandLine.resourcePath.empty()) problem = checkResourceFolder(_commandLine.resourcePath);
     if (problem.empty() && !_commandLine.writablePath.empty()) problem = prepareWritableFolder(_commandLine.writablePath);
@@ -146,6 +148,22 @@ int DesktopHost::run() {
         return 2;
     }
     if (!loadScenario()) return 1;
+    if (!_commandLine.frameTimesPath.empty() && !_frameTimes.open(_commandLine.frameTimesPath)) {
+        std::fprintf(stderr, "blackjack: cannot write the frame times to %s: %s\n", _commandLine.frameTimesPath.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void DesktopHost::configure() {
+    configureEngine();
+    _application = std::make_unique<AppDelegate>();
+    _application->initGLContextAttrs();
+}
+
+int DesktopHost::run() {
+    if (std::optional<int> status = prepare()) return *status;
     // A game that never started is a failure to whoever started it, a script above all.
     if (!_commandLine.headless && !hasDisplay()) {
         std::fprintf(stderr, "No display found. To run without a window:\n"
@@ -154,9 +172,7 @@ int DesktopHost::run() {
         return 1;
     }
     StopSignals::install();
-    configureEngine();
-    _application = std::make_unique<AppDelegate>();
-    _application->initGLContextAttrs();
+    configure();
     const int status = _commandLine.headless ? runHeadless() : runWindow();
     SDL_Quit();
     return status;
@@ -186,12 +202,16 @@ int DesktopHost::runHeadless() {
     // Nobody sees a headless frame unless it is captured, so only captured frames are drawn.
     // Whether unchanged frames are skipped is left to whoever runs the host (off by default).
     engine::Director::getInstance()->setDrawsEveryFrame(_commandLine.drawEveryFrame);
-    if (!launch(*renderer)) {
+    if (const int status = launch(*renderer)) {
         finish();
-        return 1;
+        return status;
     }
-    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
-        if (!frame(0.f)) break;
+    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
+        _frameTimes.frameStarts();
+        const bool goesOn = frame(0.f);
+        _frameTimes.frameEnds();
+        if (!goesOn) break;
+    }
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();
 }
@@ -215,9 +235,9 @@ int DesktopHost::runWindow() {
     input.setPixelSizeQuery([&window](const engine::Size&) { return window->getOutputSize(); });
     const engine::Size points = window->getWindowSize();
     input.setWindowSize(static_cast<int>(points.width), static_cast<int>(points.height));
-    if (!launch(*window)) {
+    if (const int status = launch(*window)) {
         finish();
-        return 1;
+        return status;
     }
 
     auto* director = engine::Director::getInstance();
@@ -235,9 +255,11 @@ int DesktopHost::runWindow() {
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const Uint64 start = SDL_GetPerformanceCounter();
+        _frameTimes.frameStarts();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
         if (director->wasFrameDrawn()) window->present();
+        _frameTimes.frameEnds();
         // Vsync paces most displays; this keeps to the frame interval where it does not, asleep
         // until an event arrives (handled at once) or the next frame is due.
         for (double left = director->getAnimationInterval() - secondsSince(start); left > 0.0;

@@ -4,6 +4,7 @@
 #include "E2eRun.h"
 #include "ads/ZuAdsManager.h"
 #include "shop/PurchaseCredit.h"
+#include "support/SaveKeys.h"
 
 // Buying chips in the real game with the sandbox store: from the lobby's store, from the table's,
 // and from the out-of-chips offer; and a purchase that outlives the game process.
@@ -11,7 +12,7 @@ namespace {
 
 using e2e::E2eRun;
 
-constexpr const char* kChipsKey = "dddddddd";
+constexpr const char* kChipsKey = save_keys::CHIPS;
 // With chips, this seed's lobby draws no welcome pack.
 constexpr uint32_t kNoOfferSeed = 4;
 
@@ -49,12 +50,17 @@ TEST(ShopTest, InAWindowThePlayerAnswersTheStoresSheet) {
     EXPECT_EQ(run.saved(kChipsKey), "6000");
 }
 
-TEST(ShopTest, ACancelledOrFailedPurchaseLeavesEverythingAsItWas) {
-    for (const char* answer : {"store=cancel", "store=fail"}) {
+TEST(ShopTest, ACancelledOrFailedPurchaseSaysSoAndLeavesEverythingAsItWas) {
+    const struct {
+        const char* answer;
+        const char* notice;
+    } cases[] = {{"store=cancel", "Purchase cancelled"}, {"store=fail", "Purchase failed"}};
+    for (const auto& [answer, notice] : cases) {
         E2eRun run;
         run.seed(kNoOfferSeed).sandbox(answer);
         run.startWithChips(1000);
-        auto outcome = run.launch(std::string(kBuyInLobby) + "expect-text chip_text $ 1,000\nquit\n");
+        auto outcome = run.launch(std::string(kBuyInLobby) + "expect-text notice_toast/text \"" + notice +
+                                  "\"\nexpect-text chip_text $ 1,000\nquit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << answer << "\n" << outcome.err;
         EXPECT_EQ(run.saved(kChipsKey), "1000") << answer;
         EXPECT_EQ(run.saved(PurchaseCredit::CREDITED_KEY), "") << answer;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/PropertyList.h"
@@ -175,9 +175,9 @@ TEST_P(PackagedContentTest, CasinosHaveTheirPicturesChipsAndConsistentLimits) {
         SCOPED_TRACE(c->name);
         EXPECT_TRUE(ids.insert(c->name).second);
         EXPECT_FALSE(c->title.empty());
-        for (const std::string* picture : {&c->badge_icon, &c->card_icon, &c->sabot_bot, &c->sabot_top})
+        for (const std::string* picture : {&c->badge_icon, &c->card_icon, &c->sabot_bot, &c->sabot_top, &c->bet_circle})
             EXPECT_TRUE(pictureResolves(*picture)) << *picture;
-        EXPECT_TRUE(fileExists(c->bg)) << c->bg;
+        for (const std::string* file : {&c->bg, &c->felt, &c->felt_trim}) EXPECT_TRUE(fileExists(*file)) << *file;
         int minStack = strTo<int>(c->min_stack), minBet = strTo<int>(c->min_bet), maxBet = strTo<int>(c->max_bet);
         EXPECT_GT(minBet, 0);
         EXPECT_LE(minBet, maxBet);

@@ -156,7 +156,10 @@ TEST_F(PublisherServerTest, ServesTheConfigurationThePicturesAndTheConnectivityC
     ASSERT_TRUE(document.IsObject());
     ASSERT_TRUE(document["appMore"].IsArray());
     EXPECT_EQ(document["appMore"].Size(), 2u);
-    EXPECT_TRUE(document["customjson"].IsObject());
+    ASSERT_TRUE(document["customjson"].IsObject());
+    // Development plays an interstitial after every third round.
+    ASSERT_TRUE(document["customjson"].HasMember("intersEveryRounds"));
+    EXPECT_EQ(document["customjson"]["intersEveryRounds"].GetInt(), 3);
     EXPECT_EQ(get("/appData").first, 400);
 
     for (const auto& app : document["appMore"].GetArray()) {

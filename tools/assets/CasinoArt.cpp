@@ -10,6 +10,7 @@
 #include "Draw.h"
 #include "Landmarks.h"
 #include "Text.h"
+#include "Texture.h"
 #include "Widgets.h"
 
 namespace assets {
@@ -186,44 +187,120 @@ Picture shoeBottom(const CasinoStyle& c) {
     return p;
 }
 
-// The shoe's top: a lid in the casino's colour over the cards, with the finger notch at its front
-// edge where the dealer's thumb pushes the next card out.
+// A closed trapezoid about the shoe's middle: its top edge `topHalf` either side at `top`, its
+// bottom edge `bottomHalf` either side at `bottom`.
+void trapezoid(cairo_t* cr, double top, double topHalf, double bottom, double bottomHalf) {
+    constexpr double middle = 105;
+    cairo_move_to(cr, middle - topHalf, top);
+    cairo_line_to(cr, middle + topHalf, top);
+    cairo_line_to(cr, middle + bottomHalf, bottom);
+    cairo_line_to(cr, middle - bottomHalf, bottom);
+    cairo_close_path(cr);
+}
+
+// The shoe's top, seen from the player's side: the back of the shoe as a top face narrowing away,
+// with a clear window over the stacked cards (their edges show as fine lines), and the sloped
+// front face with the finger notch where the dealer's thumb pushes the next card out.
 Picture shoeTop(const CasinoStyle& c) {
     Picture p(210, 140);
     cairo_t* cr = p.cr();
-    auto lid = [](cairo_t* k) {
+    auto outline = [](cairo_t* k) {
         cairo_new_path(k);
-        roundedRect(k, 6, 4, 198, 124, 18);
+        trapezoid(k, 6, 69, 128, 99);
         cairo_new_sub_path(k);
-        cairo_arc_negative(k, 105, 128, 26, 0, M_PI);
+        cairo_arc_negative(k, 105, 128, 28, 0, M_PI);
         cairo_close_path(k);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    softShadow(cr, [&](cairo_t* k) { cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD); lid(k); }, 0, 4, 8,
+    softShadow(cr, [&](cairo_t* k) { cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD); outline(k); }, 0, 4, 8,
                Rgb::hex(0x000000, 0.6));
-    lid(cr);
-    verticalGradient3(cr, 4, 128, c.main.lighter(0.45), c.main.lighter(0.1), 0.4, c.main.darker(0.35));
+    // The top face.
+    outline(cr);
+    verticalGradient3(cr, 6, 128, c.main.lighter(0.25), c.main, 0.6, c.main.darker(0.3));
     cairo_fill(cr);
-    // A gloss across the upper part and the trims.
+    // The window over the cards: a dark recess with the edges of the deck inside.
+    cairo_new_path(cr);
+    trapezoid(cr, 16, 51, 82, 69);
+    verticalGradient(cr, 16, 82, Rgb::hex(0x0a0a0c, 0.9), c.main.darker(0.7));
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double y = 24 + i * 6.6, inset = 52 - (y - 16) * 18 / 66;
+        cairo_rectangle(cr, inset + 4, y, 210 - 2 * (inset + 4), 1.5);
+        setColor(cr, Rgb::hex(0xf4f1ea, 0.35 + i * 0.05));
+        cairo_fill(cr);
+    }
+    // The sloped front face, darker, between the brass edge and the notch.
     cairo_save(cr);
-    lid(cr);
+    outline(cr);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 4, 210, 36);
-    verticalGradient(cr, 4, 40, Rgb::hex(0xffffff, 0.35), Rgb::hex(0xffffff, 0));
+    cairo_rectangle(cr, 0, 92, 210, 40);
+    verticalGradient(cr, 92, 128, c.main.darker(0.35), c.main.darker(0.6));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 90, 210, 3);
+    verticalGradient(cr, 90, 93, goldLight(), goldDark());
     cairo_fill(cr);
     cairo_restore(cr);
-    lid(cr);
-    setColor(cr, c.accent);
-    cairo_set_line_width(cr, 2.5);
+    outline(cr);
+    setColor(cr, c.accent.withAlpha(0.9));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 24, 18, 162, 2);
-    setColor(cr, goldLight().withAlpha(0.6));
-    cairo_fill(cr);
-    // The casino's monogram on the lid, as an engraved plate.
-    TextStyle text = goldLettering(30);
+    // The casino's monogram on the front face, on either side of the notch.
+    TextStyle text = goldLettering(18);
     text.outlineColor = c.main.darker(0.7);
-    drawText(cr, c.monogram, 105, 62, text);
+    drawText(cr, c.monogram, 46, 111, text);
+    drawText(cr, c.monogram, 164, 111, text);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    return p;
+}
+
+// The casino's trim printed on its felt (1280 x 720, transparent elsewhere): a double arc in its
+// accent colour between the dealer's place and the player's, bowing down towards the player as on
+// a real table, with the casino's monogram at each end.
+Picture feltTrim(const CasinoStyle& c) {
+    Picture p(kWidth, kHeight);
+    cairo_t* cr = p.cr();
+    // In picture space (y down): the arc's lowest point lies 228 below the top, just above the stake.
+    const double cx = kWidth / 2.0, apex = 228, radius = 1000;
+    for (auto [r, width, alpha] : {std::tuple<double, double, double>{radius, 3.0, 0.55}, {radius + 9, 1.4, 0.4}}) {
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, cx, apex - radius, r, M_PI - 0.62, 0.62);
+        setColor(cr, c.accent.withAlpha(alpha));
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    TextStyle text;
+    text.face = Face::Black;
+    text.size = 26;
+    text.fill = c.accent.withAlpha(0.4);
+    for (double side : {-1.0, 1.0}) {
+        const double angle = M_PI / 2 + side * 0.27;
+        drawText(cr, c.monogram, cx + (radius + 34) * std::cos(angle), apex - radius + (radius + 34) * std::sin(angle), text);
+    }
+    return p;
+}
+
+// Where the stake lands: an oval ring in the casino's accent with a gold inner line.
+Picture betCircle(const CasinoStyle& c) {
+    Picture p(420, 170);
+    cairo_t* cr = p.cr();
+    auto oval = [cr](double w, double h) {
+        cairo_new_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 210, 85);
+        cairo_scale(cr, w / 2, h / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    };
+    oval(400, 150);
+    setColor(cr, Rgb::hex(0x000000, 0.12));
+    cairo_fill_preserve(cr);
+    setColor(cr, c.accent.withAlpha(0.7));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    oval(384, 136);
+    setColor(cr, goldLight().withAlpha(0.35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
     return p;
 }
 }  // namespace
@@ -296,6 +373,9 @@ void addCasinoArt(ArtSet& art) {
         art.addFrame(kSheet, "title_" + c.id + ".png", title(c));
         art.addFrame(kSheet, "sabot_bot_" + c.id + ".png", shoeBottom(c));
         art.addFrame(kSheet, "sabot_top_" + c.id + ".png", shoeTop(c));
+        art.addFile("res/felt_" + c.id + ".png", clothTile(256, c.felt, 11));
+        art.addFile("res/felt_trim_" + c.id + ".png", feltTrim(c));
+        art.addFrame(kSheet, "bet_circle_" + c.id + ".png", betCircle(c));
     }
 }
 

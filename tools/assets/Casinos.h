@@ -17,6 +17,7 @@ struct CasinoStyle {
     Rgb skyTop, skyBottom;  // night sky, zenith to horizon
     Rgb main;               // the casino's colour: card back, shoe, badge ring
     Rgb accent;             // its second colour: trims, lettering, lit windows
+    Rgb felt;               // the cloth of its table
     Landmark landmark;
 };
 

@@ -104,6 +104,31 @@ void addBadgeAndPlates(ArtSet& art) {
     drawPanel(caption.cr(), 0, 0, 460, 100, 20, Rgb::hex(0x1b212c, 0.94), Rgb::hex(0x0b0e14, 0.94), gold().withAlpha(0.85));
     art.addFrame(kSheet, "caption_plate.png", std::move(caption));
 
+    // A split hand waiting off screen: a tab at the screen's edge, square on the edge (left here;
+    // the table mirrors it on the right) and round inside.
+    Picture tab(150, 84);
+    cairo_t* t = tab.cr();
+    softShadow(t, roundedRectPath(-30, 4, 172, 76, 18), 0, 3, 8, Rgb::hex(0x000000, 0.55));
+    roundedRect(t, -30, 4, 172, 76, 18);
+    verticalGradient(t, 4, 80, Rgb::hex(0x232a36, 0.96), Rgb::hex(0x0e1118, 0.96));
+    cairo_fill_preserve(t);
+    setColor(t, gold().withAlpha(0.9));
+    cairo_set_line_width(t, 2);
+    cairo_stroke(t);
+    art.addFrame(kSheet, "hand_tab.png", std::move(tab));
+
+    // Under the hand in play after a split: a gold-rimmed plate behind "HAND 2 / 3".
+    Picture place(200, 44);
+    cairo_t* pl = place.cr();
+    softShadow(pl, roundedRectPath(4, 4, 192, 36, 18), 0, 0, 6, Rgb::hex(0xffc107, 0.7));
+    roundedRect(pl, 4, 4, 192, 36, 18);
+    verticalGradient(pl, 4, 40, Rgb::hex(0x3a2a08, 0.95), Rgb::hex(0x1a1204, 0.95));
+    cairo_fill_preserve(pl);
+    setColor(pl, goldLight());
+    cairo_set_line_width(pl, 2);
+    cairo_stroke(pl);
+    art.addFrame(kSheet, "hand_active.png", std::move(place));
+
     Picture balance(300, 56);
     cairo_t* cr = balance.cr();
     drawPlate(cr, 0, 0, 300, 56, 26, Rgb::hex(0x0d1014, 0.85));

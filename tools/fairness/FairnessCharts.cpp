@@ -1,4 +1,7 @@
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,40 @@ const Colour kBars[] = {{0.16, 0.45, 0.70}, {0.85, 0.45, 0.15}, {0.20, 0.60, 0.3
 
 void setColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
+// The game's own text faces, read from the packaged fonts with FreeType, so the charts look the
+// same on every machine; everything is let go when the charts are drawn.
+class ChartFonts {
+public:
+    explicit ChartFonts(const std::string& folder) {
+        if (FT_Init_FreeType(&_library) != 0) return;
+        _regular = load(folder + "/text.ttf");
+        _bold = load(folder + "/text_bold.ttf");
+    }
+    ~ChartFonts() {
+        for (cairo_font_face_t* face : {_regular, _bold})
+            if (face) cairo_font_face_destroy(face);
+        cairo_debug_reset_static_data();
+        if (_library) FT_Done_FreeType(_library);
+    }
+    bool loaded() const { return _regular && _bold; }
+    cairo_font_face_t* regular() const { return _regular; }
+    cairo_font_face_t* bold() const { return _bold; }
+
+private:
+    cairo_font_face_t* load(const std::string& file) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(_library, file.c_str(), 0, &face) != 0) return nullptr;
+        cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+        // cairo may keep the face in its caches past our last use; it closes the FreeType face last.
+        static cairo_user_data_key_t key;
+        cairo_font_face_set_user_data(cairoFace, &key, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
+        return cairoFace;
+    }
+    FT_Library _library = nullptr;
+    cairo_font_face_t* _regular = nullptr;
+    cairo_font_face_t* _bold = nullptr;
+};
+
 void text(cairo_t* cr, double x, double y, const std::string& words, double size, double alignX = 0.0) {
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
@@ -42,13 +79,13 @@ std::string number(const char* pattern, double value) {
 
 // A white chart with a title, a value axis from `low` to `high` with gridlines every `step`, and
 // the plot drawn by `plot` in chart coordinates; written to `file`.
-bool chart(const std::string& file, const std::string& title, double low, double high, double step, const char* tickFormat,
+bool chart(const ChartFonts& fonts, const std::string& file, const std::string& title, double low, double high, double step, const char* tickFormat,
            const std::function<void(cairo_t*, std::function<double(double)>)>& plot) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, fonts.regular());
     auto y = [low, high](double value) { return kTop + (high - value) / (high - low) * (kHeight - kTop - kBottom); };
     cairo_set_line_width(cr, 1.0);
     for (double tick = std::ceil(low / step - 1e-9) * step; tick <= high + 1e-9; tick += step) {
@@ -60,9 +97,9 @@ bool chart(const std::string& file, const std::string& title, double low, double
         text(cr, kLeft - 8, y(tick) + 4, number(tickFormat, std::fabs(tick) < 1e-9 ? 0.0 : tick), 13, 1.0);
     }
     setColour(cr, kInk);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_face(cr, fonts.bold());
     text(cr, kLeft, 34, title, 18);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, fonts.regular());
     plot(cr, y);
     cairo_destroy(cr);
     const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -81,7 +118,13 @@ double niceStep(double range) {
 
 }  // namespace
 
-bool drawCharts(const Report& report, const Catalogue& catalogue, const std::string& folder, std::string& why) {
+bool drawCharts(const Report& report, const Catalogue& catalogue, const std::string& fontFolder, const std::string& folder,
+                std::string& why) {
+    const ChartFonts fonts(fontFolder);
+    if (!fonts.loaded()) {
+        why = "the chart fonts cannot be read from " + fontFolder;
+        return false;
+    }
     const double plotWidth = kWidth - kLeft - kRight;
 
     // Each strategy's edge with its interval, per round and per unit staked.
@@ -95,7 +138,7 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     double step = niceStep(std::max(high - low, 0.5));
     low = std::floor(low / step) * step - step;
     high = std::ceil(high / step) * step + step;
-    const bool edges = chart(folder + "/house_edge.png", "House edge by strategy, % (95 % interval; below 0 the player wins)", low, high, step,
+    const bool edges = chart(fonts, folder + "/house_edge.png", "House edge by strategy, % (95 % interval; below 0 the player wins)", low, high, step,
                              "%+.1f", [&](cairo_t* cr, std::function<double(double)> y) {
         const double slot = plotWidth / report.results.size();
         for (size_t i = 0; i < report.results.size(); ++i) {
@@ -153,7 +196,7 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     double tallest = 0.0;
     for (const auto& entry : totals) tallest = std::max(tallest, 100.0 * entry.second);
     const double totalStep = niceStep(tallest);
-    const bool dealer = chart(folder + "/dealer_totals.png", "Dealer's final total, % of the rounds that reach its turn (" +
+    const bool dealer = chart(fonts, folder + "/dealer_totals.png", "Dealer's final total, % of the rounds that reach its turn (" +
                                                                  report.results.front().strategy.name + ")",
                               0.0, std::ceil(tallest / totalStep) * totalStep, totalStep, "%.0f",
                               [&](cairo_t* cr, std::function<double(double)> y) {
@@ -178,7 +221,7 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     }
     const double spreadStep = niceStep(2 * 100.0 * spread);
     const double limit = std::ceil(100.0 * spread / spreadStep) * spreadStep;
-    const bool frequencies = chart(folder + "/card_frequencies.png",
+    const bool frequencies = chart(fonts, folder + "/card_frequencies.png",
                                    "Each card's frequency against its fair share, % off, at the four cards of the deal",
                                    -limit, limit, spreadStep, "%+.2f", [&](cairo_t* cr, std::function<double(double)> y) {
         const double slot = plotWidth / cards;

@@ -159,7 +159,7 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     const std::pair<const char*, int64_t RoundTally::*> rows[] = {
         {"split offers", &RoundTally::offers},       {"splits", &RoundTally::splits},
         {"re-splits (after the round's first)", &RoundTally::resplits}, {"rounds with a split", &RoundTally::roundsWithSplit},
-        {"hands", &RoundTally::hands},
+        {"hands", &RoundTally::hands},       {"shoe refills in the middle of a round", &RoundTally::refills},
     };
     for (const auto& [label, field] : rows) {
         out << label;

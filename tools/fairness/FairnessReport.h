@@ -22,7 +22,9 @@ struct Report {
 
 // The report's text in Markdown, with the charts beside it.
 std::string reportMarkdown(const Report& report, const Catalogue& catalogue, const HandStates& states);
-// Draws the three charts into `folder`; false with `why` when one cannot be written.
-bool drawCharts(const Report& report, const Catalogue& catalogue, const std::string& folder, std::string& why);
+// Draws the three charts into `folder` in the fonts of `fontFolder` (the packaged "text.ttf" and
+// "text_bold.ttf"); false with `why` when one cannot be drawn or written.
+bool drawCharts(const Report& report, const Catalogue& catalogue, const std::string& fontFolder, const std::string& folder,
+                std::string& why);
 
 }  // namespace fairness

@@ -17,28 +17,17 @@ Strategy Strategy::hitBelow(const HandStates& states, const std::string& name, i
 }
 
 void RoundTally::add(const RoundTally& o) {
-    rounds += o.rounds;
-    net += o.net;
-    netSquares += o.netSquares;
-    staked += o.staked;
-    stakedSquares += o.stakedSquares;
-    netTimesStaked += o.netTimesStaked;
-    hands += o.hands;
-    offers += o.offers;
-    splits += o.splits;
-    resplits += o.resplits;
-    roundsWithSplit += o.roundsWithSplit;
+    static constexpr int64_t RoundTally::*kCounts[] = {
+        &RoundTally::rounds,     &RoundTally::net,           &RoundTally::netSquares,     &RoundTally::staked,
+        &RoundTally::stakedSquares, &RoundTally::netTimesStaked, &RoundTally::hands,      &RoundTally::offers,
+        &RoundTally::splits,     &RoundTally::resplits,      &RoundTally::roundsWithSplit, &RoundTally::dealerAt16,
+        &RoundTally::dealerDrewAt16, &RoundTally::dealerAt17, &RoundTally::dealerDrewAt17, &RoundTally::dealerTurns,
+        &RoundTally::dealerFiveCards, &RoundTally::earlyDealer, &RoundTally::earlyPlayer, &RoundTally::earlyBoth,
+        &RoundTally::refills,
+    };
+    for (int64_t RoundTally::*count : kCounts) this->*count += o.*count;
     for (size_t i = 0; i < rules.size(); ++i) rules[i] += o.rules[i];
-    dealerAt16 += o.dealerAt16;
-    dealerDrewAt16 += o.dealerDrewAt16;
-    dealerAt17 += o.dealerAt17;
-    dealerDrewAt17 += o.dealerDrewAt17;
-    dealerTurns += o.dealerTurns;
-    dealerFiveCards += o.dealerFiveCards;
     for (size_t i = 0; i < dealerFinal.size(); ++i) dealerFinal[i] += o.dealerFinal[i];
-    earlyDealer += o.earlyDealer;
-    earlyPlayer += o.earlyPlayer;
-    earlyBoth += o.earlyBoth;
     if (positions.size() < o.positions.size()) positions.resize(o.positions.size());
     for (size_t i = 0; i < o.positions.size(); ++i) positions[i] += o.positions[i];
 }
@@ -57,6 +46,7 @@ uint8_t RoundDriver::draw(std::mt19937& random, RoundTally& tally) {
         for (const Hand& hand : _hands) onTable.insert(onTable.end(), hand.cards.begin(), hand.cards.begin() + hand.count);
         onTable.insert(onTable.end(), _dealer.cards.begin(), _dealer.cards.begin() + _dealer.count);
         _shoe.refillAround(onTable);
+        ++tally.refills;
     }
     const uint8_t card = _shoe.take(_shoe.pickPlace(random));
     if (_drawsThisRound < RoundTally::kDealPositions) {

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         std::cerr << "fairness: cannot write " << flags.out << "/report.md\n";
         return 1;
     }
-    if (!fairness::drawCharts(report, catalogue, flags.out, why)) {
+    if (!fairness::drawCharts(report, catalogue, std::string(BLACKJACK_RESOURCES) + "/fonts", flags.out, why)) {
         std::cerr << "fairness: " << why << "\n";
         return 1;
     }

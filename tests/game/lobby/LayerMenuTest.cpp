@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
@@ -17,8 +17,11 @@
 #include "shop/AskWelcomePack.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
+#include "support/Factory.h"
+#include "support/LogCapture.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
+#include "table/WorldGame.h"
 
 namespace {
 
@@ -179,6 +182,24 @@ TEST_F(LayerMenuTest, PlayPressedThriceOnItsWayToTheTableBuildsOneTableAndSendsO
     stepSeconds(1);
     EXPECT_NE(onScreen(LayerGamePlay::LAYER_NAME), nullptr);
     EXPECT_EQ(bridge.named("logEvent").size(), 1u);
+}
+
+// A table whose scene file does not load is never a black screen: the player is back in the lobby
+// and the log names the file and the reason, once.
+TEST_F(LayerMenuTest, ATableThatCannotBeBuiltGoesBackToTheLobbyAndIsLogged) {
+    LayerMenu* menu = lobby("three_casinos.xml");
+    Factory::share()->getDataCSB(WorldGame::SCENE_FILE);
+    Factory::_dataCSB[WorldGame::SCENE_FILE] = {'{', '"', 'v'};
+    testing_support::LogCapture log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        menu->cb_play(nullptr, TouchType::ENDED, CasinoManager::share()->getDataAtIndex(0));
+        stepSeconds(1.5);
+        EXPECT_EQ(onScreen(LayerGamePlay::LAYER_NAME), nullptr);
+        menu = onScreen<LayerMenu>(LayerMenu::LAYER_NAME);
+        ASSERT_NE(menu, nullptr) << "back in the lobby";
+        EXPECT_TRUE(menu->isVisible());
+    }
+    EXPECT_EQ(log.matching("the scene file world_game.csb cannot be used: it does not parse").size(), 1u) << log.text();
 }
 
 TEST_F(LayerMenuTest, ABalanceOfTheMinimumStackEntersTheTableAndOneChipLessDoesNot) {

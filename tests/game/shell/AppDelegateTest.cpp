@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/Singletons.h"
 #include "engine/core/View.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/ZipUtils.h"
 #include "game/shell/ShellFixture.h"
 #include "shell/AppDelegate.h"
 #include "shell/LayerWelcome.h"
+#include "support/Factory.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -79,14 +81,64 @@ TEST_F(AppDelegateTest, TheScreensShapeChoosesTheResourceFolder) {
     }
 }
 
-TEST_F(AppDelegateTest, ASpriteSheetListWithoutPlishPreloadsNothingAndTheLaunchGoesOn) {
+// A packaged catalogue or scene file that is missing or does not load stops the launch, naming the
+// file and the reason, before the profile is read or a screen is shown.
+TEST_F(AppDelegateTest, ADamagedPackagedFileStopsTheLaunchNamingTheFileAndTheReason) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        const char* text;  // nullptr: the file is removed
+        const char* problem;
+        bool tablet = false;  // launched on a 4:3 screen, which uses the "cos_ipad" folder
+    };
+    const Case cases[] = {
+        {"data/card_data.xml", "<cards><c image=", "data/card_data.xml: it does not parse (XML_ERROR_PARSING_ATTRIBUTE at line 1)"},
+        {"data/card_data.xml", "<cards/>", "data/card_data.xml: it holds 0 cards, fewer than a round deals"},
+        {"data/card_data.xml", "<cards><c image=\"a.png\" v=\"x\"/></cards>", "data/card_data.xml: it holds card 1 without a face or a point value from 1 to 11"},
+        {"data/card_data.xml", nullptr, "data/card_data.xml: it is missing"},
+        {"data/menu_data.xml", "<casinos/>", "data/menu_data.xml: it holds no casino"},
+        {"data/store_data.xml", "", "data/store_data.xml: it does not parse (XML_ERROR_EMPTY_DOCUMENT at line 0)"},
+        {"data/sound.json", "{\"deal\":", "data/sound.json: it does not load: Invalid value. (at byte 8)"},
+        {"data/loading.json", "[]", "data/loading.json: it does not load: the document is no JSON object"},
+        {"cos/win.csb", "{\"version\":1,\"root\":", "cos/win.csb: it does not parse: Invalid value. (at byte 20)"},
+        {"cos/lost.csb", "{\"version\":2,\"root\":{}}", "cos/lost.csb: it is no scene file of format version 1"},
+        {"cos/layer_store.csb", nullptr, "cos/layer_store.csb: it is missing"},
+        {"cos_ipad/layer_menu.csb", "{}", "cos_ipad/layer_menu.csb: it is no scene file of format version 1", true},
+    };
     const std::string root = writablePath() + "resources/";
-    std::filesystem::create_directories(root + "data");
-    std::ofstream(root + "data/loading.json") << R"({"sheets": ["sheets/cards.plist"]})";
-    useResources({}, root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.text ? std::string(" = ") + c.text : " removed"));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        for (const char* folder : {"data", "cos", "cos_ipad"})
+            fs::copy(std::string(BLACKJACK_RESOURCES) + "/" + folder, root + folder, fs::copy_options::recursive);
+        if (c.text) std::ofstream(root + c.file, std::ios::binary | std::ios::trunc) << c.text;
+        else fs::remove(root + c.file);
+        engine::Singletons::resetAll();
+        engine::Director::getInstance()->reset();
+        showOn(c.tablet ? 1024 : 1280, c.tablet ? 768 : 720);
+        useResources({}, root);
+        testing_support::LogCapture log;
+
+        AppDelegate launching;
+        EXPECT_FALSE(launching.applicationDidFinishLaunching());
+        EXPECT_EQ(launching.getLaunchProblem(), c.problem);
+        EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+        EXPECT_EQ(log.matching(std::string("the game cannot start: ") + c.problem).size(), 1u) << log.text();
+    }
+}
+
+// The launch's check keeps each scene file's bytes under the name its screen asks for, so the
+// screens build from exactly what was checked, whatever happens to the files afterwards.
+TEST_F(AppDelegateTest, TheScreensBuildFromTheSceneFileBytesTheLaunchChecked) {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
-    EXPECT_NE(dynamic_cast<LayerWelcome*>(welcomeLayer()), nullptr);
-    EXPECT_TRUE(CasinoManager::share()->getData().empty());
+    for (const char* name : {"layer_menu.csb", "world_game.csb", "cos/win.csb", "cos/layer_store.csb", "cos/bet_node.csb"}) {
+        SCOPED_TRACE(name);
+        auto kept = Factory::_dataCSB.find(name);
+        ASSERT_NE(kept, Factory::_dataCSB.end());
+        EXPECT_FALSE(kept->second.empty());
+    }
+    for (const auto& entry : Factory::_dataCSB) EXPECT_NE(entry.first[0], '/') << entry.first;
 }
 
 TEST_F(AppDelegateTest, TheTextureKeyFromTheSettingsReachesTheLoaderInFourPartsAndIsNeverLogged) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/Notice.h"
+
 #include "ads/ZuAdsManager.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
@@ -90,7 +92,7 @@ TEST_F(LayerCoinTest, BuyingCreditsThePackRefreshesInOrderAndKeepsTheStoreOpen) 
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"click", "buy_success"}));
 }
 
-TEST_F(LayerCoinTest, AFailedOrCancelledPurchaseOnlyHidesTheIndicator) {
+TEST_F(LayerCoinTest, AFailedOrCancelledPurchaseHidesTheIndicatorAndSaysSoForAboutTwoSeconds) {
     setChips(1000);
     openStore();
     for (int i = 0; i < 2; ++i) {
@@ -100,6 +102,11 @@ TEST_F(LayerCoinTest, AFailedOrCancelledPurchaseOnlyHidesTheIndicator) {
         if (i == 0) store.listener->onFailure(product, "declined");
         else store.listener->onCanceled(product);
         EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
+        EXPECT_EQ(textOf({LayerCoin::NAME, Notice::NAME, "text"}), i == 0 ? "Purchase failed" : "Purchase cancelled");
+        stepSeconds(1.9);
+        EXPECT_NE(find({Notice::NAME}), nullptr);
+        stepSeconds(0.2);
+        EXPECT_EQ(find({Notice::NAME}), nullptr);
     }
     EXPECT_EQ(chips(), 1000);
     EXPECT_TRUE(refreshes.empty());
@@ -136,6 +143,7 @@ TEST_F(LayerCoinTest, TheWatchItemCreditsACompletedVideoAndShowsTheToastWhenNone
     tap({"item_watch", "button"});
     finishVideo(false);
     EXPECT_EQ(chips(), 1000);
+    EXPECT_EQ(textOf({Notice::NAME, "text"}), "Watch to the end for the bonus");
     tap({"item_watch", "button"});
     finishVideo(true);
     EXPECT_EQ(chips(), 26000);

@@ -10,11 +10,13 @@
 #include "lobby/CasinoData.h"
 #include "shop/AskBuyCoin.h"
 #include "shop/AskWelcomePack.h"
+#include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
+#include "support/Notice.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     AskBuyCoin* offer = AskBuyCoin::create();
     offer->addToCurrentScene();
     EXPECT_EQ(offer->getLocalZOrder(), AskBuyCoin::Z_ORDER);
-    EXPECT_TRUE(PluginAgent::getInstance()->haveClassName(offer));
+    EXPECT_TRUE(ZuCallbackGuard::isAlive(offer));
     tap({"buy_btn"});
     ASSERT_EQ(store.purchases, std::vector<std::string>{"pack_1"});
     EXPECT_EQ(waitingNodes(), 1);
@@ -49,6 +51,7 @@ TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
     stepFrames(1);
     ASSERT_NE(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
+    EXPECT_EQ(textOf({AskBuyCoin::NAME, Notice::NAME, "text"}), "Purchase failed");
     tap({"back_btn"});
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
@@ -56,13 +59,16 @@ TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
 
 TEST_F(OfferTest, AnOfferThatLeftTheSceneGetsNoResultButThePurchaseIsCredited) {
     setChips(0);
-    AskBuyCoin* offer = AskBuyCoin::create();
+    // Kept in memory after it leaves: leaving the scene, not its destruction, ends its turn.
+    const engine::RefPtr<AskBuyCoin> offer = AskBuyCoin::create();
     offer->addToCurrentScene();
     tap({"buy_btn"});
     offer->removeFromParentAndCleanup(true);
     stepFrames(1);
+    EXPECT_FALSE(ZuCallbackGuard::isAlive(offer.get()));
     store.succeed("pack_1", "t-1");
     EXPECT_EQ(chips(), AskBuyCoin::CHIPS);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"sound_show_bonus"}) << "no success sound from the offer";
 }
 
 TEST_F(OfferTest, TheWelcomePackWithoutAVideoShowsOneCentredButtonGivingFreeChips) {
@@ -81,6 +87,24 @@ TEST_F(OfferTest, TheWelcomePackWithoutAVideoShowsOneCentredButtonGivingFreeChip
     EXPECT_EQ(running(AskWelcomePack::NAME), nullptr);
 }
 
+TEST_F(OfferTest, TheWelcomePackWelcomesANewPlayerAndWelcomesBackOneWhoHasPlayed) {
+    auto titleShown = [this] {
+        AskWelcomePack::create()->addToCurrentScene();
+        stepFrames(1);
+        auto* title = dynamic_cast<engine::ui::Text*>(find({AskWelcomePack::NAME, "title"}));
+        const std::string text = title ? title->getString() : "<no title>";
+        running(AskWelcomePack::NAME)->removeFromParent();
+        return text;
+    };
+    UserData::share()->clear();
+    UserData::share()->Load();
+    EXPECT_EQ(titleShown(), "WELCOME") << "a save without a balance is the first start";
+    setChips(0);
+    EXPECT_EQ(titleShown(), "WELCOME") << "for the whole of the first start";
+    UserData::share()->Load();
+    EXPECT_EQ(titleShown(), "WELCOME BACK");
+}
+
 TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {
     setChips(0);
     setVideoReady(true);
@@ -92,6 +116,7 @@ TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {
     finishVideo(false);
     EXPECT_EQ(chips(), 0);
     ASSERT_NE(running(AskWelcomePack::NAME), nullptr);
+    EXPECT_EQ(textOf({AskWelcomePack::NAME, Notice::NAME, "text"}), "Watch to the end for the bonus");
     // The video stopped being ready: the button only asks for a new one.
     setVideoReady(false);
     bridge.clear();

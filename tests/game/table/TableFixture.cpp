@@ -12,7 +12,9 @@
 #include "profile/UserData.h"
 #include "support/Factory.h"
 #include "support/Kit.h"
+#include "support/SaveKeys.h"
 #include "support/Sound.h"
+#include "lobby/CasinoManager.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
@@ -76,14 +78,8 @@ void TableFixture::TearDown() {
     SaveXml::destroyInstance();
 }
 
-WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tablet) {
-    engine::FileUtils::getInstance()->setSearchPaths({tablet ? "cos_ipad" : "cos"});
-    // The packaged sheets, once the build has made them, so that pictures take their sizes.
-    Kit::loadResource("data/loading.json");
-    UserData::share()->setchip(balance);
-
-    // The scene first: making it runs a frame, which drains the autorelease pool.
-    engine::Scene* scene = runEmptyScene();
+WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tablet) {
+    engine::Scene* scene = prepareTable(balance, tablet);
     casino = new CasinoData();
     casino->name = "test_city";
     casino->min_bet = std::to_string(spec.minBet);
@@ -95,7 +91,27 @@ WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tab
     casino->autorelease();
     // The scene keeps the record alive as long as the table that points at it.
     scene->setUserObject(casino);
+    return openFor(scene);
+}
 
+WorldGame* TableFixture::openCatalogueTable(int index, int balance, bool tablet) {
+    engine::Scene* scene = prepareTable(balance, tablet);
+    CasinoManager::share()->loadData("data/menu_data.xml");
+    casino = CasinoManager::share()->getDataAtIndex(index);
+    if (!casino) return nullptr;
+    return openFor(scene);
+}
+
+engine::Scene* TableFixture::prepareTable(int balance, bool tablet) {
+    engine::FileUtils::getInstance()->setSearchPaths({tablet ? "cos_ipad" : "cos"});
+    // The packaged sheets, once the build has made them, so that pictures take their sizes.
+    Kit::loadResource("data/loading.json");
+    UserData::share()->setchip(balance);
+    // The scene first: making it runs a frame, which drains the autorelease pool.
+    return runEmptyScene();
+}
+
+WorldGame* TableFixture::openFor(engine::Scene* scene) {
     table = TableProbe::create();
     if (!table) return nullptr;
     scene->addChild(table);
@@ -149,7 +165,7 @@ bool TableFixture::stepUntil(const std::function<bool()>& done, double seconds) 
     return done();
 }
 
-int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey("dddddddd", -1); }
+int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey(save_keys::CHIPS, -1); }
 
 int TableFixture::balance() const { return UserData::share()->getChip(); }
 

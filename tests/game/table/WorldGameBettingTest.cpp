@@ -3,23 +3,34 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "table/CardGroup.h"
 #include "lobby/LayerMenu.h"
+#include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
+#include "game/support/GameTestData.h"
 #include "game/table/TableFixture.h"
+#include "profile/UserData.h"
+#include "table/CardManager.h"
 #include "table/WorldGame.h"
 
 namespace {
 
-using table_testing::CasinoSpec;
+using table_testing::TestCasino;
 using table_testing::TableFixture;
 
 class WorldGameBettingTest : public TableFixture {
 protected:
-    void open(int balance, CasinoSpec spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
+    void open(int balance, TestCasino spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
     // Taps a tray chip and lets the staked copy settle on the panel.
     void stake(int value) {
         tap("chips_node/chip_" + std::to_string(value));
         stepSeconds(0.25);
+    }
+    // A purchase in the chip store credits the balance and runs the table's refresh.
+    void setBalanceAsTheStoreWould(int chips) {
+        UserData::share()->setchip(chips);
+        table->setUIChipsText();
     }
     std::string message() { return shown("chua_du_dat_tien_node") ? textOf("chua_du_dat_tien_node/lb_bet") : ""; }
 };
@@ -51,6 +62,30 @@ TEST_F(WorldGameBettingTest, AChipOverTheMaximumShowsTheFormattedMaximum) {
     EXPECT_EQ(savedBalance(), 4100);
 }
 
+TEST_F(WorldGameBettingTest, ABetMessageGoesWhenTheStakeOrBalanceNoLongerBearsItOut) {
+    // Over the maximum: one chip back still leaves 500 too many, the second makes room.
+    open(5000, {10, 1000, {100, 500}});
+    stake(500);
+    stake(100);
+    stake(100);
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    stepSeconds(0.25);
+    EXPECT_EQ(message(), "Max bet is $ 1,000");
+    tap("betNode/chip_100");
+    EXPECT_EQ(message(), "");
+
+    // Short of chips: chips bought at the table (the store refreshes the table's labels).
+    open(250, {10, 1000, {100, 500}});
+    tap("chips_node/chip_500");
+    ASSERT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(400);
+    EXPECT_EQ(message(), "You are not enough Chips");
+    setBalanceAsTheStoreWould(1500);
+    EXPECT_EQ(message(), "");
+}
+
 TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
     open(5000, {10, 1000, {100, 500}});
     stake(100);
@@ -72,6 +107,39 @@ TEST_F(WorldGameBettingTest, ChipsOfOneValueStackAndComeBackOneAtATime) {
     EXPECT_EQ(table->getBet(), 500);
     EXPECT_EQ(savedBalance(), 4500);
     EXPECT_EQ(textOf("betNode/lb_bet"), "BET : $500");
+}
+
+// What a stack shows: the pile's chips under its top chip, and its count once a pile is not enough.
+std::string pileOf(const engine::Node* stack) {
+    int chips = 1;
+    std::string count;
+    for (const engine::Node* child : stack->getChildren()) {
+        if (child->getName() == "pile_chip") ++chips;
+        if (child->getName() == "pile_count" && !child->getChildren().empty()) {
+            count = " " + static_cast<const engine::ui::Text*>(child->getChildren().front())->getString();
+        }
+    }
+    return std::to_string(chips) + " drawn" + count;
+}
+
+TEST_F(WorldGameBettingTest, AStackReadsAsAPileOfUpToFiveChipsAndCarriesItsCountBeyond) {
+    open(5000, {10, 1000, {25, 100}});
+    stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "1 drawn");
+    for (int i = 0; i < 3; ++i) stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "4 drawn");
+    for (int i = 0; i < 3; ++i) stake(25);
+    EXPECT_EQ(pileOf(stackImage(25)), "5 drawn x7");
+    tap("betNode/chip_25");
+    stepSeconds(0.25);
+    tap("betNode/chip_25");
+    stepSeconds(0.25);
+    EXPECT_EQ(pileOf(stackImage(25)), "5 drawn") << "taking chips back lowers the pile";
+    tap("deal_btn");
+    stepSeconds(0.1);
+    const auto chipsOnHand = playerHand()->getchipsNode();
+    ASSERT_EQ(chipsOnHand.size(), 1u);
+    EXPECT_EQ(pileOf(chipsOnHand.begin()->second), "5 drawn") << "the stake keeps its pile on the hand";
 }
 
 TEST_F(WorldGameBettingTest, TakingTheLastChipBackClearsTheStakeLabel) {
@@ -123,6 +191,25 @@ TEST_F(WorldGameBettingTest, DealNeedsAStakeOfAtLeastTheMinimum) {
     EXPECT_TRUE(isPlaying());
     EXPECT_FALSE(shown("chua_du_dat_tien_node"));
     EXPECT_FALSE(shown("menuBtn"));
+}
+
+// A shoe that cannot deal (a damaged card catalogue) never takes a stake: the deal gives it back
+// and says why, and no round starts.
+TEST_F(WorldGameBettingTest, ADealFromADamagedCatalogueGivesTheStakeBack) {
+    open(5000);
+    EXPECT_FALSE(CardManager::share()->loadData(gameTestData("no_such_card_data.xml")).empty());
+    stake(500);
+    stake(100);
+    EXPECT_EQ(savedBalance(), 4400);
+    tap("deal_btn");
+    EXPECT_FALSE(isPlaying());
+    EXPECT_EQ(savedBalance(), 5000);
+    EXPECT_EQ(UserData::share()->getTableStake(), 0);
+    EXPECT_EQ(table->getBet(), 0);
+    EXPECT_TRUE(stacks().empty());
+    EXPECT_EQ(message(), "Cannot deal: stake returned");
+    stepSeconds(3.0);
+    EXPECT_EQ(playerHand(), nullptr) << "no hand was dealt";
 }
 
 TEST_F(WorldGameBettingTest, WithoutARewardedVideoTheBonusIsHiddenAndOneIsAskedFor) {

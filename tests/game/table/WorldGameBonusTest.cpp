@@ -11,6 +11,7 @@
 #include "remoteconfig/ZuGame.h"
 #include "shop/LayerCoin.h"
 #include "support/RecordingBridgePeer.h"
+#include "support/SaveKeys.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -115,11 +116,12 @@ TEST_F(WorldGameBonusTest, AWatchedBonusWaitsOnDiskUntilADealtRoundUsesIt) {
     EXPECT_FALSE(shown("usingx10"));
 }
 
-TEST_F(WorldGameBonusTest, AVideoClosedEarlyChangesNothing) {
+TEST_F(WorldGameBonusTest, AVideoClosedEarlyOnlySaysToWatchToTheEnd) {
     ASSERT_NE(openFreshTable(5000), nullptr);
     tap("start_game_node/btn_x10");
     videoEnds(false);
     EXPECT_FALSE(shown("usingx10"));
+    EXPECT_TRUE(shown("notice_toast")) << "it says why: watch to the end";
     EXPECT_TRUE(shown("start_game_node/btn_x10"));
     playWinningRound();
     EXPECT_EQ(balance(), 5000 - 100 + 200 - 100);
@@ -198,7 +200,7 @@ TEST_F(WorldGameBonusTest, TheStakeStaysForTheNextRoundWhileTheBalanceCoversIt) 
         EXPECT_EQ(table->getBet(), c.stakeAfter);
         EXPECT_EQ(stacks(), (c.stakeAfter ? std::map<int, int>{{500, 1}} : std::map<int, int>{}));
         EXPECT_EQ(shown("betNode/lb_bet"), c.stakeAfter != 0);
-        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), c.stakeAfter);
+        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), c.stakeAfter);
     }
 }
 

@@ -1,0 +1,33 @@
+#include "support/Notice.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/ui/Text.h"
+#include "support/Factory.h"
+#include "support/VisibleRect.h"
+#include "table/NamedChild.h"
+
+namespace Notice {
+
+namespace {
+// Above everything a screen holds, its own pop-ups included.
+constexpr int kZOrder = 10000;
+// Where the notice's middle sits above the bottom of the visible area.
+constexpr float kRise = 80.f;
+}  // namespace
+
+void show(engine::Node* screen, const std::string& text, Place place) {
+    if (!screen) return;
+    if (engine::Node* older = screen->getChildByName(NAME)) older->removeFromParentAndCleanup(true);
+    engine::Node* notice = Factory::share()->getNodeCSB(SCENE_FILE);
+    if (!notice) return;
+    if (auto* label = namedChild<engine::ui::Text>(notice, "text")) label->setString(text);
+    const engine::Vec2 where = place == Place::MIDDLE ? VisibleRect::center() : VisibleRect::bottom() + engine::Vec2(0.f, kRise);
+    notice->setPosition(screen->convertToNodeSpace(where));
+    notice->setOpacity(0);
+    screen->addChild(notice, kZOrder, NAME);
+    notice->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, 255), engine::DelayTime::create(HOLD_SECONDS),
+                                               engine::FadeTo::create(FADE_SECONDS, 0), engine::RemoveSelf::create()));
+}
+
+}  // namespace Notice

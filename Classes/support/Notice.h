@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+// A short message over a screen that tells the player why nothing happened ("Purchase failed",
+// "Watch to the end for the bonus"). It fades in, stays about two seconds in all and removes itself;
+// a newer notice on the same screen takes its place.
+namespace Notice {
+
+constexpr const char* PURCHASE_FAILED = "Purchase failed";
+constexpr const char* PURCHASE_CANCELLED = "Purchase cancelled";
+// A rewarded video closed before its end gives nothing.
+constexpr const char* WATCH_TO_THE_END = "Watch to the end for the bonus";
+
+constexpr const char* SCENE_FILE = "cos/notice_toast.csb";
+constexpr const char* NAME = "notice_toast";
+constexpr float FADE_SECONDS = 0.25f;
+constexpr float HOLD_SECONDS = 1.5f;
+
+// BOTTOM suits screens whose middle is full (the store, the offers); the table's felt is free in
+// the middle between rounds while its bottom holds the chip tray.
+enum class Place { BOTTOM, MIDDLE };
+
+void show(engine::Node* screen, const std::string& text, Place place = Place::BOTTOM);
+
+}  // namespace Notice
