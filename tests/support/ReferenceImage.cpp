@@ -8,7 +8,10 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
 #include "engine/platform/Image.h"
+#include "engine/render/OffscreenRenderer.h"
 
 namespace testing_support {
 
@@ -108,6 +111,15 @@ engine::Image* quarterSize(const engine::Image& frame) {
     engine::Image* small = engine::Image::create();
     small->initWithRawData(std::move(rgba), width, height);
     return small;
+}
+
+std::unique_ptr<engine::OffscreenRenderer> drawOffscreen(int width, int height) {
+    auto* director = engine::Director::getInstance();
+    director->getOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    director->getOpenGLView()->setDesignResolutionSize(1280.f, 720.f, engine::ResolutionPolicy::NO_BORDER);
+    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::create(width, height);
+    if (renderer) director->setRenderer(renderer.get());
+    return renderer;
 }
 
 }  // namespace testing_support

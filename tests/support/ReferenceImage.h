@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class Image;
+class OffscreenRenderer;
 }
 
 namespace testing_support {
@@ -35,5 +37,10 @@ ReferenceComparison compareWithReference(const engine::Image& frame, const std::
 // The frame at a quarter of its width and height, each pixel the average of a 4 x 4 block, so a
 // whole screen can be kept as a small reference (1280x720 becomes 320x180). Autoreleased.
 engine::Image* quarterSize(const engine::Image& frame);
+
+// Makes the director draw frames of `width` x `height` offscreen, the 1280 x 720 design fitted
+// as the game fits it (NO_BORDER); drawing uses the renderer for as long as it lives. Null when
+// it cannot be made.
+std::unique_ptr<engine::OffscreenRenderer> drawOffscreen(int width, int height);
 
 }  // namespace testing_support

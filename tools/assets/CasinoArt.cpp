@@ -187,6 +187,17 @@ Picture shoeBottom(const CasinoStyle& c) {
     return p;
 }
 
+// A closed trapezoid about the shoe's middle: its top edge `topHalf` either side at `top`, its
+// bottom edge `bottomHalf` either side at `bottom`.
+void trapezoid(cairo_t* cr, double top, double topHalf, double bottom, double bottomHalf) {
+    constexpr double middle = 105;
+    cairo_move_to(cr, middle - topHalf, top);
+    cairo_line_to(cr, middle + topHalf, top);
+    cairo_line_to(cr, middle + bottomHalf, bottom);
+    cairo_line_to(cr, middle - bottomHalf, bottom);
+    cairo_close_path(cr);
+}
+
 // The shoe's top, seen from the player's side: the back of the shoe as a top face narrowing away,
 // with a clear window over the stacked cards (their edges show as fine lines), and the sloped
 // front face with the finger notch where the dealer's thumb pushes the next card out.
@@ -195,11 +206,7 @@ Picture shoeTop(const CasinoStyle& c) {
     cairo_t* cr = p.cr();
     auto outline = [](cairo_t* k) {
         cairo_new_path(k);
-        cairo_move_to(k, 36, 6);
-        cairo_line_to(k, 174, 6);
-        cairo_line_to(k, 204, 128);
-        cairo_line_to(k, 6, 128);
-        cairo_close_path(k);
+        trapezoid(k, 6, 69, 128, 99);
         cairo_new_sub_path(k);
         cairo_arc_negative(k, 105, 128, 28, 0, M_PI);
         cairo_close_path(k);
@@ -213,11 +220,7 @@ Picture shoeTop(const CasinoStyle& c) {
     cairo_fill(cr);
     // The window over the cards: a dark recess with the edges of the deck inside.
     cairo_new_path(cr);
-    cairo_move_to(cr, 54, 16);
-    cairo_line_to(cr, 156, 16);
-    cairo_line_to(cr, 174, 82);
-    cairo_line_to(cr, 36, 82);
-    cairo_close_path(cr);
+    trapezoid(cr, 16, 51, 82, 69);
     verticalGradient(cr, 16, 82, Rgb::hex(0x0a0a0c, 0.9), c.main.darker(0.7));
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {

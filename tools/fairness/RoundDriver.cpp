@@ -23,6 +23,7 @@ void RoundTally::add(const RoundTally& o) {
         &RoundTally::splits,     &RoundTally::resplits,      &RoundTally::roundsWithSplit, &RoundTally::dealerAt16,
         &RoundTally::dealerDrewAt16, &RoundTally::dealerAt17, &RoundTally::dealerDrewAt17, &RoundTally::dealerTurns,
         &RoundTally::dealerFiveCards, &RoundTally::earlyDealer, &RoundTally::earlyPlayer, &RoundTally::earlyBoth,
+        &RoundTally::refills,
     };
     for (int64_t RoundTally::*count : kCounts) this->*count += o.*count;
     for (size_t i = 0; i < rules.size(); ++i) rules[i] += o.rules[i];
@@ -45,6 +46,7 @@ uint8_t RoundDriver::draw(std::mt19937& random, RoundTally& tally) {
         for (const Hand& hand : _hands) onTable.insert(onTable.end(), hand.cards.begin(), hand.cards.begin() + hand.count);
         onTable.insert(onTable.end(), _dealer.cards.begin(), _dealer.cards.begin() + _dealer.count);
         _shoe.refillAround(onTable);
+        ++tally.refills;
     }
     const uint8_t card = _shoe.take(_shoe.pickPlace(random));
     if (_drawsThisRound < RoundTally::kDealPositions) {

@@ -37,6 +37,8 @@ struct RoundTally {
     int64_t dealerTurns = 0, dealerFiveCards = 0;
     std::array<int64_t, kTotals> dealerFinal{};  // the dealer's best total when it stopped, 31 for 31 or more
     int64_t earlyDealer = 0, earlyPlayer = 0, earlyBoth = 0;
+    // Draws that found the shoe used up and refilled it around the cards on the table.
+    int64_t refills = 0;
     // The card number dealt at each of the first four draws of a round: [position × cards + card].
     std::vector<int64_t> positions;
 

@@ -17,12 +17,8 @@ class ResultPictureTest : public table_testing::SettleFixture {
 protected:
     void SetUp() override {
         SettleFixture::SetUp();
-        engine::Director::getInstance()->getOpenGLView()->setFrameSize(1280.f, 720.f);
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1280.f, 720.f,
-                                                                                  engine::ResolutionPolicy::NO_BORDER);
-        _offscreen = engine::OffscreenRenderer::create(1280, 720);
+        _offscreen = testing_support::drawOffscreen(1280, 720);
         ASSERT_NE(_offscreen, nullptr);
-        engine::Director::getInstance()->setRenderer(_offscreen.get());
         ASSERT_NE(openFreshTable(5000), nullptr);
     }
     void expectFrameMatches(const std::string& moment) {

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Director.h"
-#include "engine/core/View.h"
 #include "engine/platform/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "game/table/SettleFixture.h"
@@ -32,13 +30,8 @@ class TableLookPictureTest : public table_testing::SettleFixture, public ::testi
 protected:
     void SetUp() override {
         SettleFixture::SetUp();
-        const Screen& screen = GetParam();
-        auto* view = engine::Director::getInstance()->getOpenGLView();
-        view->setFrameSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
-        view->setDesignResolutionSize(1280.f, 720.f, engine::ResolutionPolicy::NO_BORDER);
-        _offscreen = engine::OffscreenRenderer::create(screen.width, screen.height);
+        _offscreen = testing_support::drawOffscreen(GetParam().width, GetParam().height);
         ASSERT_NE(_offscreen, nullptr);
-        engine::Director::getInstance()->setRenderer(_offscreen.get());
     }
     WorldGame* openCasino(int index, int balance) {
         CardManager::share()->reset();

@@ -51,13 +51,8 @@ protected:
     void SetUp() override {
         TableFixture::SetUp();
         const Screen& screen = GetParam();
-        engine::Director::getInstance()->getOpenGLView()->setFrameSize(static_cast<float>(screen.width),
-                                                                       static_cast<float>(screen.height));
-        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(1280.f, 720.f,
-                                                                                  engine::ResolutionPolicy::NO_BORDER);
-        _offscreen = engine::OffscreenRenderer::create(screen.width, screen.height);
+        _offscreen = testing_support::drawOffscreen(screen.width, screen.height);
         ASSERT_NE(_offscreen, nullptr);
-        engine::Director::getInstance()->setRenderer(_offscreen.get());
         ASSERT_NE(openTable({10, 500, {10, 25, 50, 100, 250}}, 5000, screen.width * 3 == screen.height * 4), nullptr);
     }
     void expectFrameMatches(const std::string& moment) {

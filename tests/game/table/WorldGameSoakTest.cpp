@@ -13,9 +13,11 @@
 #include "RoundDriver.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "game/support/GameTestData.h"
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "support/SaveKeys.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
@@ -58,7 +60,7 @@ int soakRounds() {
 struct SoakFigures {
     int rounds = 0;
     long frames = 0;
-    int offers = 0, splits = 0, pairsWithoutOffer = 0;
+    int offers = 0, splits = 0, pairsWithoutOffer = 0, refills = 0;
     // In stakes, for the house edge.
     double net = 0.0, netSquares = 0.0;
     // The same rounds' nets as the driver paid them, for the paired comparison.
@@ -76,6 +78,10 @@ protected:
             SaveXml::destroyInstance();
             UserData::share()->Load();
         }
+        ASSERT_NO_FATAL_FAILURE(takeTheCatalogue());
+    }
+    // The driver deals from the card manager's catalogue as loaded.
+    void takeTheCatalogue() {
         std::string why;
         _catalogue = fairness::Catalogue::from(CardManager::share()->getAvailableCards(), why);
         ASSERT_FALSE(_catalogue.cards.empty()) << why;
@@ -148,10 +154,10 @@ protected:
     static bool saveFileHoldsTheCounters() {
         UserData* profile = UserData::share();
         SaveXml* file = SaveXml::getInstance();
-        return file->getIntegerForKey("ddddddddd", 0) == profile->getWonGlobal() &&
-               file->getIntegerForKey("dddddddddd", 0) == profile->getLostGlobal() &&
-               file->getIntegerForKey("ddddddddddd", 0) == profile->getPushedGlobal() &&
-               file->getIntegerForKey("ddddddddddddd", 0) == profile->getNumWonForAskBuyCoin();
+        return file->getIntegerForKey(save_keys::WON, 0) == profile->getWonGlobal() &&
+               file->getIntegerForKey(save_keys::LOST, 0) == profile->getLostGlobal() &&
+               file->getIntegerForKey(save_keys::PUSHED, 0) == profile->getPushedGlobal() &&
+               file->getIntegerForKey(save_keys::WON_FOR_ASK_BUY_COIN, 0) == profile->getNumWonForAskBuyCoin();
     }
 
     // Plays round `round` on the table and replays it on the driver.
@@ -190,7 +196,7 @@ protected:
         for (int payout : paid) net += payout;
         ASSERT_EQ(after, before + static_cast<long>(net) * kMinimumStake);
         ASSERT_EQ(savedBalance(), balance());
-        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), table->getBet());
+        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), table->getBet());
         ASSERT_TRUE(saveFileHoldsTheCounters());
 
         std::mt19937 random(seed);
@@ -205,11 +211,38 @@ protected:
         ASSERT_FALSE(HasFailure()) << "the driver played round " << round << " (seed " << seed << ") otherwise";
 
         ++figures.rounds;
+        figures.refills += static_cast<int>(counted.refills);
         figures.offers += offers;
         figures.net += net;
         figures.netSquares += static_cast<double>(net) * net;
         figures.difference += net - log.net;
         figures.differenceSquares += static_cast<double>(net - log.net) * (net - log.net);
+    }
+
+    // Plays rounds [first, last) and prints what the soak counted.
+    SoakFigures soak(int first, int last) {
+        SoakFigures figures;
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = first; round < last; ++round) {
+            SCOPED_TRACE(round);
+            playRound(round, figures);
+            if (HasFatalFailure()) break;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const Interval edge = edgeOf(figures);
+        std::printf("soak: %d rounds, %ld frames, %.1f rounds per wall second; %d split offers, %d splits, %d pairs "
+                    "played without an offer, %d shoe refills; house edge %+.3f %% \u00b1 %.3f %% per round (95 %%)\n",
+                    figures.rounds, figures.frames, figures.rounds / seconds, figures.offers, figures.splits,
+                    figures.pairsWithoutOffer, figures.refills, 100.0 * edge.value, 100.0 * edge.margin);
+        EXPECT_EQ(figures.pairsWithoutOffer, 0);
+        EXPECT_EQ(figures.splits, figures.offers) << "every offer is answered yes";
+        return figures;
+    }
+    using Interval = fairness::Interval;
+    static Interval edgeOf(const SoakFigures& figures) {
+        const double n = figures.rounds;
+        const double mean = figures.net / n;
+        return {-mean, 1.96 * std::sqrt(std::max(0.0, figures.netSquares / n - mean * mean) / n)};
     }
 
     std::string _memoryFolder;
@@ -224,29 +257,13 @@ TEST_P(WorldGameSoakTest, ChipsAreConservedAndTheFairnessDriverPlaysEveryRoundAl
     GTEST_SKIP() << "the soak runs in the Release build";
 #endif
     ASSERT_NE(openFreshTable(kOpeningBalance), nullptr);
-    const int first = soakRounds() * GetParam() / kShards, last = soakRounds() * (GetParam() + 1) / kShards;
-    SoakFigures figures;
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = first; round < last; ++round) {
-        SCOPED_TRACE(round);
-        playRound(round, figures);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    const double n = figures.rounds;
-    const double mean = figures.net / n;
-    const double margin = 1.96 * std::sqrt(std::max(0.0, figures.netSquares / n - mean * mean) / n);
-    std::printf("soak: %d rounds, %ld frames, %.1f rounds per wall second; %d split offers, %d splits, %d pairs played "
-                "without an offer; house edge %+.3f %% \u00b1 %.3f %% per round (95 %%)\n",
-                figures.rounds, figures.frames, n / seconds, figures.offers, figures.splits, figures.pairsWithoutOffer,
-                -100.0 * mean, 100.0 * margin);
-    EXPECT_EQ(figures.pairsWithoutOffer, 0);
-    EXPECT_EQ(figures.splits, figures.offers) << "every offer is answered yes";
+    const SoakFigures figures = soak(soakRounds() * GetParam() / kShards, soakRounds() * (GetParam() + 1) / kShards);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(figures.splits, 0);
 
     // Paired with the driver on the same seeds, the soak's edge differs from the driver's by less
     // than a hundredth of a stake with 95 % confidence: any difference of 1 % would show.
+    const double n = figures.rounds;
     const double pairedMean = figures.difference / n;
     const double pairedMargin = 1.96 * std::sqrt(std::max(0.0, figures.differenceSquares / n - pairedMean * pairedMean) / n);
     EXPECT_LT(std::fabs(pairedMean) + pairedMargin, 0.01);
@@ -255,9 +272,24 @@ TEST_P(WorldGameSoakTest, ChipsAreConservedAndTheFairnessDriverPlaysEveryRoundAl
     fairness::RunOptions options;
     options.rounds = 1000000;
     options.seed = GetParam();
-    const fairness::Interval report = fairness::edgePerRound(fairness::runStrategy(_catalogue, *_states, _splitAll, options));
-    EXPECT_LT(std::fabs(-mean - report.value), margin + report.margin)
-        << "soak " << -100.0 * mean << " %, report " << 100.0 * report.value << " %";
+    const Interval report = fairness::edgePerRound(fairness::runStrategy(_catalogue, *_states, _splitAll, options));
+    const Interval soaked = edgeOf(figures);
+    EXPECT_LT(std::fabs(soaked.value - report.value), soaked.margin + report.margin)
+        << "soak " << 100.0 * soaked.value << " %, report " << 100.0 * report.value << " %";
+}
+
+// A shoe of ten cards, most of them pairs, runs out in the middle of many rounds: the table
+// refills it around the cards on the table (or opens a fresh deck), and the driver must refill
+// it alike.
+TEST_F(WorldGameSoakTest, AShoeUsedUpInTheMiddleOfARoundRefillsAlike) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the soak runs in the Release build";
+#endif
+    ASSERT_NE(openFreshTable(kOpeningBalance), nullptr);
+    CardManager::share()->loadData(gameTestData("table/small_shoe.xml"));
+    ASSERT_NO_FATAL_FAILURE(takeTheCatalogue());
+    const SoakFigures figures = soak(0, 300);
+    EXPECT_GT(figures.refills, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WorldGameSoakTest, testing::Range(0, kShards));

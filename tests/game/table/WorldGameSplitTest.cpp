@@ -4,6 +4,7 @@
 #include "game/table/SettleFixture.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
+#include "engine/ui/Text.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
@@ -143,6 +144,44 @@ TEST_F(WorldGameSplitTest, AReSplitPlaysThreeHandsLastToFirstAndSettlesThemFirst
     EXPECT_EQ(balance(), 900);
     EXPECT_EQ(table->getBet(), 100);
     EXPECT_TRUE(Counters::read("test_city") == before.plus(1, 1, 1));
+}
+
+// What the player reads of the hands after a split: each hand's place under its cards, the one in
+// play on its plate, and a tab at the screen's edge for each hand waiting off screen.
+TEST_F(WorldGameSplitTest, EveryHandShowsItsPlaceAndTheWaitingOnesATabWithTotalAndStake) {
+    ASSERT_NE(openFreshTable(1000), nullptr);
+    stackShoe({"8_heart", "10_spade", "8_spade", "8_club", "8_diamond", "9_diamond", "Q_heart", "A_heart"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    EXPECT_FALSE(shown("hand_place")) << "a single hand needs no place";
+    play({"split", "split"});
+    ASSERT_TRUE(stepUntil([this] { return mayAct(); }));
+    auto place = [this](size_t hand) {
+        engine::Node* node = playerHand(hand)->getCardParentNode()->getChildByName("hand_place");
+        if (!node || !node->isVisible()) return std::string("-");
+        const bool marked = node->getChildByName("hand_active")->isVisible();
+        return static_cast<engine::ui::Text*>(node->getChildByName("hand_place_text"))->getString() +
+               (marked ? " marked" : "");
+    };
+    auto tabs = [this] {
+        std::string text;
+        for (const char* tab : {"hand_tab_1", "hand_tab_2", "hand_tab_3"}) {
+            if (!shown(tab)) continue;
+            text += "[" + textOf(std::string(tab) + "/hand_tab_title") + ": " +
+                    textOf(std::string(tab) + "/hand_tab_text") + "]";
+        }
+        return text;
+    };
+    EXPECT_EQ(place(0) + ", " + place(1) + ", " + place(2), "HAND 1 / 3, HAND 2 / 3, HAND 3 / 3 marked");
+    EXPECT_EQ(tabs(), "[HAND 1 / 3: 8 · $100][HAND 2 / 3: 8 · $100]");
+
+    play({"stand"});
+    ASSERT_TRUE(stepUntil([this] { return mayAct(); }));
+    EXPECT_EQ(place(1), "HAND 2 / 3 marked");
+    EXPECT_EQ(tabs(), "[HAND 1 / 3: 8 · $100][HAND 3 / 3: 17 · $100]") << "one waits on each side";
+
+    play({"stand", "stand"});
+    ASSERT_TRUE(finishRound());
+    EXPECT_EQ(tabs(), "") << "the reset takes the tabs away";
 }
 
 // With two hands a two-card 21 does not end the round: it passes on by itself, and against the
