@@ -272,13 +272,15 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path, Durability durability) const {
     purgeCachedEntries();
-    return writeAtomically(content.data(), content.size(), writablePathFor(path), durability);
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(content.data(), content.size(), target, durability), target);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
     purgeCachedEntries();
-    return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), writablePathFor(path),
-                           Durability::DISK);
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), target, Durability::DISK),
+                   target);
 }
 
 bool FileUtils::getFileStamp(const std::string& path, FileStamp& stamp) const {
@@ -293,7 +295,13 @@ bool FileUtils::getFileStamp(const std::string& path, FileStamp& stamp) const {
 
 bool FileUtils::removeFile(const std::string& path) const {
     purgeCachedEntries();
-    return ::unlink(writablePathFor(path).c_str()) == 0;
+    const std::string target = writablePathFor(path);
+    return written(::unlink(target.c_str()) == 0, target);
+}
+
+bool FileUtils::written(bool succeeded, const std::string& path) const {
+    if (succeeded && _writeListener) _writeListener(path);
+    return succeeded;
 }
 
 int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,14 +75,21 @@ public:
     // False when the file cannot be looked at.
     bool getFileStamp(const std::string& path, FileStamp& stamp) const;
 
+    // Told of every whole-file write and removal that succeeded, with its full path: a browser
+    // host, whose files live in memory, copies them to lasting storage then. Empty by default.
+    using WriteListener = std::function<void(const std::string& path)>;
+    void setWriteListener(WriteListener listener) { _writeListener = std::move(listener); }
+
 private:
     std::string writablePathFor(const std::string& path) const;
     std::string searchResources(const std::string& filename) const;
+    bool written(bool succeeded, const std::string& path) const;
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    WriteListener _writeListener;
 };
 
 }  // namespace engine

@@ -139,7 +139,7 @@ bool DesktopHost::openTable(int index) {
     return true;
 }
 
-int DesktopHost::run() {
+std::optional<int> DesktopHost::prepare() {
     std::string problem;
     if (!_commandLine.resourcePath.empty()) problem = checkResourceFolder(_commandLine.resourcePath);
     if (problem.empty() && !_commandLine.writablePath.empty()) problem = prepareWritableFolder(_commandLine.writablePath);
@@ -153,6 +153,17 @@ int DesktopHost::run() {
                      std::strerror(errno));
         return 2;
     }
+    return std::nullopt;
+}
+
+void DesktopHost::configure() {
+    configureEngine();
+    _application = std::make_unique<AppDelegate>();
+    _application->initGLContextAttrs();
+}
+
+int DesktopHost::run() {
+    if (std::optional<int> status = prepare()) return *status;
     // A game that never started is a failure to whoever started it, a script above all.
     if (!_commandLine.headless && !hasDisplay()) {
         std::fprintf(stderr, "No display found. To run without a window:\n"
@@ -161,9 +172,7 @@ int DesktopHost::run() {
         return 1;
     }
     StopSignals::install();
-    configureEngine();
-    _application = std::make_unique<AppDelegate>();
-    _application->initGLContextAttrs();
+    configure();
     const int status = _commandLine.headless ? runHeadless() : runWindow();
     SDL_Quit();
     return status;

@@ -164,6 +164,14 @@ void PublisherServer::route() {
         });
     }
 
+    // The page is served from the same address as the services, so the game in it may call them.
+    if (!_options.pageFolder.empty()) {
+        if (!_server->set_mount_point("/play", _options.pageFolder))
+            std::fprintf(stderr, "publisher_server: no page folder %s\n", _options.pageFolder.c_str());
+        _server->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+        _server->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    }
+
     _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("ok", "text/plain");
     });

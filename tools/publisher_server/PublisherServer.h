@@ -16,6 +16,7 @@ struct ServerOptions {
     std::string apiKey;             // what the user-data endpoints require; empty refuses them all
     bool logRequests = false;       // one line per request on stdout: method, path, status
     ConnectionLimits limits;        // what one connection may take of the server
+    std::string pageFolder;         // when set, the game's web build, served below /play/
 };
 
 // A local stand-in for the publisher's services, for development and tests:
@@ -24,6 +25,7 @@ struct ServerOptions {
 //   GET  /image?blob-key=KEY                a promotion picture
 //   GET|POST /getapi/member/?api_key=K&type=get|append|update&fbid=ID (or fbid[]=ID...)
 //   GET|POST /getapi/complete/?api_key=K&type=get|append&fbid=ID ... (extra query pairs filter a get)
+//   GET  /play/FILE                         the game's web page and its files, when a page folder is set
 // Writes take their fields from the form body. Replies to a get are JSON arrays of objects with
 // "fbid" (and "id" for game records) and the stored fields. A wrong API key gets 403. Every
 // connection is bounded (ServerOptions::limits): one request each, a capped head and body, and a
