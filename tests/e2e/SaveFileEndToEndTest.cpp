@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::E2eRun;
 
-const char* const kLobby = "until layer_menu/chips_text 10\nquit\n";
-
 TEST(SaveFileEndToEndTest, ANegativeBalanceBesideASoundCopyStartsWithTheCopysBalance) {
     E2eRun run;
     run.startWithChips(5000);
@@ -30,13 +28,19 @@ TEST(SaveFileEndToEndTest, ANegativeBalanceBesideASoundCopyStartsWithTheCopysBal
     EXPECT_NE(launch.err.find("holds a value out of its range (dddddddd is \"-1\")"), std::string::npos) << launch.err;
 }
 
+// A purchase writes all four of the run's own files: the save and its copy, the settings store
+// (ads removed) and the sandbox store's ledger.
 TEST(SaveFileEndToEndTest, ARunUnderUmask077WritesItsFilesPrivate) {
     E2eRun run;
+    run.seed(4).sandbox("store=approve");
     const mode_t saved = ::umask(077);
-    e2e::E2eOutcome launch = run.launch(kLobby);
+    run.startWithChips(1000);
+    e2e::E2eOutcome launch = run.launch(
+        "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n"
+        "expect-text chip_text $ 6,000\nquit\n");
     ::umask(saved);
-    ASSERT_TRUE(launch.exitedWith(0)) << launch.err;
-    for (const char* name : {"com_ko_rel.xml", "com_ko_rel.xml.last-good"}) {
+    ASSERT_TRUE(launch.exitedWith(0)) << launch.out << launch.err;
+    for (const char* name : {"com_ko_rel.xml", "com_ko_rel.xml.last-good", "UserDefault.xml", "sandbox_store_ledger.json"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::exists(run.writable() + name));
         EXPECT_EQ(fs::status(run.writable() + name).permissions() & fs::perms::mask,

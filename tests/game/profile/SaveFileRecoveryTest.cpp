@@ -42,6 +42,26 @@ protected:
         tinyxml2::XMLDocument document;
         return document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement();
     }
+    // Saves 500 chips and 3 wins (which the last good copy then holds), puts `damaged` in the
+    // save's place and relaunches, expecting the profile back from the copy and the damaged file
+    // kept; the relaunch's log.
+    std::string relaunchOnDamagedSave(const std::string& damaged) {
+        fs::remove(asidePath(1));
+        restart();
+        profile()->setchip(500);
+        profile()->setWonGlobal(3);
+        profile()->save();
+        overwrite(_folder.saveFilePath(), damaged);
+
+        testing::internal::CaptureStderr();
+        restart();
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(profile()->getChip(), 500);
+        EXPECT_EQ(profile()->getWonGlobal(), 3);
+        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
+        return log;
+    }
     std::set<std::string> filesInFolder() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(_folder.path())) names.insert(entry.path().filename().string());
@@ -59,21 +79,8 @@ TEST_F(SaveFileRecoveryTest, EveryWriteLeavesTheSameWholeCopyBesideTheSave) {
 TEST_F(SaveFileRecoveryTest, ADamagedSaveWithAGoodCopyLoadsTheLastGoodBalance) {
     for (const char* damaged : kDamagedTexts) {
         SCOPED_TRACE(damaged);
-        fs::remove(asidePath(1));
-        restart();
-        profile()->setchip(500);
-        profile()->setWonGlobal(3);
-        profile()->save();
-        overwrite(_folder.saveFilePath(), damaged);
-
-        testing::internal::CaptureStderr();
-        restart();
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(profile()->getChip(), 500);
-        EXPECT_EQ(profile()->getWonGlobal(), 3);
-        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        relaunchOnDamagedSave(damaged);
         EXPECT_TRUE(parses(_folder.saveFilePath()));
-        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
     }
 }
 
@@ -91,23 +98,10 @@ TEST_F(SaveFileRecoveryTest, ASaveHoldingValuesOutOfRangeGivesWayToASoundCopy) {
     };
     for (const auto& [key, value] : kNonsense) {
         SCOPED_TRACE(std::string(key) + "=" + value);
-        fs::remove(asidePath(1));
-        restart();
-        profile()->setchip(500);
-        profile()->setWonGlobal(3);
-        profile()->save();
         // The first entry of a key is the one read.
-        const std::string damaged = "<ko_rel><" + std::string(key) + ">" + value + "</" + key + "><dddddddd>9</dddddddd></ko_rel>";
-        overwrite(_folder.saveFilePath(), damaged);
-
-        testing::internal::CaptureStderr();
-        restart();
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(profile()->getChip(), 500);
-        EXPECT_EQ(profile()->getWonGlobal(), 3);
-        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        const std::string log = relaunchOnDamagedSave("<ko_rel><" + std::string(key) + ">" + value + "</" + key +
+                                                      "><dddddddd>9</dddddddd></ko_rel>");
         EXPECT_NE(log.find("holds a value out of its range (" + std::string(key) + " is"), std::string::npos) << log;
-        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
     }
 
     // A copy that holds nonsense too is kept aside as well, and a new save starts.
