@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "game/support/KeyPresses.h"
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "support/ControllTivi.h"
@@ -37,16 +38,13 @@ protected:
         return opened;
     }
     void key(KeyCode code) {
-        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchKeyEvent(code, true);
-        dispatcher->dispatchKeyEvent(code, false);
+        game_testing::pressKey(code);
         stepFrames(1);
     }
-    // The name of the selected button; the focus ring sits on it.
-    std::string selected() {
-        engine::ui::Widget* button = ControllTivi::share()->getCurrentButton();
-        if (!button) return "";
-        return button->getChildByName(FocusRing::NODE_NAME) ? button->getName() : button->getName() + " (no ring)";
+    // The name of the selected button, with the focus ring on it.
+    static std::string selected() {
+        engine::ui::Widget* button = game_testing::ringedButton();
+        return button ? button->getName() : "";
     }
     // D deals; steps until the deal is over and the player may act.
     bool dealByKey() {
