@@ -47,10 +47,19 @@ void WorldGame::registerNavigation() {
     };
     for (const auto& [key, button] : shortcuts) keys->pushButton(keyOf(key), button, nullptr);
 
-    keys->setStartButton([this, deal, stand, yes]() -> Widget* {
-        if (_splitNode->isVisible()) return yes;
-        if (namedChild(_rootNode, "in_game_node")->isVisible()) return stand;
-        if (_bet > 0 || _chipButtons.empty()) return deal;
-        return _chipButtons.begin()->second;
+    // Betting starts on DEAL when the last round's stake stands again, else on the smallest chip;
+    // chips staked during the phase leave the selection where the player put it.
+    Widget* smallestChip = _chipButtons.empty() ? deal : _chipButtons.begin()->second;
+    Widget* bettingStart = nullptr;
+    keys->setStartButton([this, betting, turn, deal, stand, yes, smallestChip, bettingStart]() mutable -> Widget* {
+        Widget* phaseStart = nullptr;
+        if (_splitNode->isVisible()) phaseStart = yes;
+        else if (turn->isVisible()) phaseStart = stand;
+        if (phaseStart || !betting->isVisible()) {
+            bettingStart = nullptr;
+            return phaseStart;
+        }
+        if (!bettingStart) bettingStart = _bet > 0 ? deal : smallestChip;
+        return bettingStart;
     });
 }

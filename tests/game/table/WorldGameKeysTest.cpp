@@ -66,14 +66,14 @@ protected:
     }
 };
 
-TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenDealOnceStakedThenStand) {
+TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenStandThenDealForTheSameStakeAgain) {
     ASSERT_NE(openKeyedTable(), nullptr);
     EXPECT_EQ(selected(), "chip_10");
     key(KeyCode::KEY_RIGHT_ARROW);
     EXPECT_EQ(selected(), "chip_50") << "the next chip of the tray";
     key(KeyCode::KEY_ENTER);
     EXPECT_EQ(stacks(), (std::map<int, int>{{50, 1}})) << "Enter stakes the selected chip as a touch does";
-    EXPECT_EQ(selected(), "deal_btn");
+    EXPECT_EQ(selected(), "chip_50") << "a second chip of the same is one more Enter away";
     key(KeyCode::KEY_1);
     EXPECT_EQ(stacks(), (std::map<int, int>{{10, 1}, {50, 1}}));
     EXPECT_EQ(balance(), 4940);
@@ -84,6 +84,9 @@ TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenDealOnceStakedT
     key(KeyCode::KEY_S);
     EXPECT_TRUE(finishRound());
     EXPECT_EQ(results.size(), 1u) << "S stood";
+    stepSeconds(0.5);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{10, 1}, {50, 1}})) << "the same stake again";
+    EXPECT_EQ(selected(), "deal_btn");
 }
 
 TEST_F(WorldGameKeysTest, AShortcutDoesNothingWhileItsButtonIsHiddenOrOutOfItsPhase) {
