@@ -31,6 +31,11 @@ void WorldGame::registerNavigation() {
     auto* no = namedChild<Widget>(_splitNode, "no_btn");
     auto* store = namedChild<Widget>(woodenPart(), "buychips_btn");
     auto* menu = namedChild<Widget>(_rootNode, "menuBtn");
+    // The cross-promotion icon, when there is one to show.
+    engine::Node* moreGame = namedChild(woodenPart(), "more_game");
+    Widget* promotion = moreGame && !moreGame->getChildren().empty()
+                            ? dynamic_cast<Widget*>(moreGame->getChildren().back())
+                            : nullptr;
 
     const int arrows = keyOf(KeyCode::KEY_NONE);
     int digit = 1;
@@ -38,7 +43,8 @@ void WorldGame::registerNavigation() {
         keys->pushButton(arrows, chip, nullptr);
         if (digit <= kDigitChips) keys->pushButton(keyOf(KeyCode::KEY_0) + digit++, chip, nullptr);
     }
-    for (Widget* button : {deal, max, x10, stand, hit, yes, no, store, menu}) keys->pushButton(arrows, button, nullptr);
+    for (Widget* button : {deal, max, x10, stand, hit, yes, no, store, menu, promotion})
+        keys->pushButton(arrows, button, nullptr);
     const std::pair<KeyCode, Widget*> shortcuts[] = {
         {KeyCode::KEY_D, deal}, {KeyCode::KEY_H, hit}, {KeyCode::KEY_S, stand}, {KeyCode::KEY_X, max},
         {KeyCode::KEY_Y, yes},  {KeyCode::KEY_N, no},  {KeyCode::KEY_V, x10},
