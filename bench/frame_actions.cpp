@@ -5,7 +5,7 @@
 
 #include "BenchEngine.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 void BM_FrameOfMovingNodes(benchmark::State& state) {
     using namespace engine;
     const int nodes = static_cast<int>(state.range(0));
-    NullRenderer renderer;
+    testing_support::NullRenderer renderer;
     Scene* scene = bench::startScene(&renderer);
     for (int i = 0; i < nodes; ++i) {
         LayerColor* node = LayerColor::create(Color4B(200, 40, 40, 255), 8.f, 8.f);

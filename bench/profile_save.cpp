@@ -2,7 +2,15 @@
 // a flush to disk), so its time grows with the number of entries: run it on profiles of 10, 100
 // and 1,000 entries to see the curve. The second benchmark plays one round's worth of profile
 // changes and counts the file writes it causes ("writes_per_round" against "changed_values").
+// The third puts a chip tap's save beside the least a durable save could cost, a bare write, fsync
+// and rename of the same bytes, timed in turn in the same run ("save_vs_bare", budget 1.3).
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include "game/profile/SaveFileFixture.h"
 
@@ -54,5 +62,33 @@ void BM_FileWritesOfOneRound(benchmark::State& state) {
     state.counters["writes_per_round"] = static_cast<double>(store->writes) / rounds;
 }
 BENCHMARK(BM_FileWritesOfOneRound)->Unit(benchmark::kMicrosecond);
+
+// The least a save that survives a crash costs: the bytes to a new file, synced, renamed over the old.
+void bareWrite(const std::string& bytes, const std::string& temporary, const std::string& target) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
+        ::close(fd) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0)
+        std::perror("bare write");
+}
+
+void BM_ChipTapSaveAgainstABareWrite(benchmark::State& state) {
+    TemporaryWritableFolder folder;
+    fillProfile(10);
+    UserData* profile = UserData::share();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    int balance = 1000;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{}, bare{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        profile->setchip(++balance);
+        const auto saved = Clock::now();
+        bareWrite(files->getStringFromFile(folder.saveFilePath()), folder.path() + "bare.tmp", folder.path() + "bare.xml");
+        bare += Clock::now() - saved;
+        saving += saved - start;
+    }
+    state.counters["save_vs_bare"] = std::chrono::duration<double>(saving).count() / std::chrono::duration<double>(bare).count();
+}
+BENCHMARK(BM_ChipTapSaveAgainstABareWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

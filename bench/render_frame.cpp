@@ -13,7 +13,7 @@
 
 #include "BenchEngine.h"
 #include "engine/platform/Image.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -119,7 +119,7 @@ void BM_FullScreenLayers(benchmark::State& state) {
 }
 
 void labelFrames(benchmark::State& state, bool changeEveryFrame) {
-    NullRenderer renderer;
+    testing_support::NullRenderer renderer;
     Scene* scene = startScene(&renderer);
     const std::vector<Label*> labels = addLabels(scene);
     Director* director = Director::getInstance();

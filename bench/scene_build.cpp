@@ -11,7 +11,7 @@
 #include "BenchEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -48,7 +48,7 @@ std::vector<uint8_t> storeScene() {
     return {text.begin(), text.end()};
 }
 
-void setUpEngine(engine::NullRenderer& renderer) {
+void setUpEngine(testing_support::NullRenderer& renderer) {
     using namespace engine;
     bench::setUpDirector(&renderer);
     FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/");
@@ -58,7 +58,7 @@ void setUpEngine(engine::NullRenderer& renderer) {
 
 template <typename Build>
 void measure(benchmark::State& state, Build build) {
-    engine::NullRenderer renderer;
+    testing_support::NullRenderer renderer;
     setUpEngine(renderer);
     auto* pool = engine::AutoreleasePool::getInstance();
     const auto start = std::chrono::steady_clock::now();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "support/EngineFixture.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string readFile(const std::string& path) {
 int roundsSaved(const std::string& saveFile) {
     const std::string save = readFile(saveFile);
     int rounds = 0;
-    for (const char* key : {"ddddddddd", "dddddddddd", "ddddddddddd"}) {
+    for (const char* key : {save_keys::WON, save_keys::LOST, save_keys::PUSHED}) {
         const std::string open = std::string("<") + key + ">";
         const size_t at = save.find(open);
         if (at != std::string::npos) rounds += std::atoi(save.c_str() + at + open.size());

@@ -2,15 +2,19 @@
 // stakes, deals, hits below 17 and stands, round after round. "budget_pct" is one frame's share
 // of the 16.7 ms budget of 60 fps.
 // Headless: the round's logic and the scene graph with the null renderer (aim: under 1 %).
-// Offscreen: the same frames drawn at 1280x720 by SDL's software renderer (aim: under 25 %).
+// Offscreen: the same frames drawn at 1280x720 by SDL's software renderer (aim: under 25 %, and
+// at most 6 times the full-screen copy below, which is what an unchanged frame could cost at least).
+// Full-screen copy: one memcpy of a 1280x720 frame of 4-byte pixels, the yardstick of the offscreen frame.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "lobby/CasinoData.h"
@@ -118,7 +122,7 @@ private:
 };
 
 void BM_TableInPlayHeadless(benchmark::State& state) {
-    engine::NullRenderer renderer;
+    testing_support::NullRenderer renderer;
     TableBench table(&renderer);
     if (!table.ready()) return state.SkipWithError("the table could not be built");
     table.frames(state);
@@ -132,7 +136,18 @@ void BM_TableInPlayOffscreen(benchmark::State& state) {
     table.frames(state);
 }
 
+void BM_FullScreenCopy(benchmark::State& state) {
+    const size_t bytes = 1280u * 720u * 4u;
+    std::vector<uint8_t> from(bytes, 0x5a), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInPlayHeadless)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInPlayOffscreen)->Iterations(1200)->Unit(benchmark::kMillisecond);

@@ -72,15 +72,15 @@ void LayerMenu::onEnter() {
     setChipSTr();
 }
 
-engine::Scene* LayerMenu::sceneOfItsOwn() {
+engine::Scene* LayerMenu::newLobbyScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(this, 0, LAYER_NAME);
     return scene;
 }
 
-void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(sceneOfItsOwn()); }
+void LayerMenu::replaceScene() { engine::Director::getInstance()->replaceScene(newLobbyScene()); }
 
-void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(sceneOfItsOwn()); }
+void LayerMenu::runScene() { engine::Director::getInstance()->runWithScene(newLobbyScene()); }
 
 void LayerMenu::buildMenu() {
     engine::Node* root = Factory::share()->getNodeCSB(SCENE_FILE);

@@ -68,7 +68,7 @@ protected:
 
 private:
     // A new scene holding the lobby under its name.
-    engine::Scene* sceneOfItsOwn();
+    engine::Scene* newLobbyScene();
     void buildPages();
     // The offers of a new lobby: the welcome pack, else perhaps the buy-coins offer.
     void drawOffers();

@@ -21,12 +21,37 @@ SaveXml* _saveXml = nullptr;
 std::string _xmlfilePath;
 bool _isFilePathInitialized = false;
 
+// The save file's text as this store last read or wrote it, and the file's stamp then: the next
+// write starts from it instead of reading back what it has just written. A file changed since (by
+// hand, by a sync tool, by damage) has another stamp and is read again.
+struct KnownSave {
+    bool known = false;
+    engine::FileUtils::FileStamp stamp;
+    std::string text;
+};
+KnownSave _knownSave;
+
+void rememberSave(const std::string& text) {
+    _knownSave.known = engine::FileUtils::getInstance()->getFileStamp(_xmlfilePath, _knownSave.stamp);
+    _knownSave.text = _knownSave.known ? text : std::string();
+}
+
+// The save file's text, from memory when the file is still the one last read or written.
+std::string currentSaveText() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    engine::FileUtils::FileStamp stamp;
+    if (_knownSave.known && files->getFileStamp(_xmlfilePath, stamp) && stamp == _knownSave.stamp) return _knownSave.text;
+    return files->getStringFromFile(_xmlfilePath);
+}
+
 // The document goes to disk through the file service's atomic replace: the new text is written
 // beside the save file and renamed over it, so a crash mid-write leaves the old or the new
-// content whole, never a truncated save that would lose the player's chips. The same text then
-// replaces the last good copy. Only the declaration and the root are written, and only text that
-// parses back: whatever else a damaged or edited file held must not make the next read fail. Text
-// is printed as the document holds it: raw, character references and all, when it was read raw.
+// content whole, never a truncated save that would lose the player's chips. The file and its
+// folder are synced once, for the save. The same text then replaces the last good copy without a
+// sync of its own: the system writes it out, and the next save's sync of the folder keeps its name.
+// Only the declaration and the root are written, and only text that parses back: whatever else a
+// damaged or edited file held must not make the next read fail. Text is printed as the document
+// holds it: raw, character references and all, when it was read raw.
 bool saveDocument(const tinyxml2::XMLDocument& document) {
     tinyxml2::XMLDocument clean(document.ProcessEntities());
     clean.InsertEndChild(clean.NewDeclaration());
@@ -38,8 +63,9 @@ bool saveDocument(const tinyxml2::XMLDocument& document) {
     if (!save_file::parse(text, check)) return false;
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!files->writeStringToFile(text, _xmlfilePath)) return false;
+    rememberSave(text);
     // The save itself is on disk; a copy that fails to follow is caught up by the next write.
-    files->writeStringToFile(text, save_file::lastGoodPath(_xmlfilePath));
+    files->writeStringToFile(text, save_file::lastGoodPath(_xmlfilePath), engine::FileUtils::Durability::CACHE);
     return true;
 }
 
@@ -49,11 +75,14 @@ bool saveDocument(const tinyxml2::XMLDocument& document) {
 // as they were: decoding "&#13;" and printing the character back would read as a line feed, and a
 // value of references to blanks would read as no value at all.
 bool loadDocument(tinyxml2::XMLDocument& document) {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
-    if (save_file::parse(text, document)) return true;
-    if (!save_file::recover(_xmlfilePath, SaveXml::createXMLFile)) return false;
-    text = engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
-    return save_file::parse(text, document);
+    std::string text = currentSaveText();
+    if (!save_file::parse(text, document)) {
+        if (!save_file::recover(_xmlfilePath, SaveXml::createXMLFile)) return false;
+        text = currentSaveText();
+        if (!save_file::parse(text, document)) return false;
+    }
+    rememberSave(text);
+    return true;
 }
 
 // A key becomes an element name, so anything that tinyxml2 would print as broken XML is refused:
@@ -190,6 +219,7 @@ SaveXml* SaveXml::getInstance() {
 void SaveXml::destroyInstance() {
     engine::safeRelease(_saveXml);
     _isFilePathInitialized = false;
+    _knownSave = KnownSave();
 }
 
 void SaveXml::setDelegate(SaveXml* other) {

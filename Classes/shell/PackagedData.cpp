@@ -39,6 +39,19 @@ const char* const kScreenFiles[] = {LayerMenu::SCENE_FILE,      LayerOptions::SC
                                     MyPurchase::WAITING_NODE_FILE, LayerCoin::SCENE_FILE,   AskBuyCoin::SCENE_FILE,
                                     AskWelcomePack::SCENE_FILE, LayerSorry::SCENE_FILE,   WorldGame::SCENE_FILE};
 
+// The names a screen may ask for the scene file at `file` (its path under the resource root) by:
+// relative to the screen's folder ("layer_menu.csb") or to the root ("cos/win.csb"), each that
+// finds this very file; its full path when neither does (a file no screen reaches).
+std::vector<std::string> requestNames(const std::string& root, const std::string& folder, const std::string& file) {
+    const std::string prefix = folder + "/";
+    std::vector<std::string> candidates{file}, names;
+    if (file.compare(0, prefix.size(), prefix) == 0) candidates.push_back(file.substr(prefix.size()));
+    for (const std::string& name : candidates)
+        if (engine::FileUtils::getInstance()->fullPathForFilename(name) == root + file) names.push_back(name);
+    if (names.empty()) names.push_back(root + file);
+    return names;
+}
+
 // Every scene file below the folders, by its path under the resource root, in a stable order.
 std::vector<std::string> sceneFilesIn(const std::string& root, const std::vector<std::string>& folders) {
     std::set<std::string> files;
@@ -78,8 +91,11 @@ std::string load(const std::string& folder) {
         return (found.empty() ? std::string(file) : fs::relative(found, root, error).string()) + ": " + problem;
     }
     for (const std::string& file : sceneFilesIn(root, {folder, kSharedSceneFolder})) {
-        const std::string problem = Factory::share()->problemOf(root + file);
-        if (!problem.empty()) return file + ": " + problem;
+        // Checked under the names screens use, so they build from the bytes checked here.
+        for (const std::string& name : requestNames(root, folder, file)) {
+            const std::string problem = Factory::share()->problemOf(name);
+            if (!problem.empty()) return file + ": " + problem;
+        }
     }
     return "";
 }

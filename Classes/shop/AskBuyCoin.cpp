@@ -1,7 +1,6 @@
 #include "shop/AskBuyCoin.h"
 
 #include "engine/base/Create.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Sound.h"
@@ -11,11 +10,8 @@ using engine::ui::Widget;
 
 AskBuyCoin* AskBuyCoin::create() { return engine::createAutoreleased<AskBuyCoin>(); }
 
-AskBuyCoin::~AskBuyCoin() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool AskBuyCoin::init() {
     if (!engine::Node::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
@@ -29,7 +25,7 @@ bool AskBuyCoin::init() {
 
 void AskBuyCoin::onExit() {
     engine::Node::onExit();
-    PluginAgent::getInstance()->eraseClassName(this);
+    _alive.end();
 }
 
 void AskBuyCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }

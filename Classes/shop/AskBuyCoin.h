@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ZuCallbackGuard.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 #include "shop/IAPAgent.h"
@@ -16,8 +17,9 @@ public:
 
     static AskBuyCoin* create();
     bool init() override;
+    // Leaving the running scene ends the offer's registration: a later purchase result reaches
+    // it no more.
     void onExit() override;
-    ~AskBuyCoin() override;
 
     void addToCurrentScene();
 
@@ -28,4 +30,8 @@ public:
 protected:
     friend struct engine::Create;
     AskBuyCoin() = default;
+
+private:
+    // Registered as a purchase's owner from its making until it leaves the scene.
+    ZuCallbackGuard _alive{this};
 };

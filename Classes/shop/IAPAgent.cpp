@@ -2,7 +2,7 @@
 
 #include "engine/base/Singletons.h"
 #include "engine/platform/PlatformLog.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
 #include "shop/PurchaseCredit.h"
 
 using engine::plugin::PurchaseProduct;
@@ -14,7 +14,7 @@ namespace {
 // the next request of its kind, which replaces the slot.
 template <typename Callback, typename... Args>
 void callOwner(void* owner, const Callback& callback, Args&&... args) {
-    if (!callback || !PluginAgent::getInstance()->haveClassName(owner)) return;
+    if (!callback || !ZuCallbackGuard::isAlive(owner)) return;
     Callback copy = callback;
     copy(std::forward<Args>(args)...);
 }
@@ -23,11 +23,7 @@ void callOwner(void* owner, const Callback& callback, Args&&... args) {
 
 IAPAgent* IAPAgent::getInstance() {
     static IAPAgent* instance = nullptr;
-    return engine::Singletons::instance(instance, [] {
-        auto* agent = new IAPAgent();
-        PluginAgent::getInstance()->pushClassName(agent);
-        return agent;
-    });
+    return engine::Singletons::instance(instance, [] { return new IAPAgent(); });
 }
 
 IAPAgent::~IAPAgent() {

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ZuCallbackGuard.h"
 #include "engine/plugin/PurchaseService.h"
 
 // Listens to the platform's purchase service for the game. It keeps the pending callback of each
-// kind of request with its owner and calls back only while that owner is registered with
-// PluginAgent. A paid purchase is credited here (PurchaseCredit), before and whether or not its
+// kind of request with its owner and calls back only while that owner is alive (a live
+// ZuCallbackGuard registers it). A paid purchase is credited here (PurchaseCredit), before and whether or not its
 // screen still exists, and the store is told to forget it only once the save file holds it.
 class IAPAgent : public engine::plugin::PurchaseListener {
 public:
@@ -31,7 +32,7 @@ public:
     using PurchaseCallback = std::function<void(IAPPurchareResult, IAPProduct)>;
     using ProductsCallback = std::function<void(bool, std::vector<IAPProduct>)>;
 
-    // Created on first use and registered with PluginAgent for good.
+    // Created on first use; an owner of its own requests while it exists.
     static IAPAgent* getInstance();
     ~IAPAgent() override;
 
@@ -70,4 +71,5 @@ private:
     ProductsCallback _refreshCallback;
     std::vector<IAPProduct> _restoredProducts;
     bool _ready = false;
+    ZuCallbackGuard _alive{this};
 };

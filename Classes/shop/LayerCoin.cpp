@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Notice.h"
@@ -26,11 +25,8 @@ using engine::ui::Widget;
 
 LayerCoin* LayerCoin::create() { return engine::createAutoreleased<LayerCoin>(); }
 
-LayerCoin::~LayerCoin() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool LayerCoin::init() {
     if (!engine::Layer::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
     _root = shop_popup::addScene(this, SCENE_FILE);
     if (!_root) return true;
 
@@ -106,7 +102,7 @@ void LayerCoin::registerNavigation(Widget* back, Widget* watch) {
 
 void LayerCoin::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
 
-void LayerCoin::pushFunc(const std::function<void()>& callback) { _funcs.push_back(callback); }
+void LayerCoin::pushFunc(const std::function<void()>& callback) { _refreshCallbacks.push_back(callback); }
 
 bool LayerCoin::have() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -130,7 +126,7 @@ void LayerCoin::cb_watch(engine::Ref*, Widget::TouchEventType type) {
     ZuAdsManager* ads = ZuAdsManager::getInstance();
     if (ads->isRewardAdReady()) {
         AnalyticsManager::shared()->watchX10(VIDEO_LABEL);
-        ads->showRewardAd(_videoGuard([this](bool completed, int) {
+        ads->showRewardAd(_alive([this](bool completed, int) {
             if (!completed) {
                 Notice::show(this, Notice::WATCH_TO_THE_END);
                 return;
@@ -159,8 +155,8 @@ void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduc
     if (!shop_popup::endPurchase(result, this)) return;
     updateChip();
     // A copy: a callback may open or close screens.
-    const std::vector<std::function<void()>> funcs = _funcs;
-    for (const auto& refresh : funcs) {
+    const std::vector<std::function<void()>> callbacks = _refreshCallbacks;
+    for (const auto& refresh : callbacks) {
         if (refresh) refresh();
     }
 }

@@ -32,7 +32,6 @@ public:
 
     static LayerCoin* create();
     bool init() override;
-    ~LayerCoin() override;
 
     void addToCurrentScene();
     // Run in registration order after each successful purchase.
@@ -56,10 +55,12 @@ private:
     // Keys: the selection starts on the first pack; back closes the store.
     void registerNavigation(engine::ui::Widget* back, engine::ui::Widget* watch);
 
-    std::vector<std::function<void()>> _funcs;
+    // The openers' refresh callbacks (pushFunc), run in order after each successful purchase.
+    std::vector<std::function<void()>> _refreshCallbacks;
     engine::ui::Text* _chipText = nullptr;
     engine::Node* _root = nullptr;
     engine::RefPtr<engine::ui::Widget> _itemTemplate;
-    // A video that ends after the store closed reaches nothing.
-    ZuCallbackGuard _videoGuard;
+    // The store is a purchase's owner while it exists, and a video that ends after it closed
+    // reaches nothing.
+    ZuCallbackGuard _alive{this};
 };

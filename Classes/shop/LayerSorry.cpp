@@ -6,7 +6,6 @@
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
-#include "shop/PluginAgent.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Sound.h"
@@ -17,23 +16,20 @@ using engine::ui::Widget;
 
 LayerSorry* LayerSorry::create() { return engine::createAutoreleased<LayerSorry>(); }
 
-LayerSorry::~LayerSorry() { PluginAgent::getInstance()->eraseClassName(this); }
-
 bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
-    PluginAgent::getInstance()->pushClassName(this);
-    _csb = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
-    if (!_csb) return true;
-    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_csb, shop_popup::Edge::RIGHT));
+    _root = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
+    if (!_root) return true;
+    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT));
     if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
-    auto* buy = namedChild<Widget>(_csb, "buy_btn");
+    auto* buy = namedChild<Widget>(_root, "buy_btn");
     ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }
 
 void LayerSorry::onExit() {
     engine::Node::onExit();
-    PluginAgent::getInstance()->eraseClassName(this);
+    _alive.end();
 }
 
 void LayerSorry::addToCurrentScene() { shop_popup::addToRunningScene(this, Z_ORDER, NAME); }
@@ -51,11 +47,11 @@ std::pair<std::string, int> LayerSorry::choosePack(int chips, int minStack) {
 void LayerSorry::loadUI(CasinoData* casino) {
     if (!casino) return;
     _casino = casino;
-    if (!_csb) return;
-    if (auto* badge = namedChild<engine::ui::ImageView>(_csb, "badge"))
+    if (!_root) return;
+    if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
-    auto* buy = namedChild<Widget>(_csb, "buy_btn");
+    auto* buy = namedChild<Widget>(_root, "buy_btn");
     if (!buy) return;
     buy->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type, id); });
     if (auto* text = namedChild<engine::ui::Text>(buy, "text")) text->setString("Buy More " + convertToMoney(amount) + " Chips");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ZuCallbackGuard.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
@@ -20,8 +21,9 @@ public:
 
     static LayerSorry* create();
     bool init() override;
+    // Leaving the running scene ends the offer's registration: a later purchase result reaches
+    // it no more.
     void onExit() override;
-    ~LayerSorry() override;
 
     void addToCurrentScene();
     // Fills the offer for that casino; once, before addToCurrentScene.
@@ -44,6 +46,8 @@ private:
     // Replaces the offer by the chip store.
     void openStoreInstead();
 
-    engine::Node* _csb = nullptr;
+    engine::Node* _root = nullptr;
     engine::RefPtr<CasinoData> _casino;
+    // Registered as a purchase's owner from its making until it leaves the scene.
+    ZuCallbackGuard _alive{this};
 };

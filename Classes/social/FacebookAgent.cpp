@@ -22,7 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/utils/JsonDocument.h"
-#include "shop/PluginAgent.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -41,8 +40,6 @@ constexpr const char* kTagMyInfo = "my_info";
 constexpr const char* kTagDeleteRequest = "delete_request";
 constexpr const char* kAppRequests = "/me/apprequests";
 constexpr const char* kMyInfoFields = "id,name,first_name,last_name,email,picture,installed";
-
-bool ownerAlive(void* owner) { return PluginAgent::getInstance()->haveClassName(owner); }
 
 // Ids from Graph replies become Graph paths: only plain ids may, so a reply cannot steer a
 // request to another path.
@@ -83,11 +80,7 @@ std::string writablePath(const std::string& name) {
 }  // namespace
 
 FacebookAgent* FacebookAgent::getInstance() {
-    return engine::Singletons::instance(g_instance, [] {
-        auto* agent = new FacebookAgent();
-        PluginAgent::getInstance()->pushClassName(agent);
-        return agent;
-    });
+    return engine::Singletons::instance(g_instance, [] { return new FacebookAgent(); });
 }
 
 void FacebookAgent::destroyInstance() {
@@ -96,14 +89,12 @@ void FacebookAgent::destroyInstance() {
 }
 
 FacebookAgent::~FacebookAgent() {
-    PluginAgent::getInstance()->eraseClassName(this);
     if (FacebookPlugin* facebook = plugin(); facebook && facebook->getListener() == this) facebook->setListener(nullptr);
 }
 
 FacebookPlugin* FacebookAgent::plugin() const { return FacebookPlugin::getInstalled(); }
 
 void FacebookAgent::init(const std::string& appId, const std::string& appSecret) {
-    PluginAgent::getInstance()->pushClassName(this);
     _myUserInfo.id.clear();
     _userId.clear();
     _isLoggedIn = false;
@@ -122,7 +113,7 @@ void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>&
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(Config::FACEBOOK_CHECK_URL);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
+    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
         [this, action](HttpClient*, HttpResponse* response) {
             if (!response || !response->isSucceed()) return;
             if (action) action();
@@ -290,15 +281,15 @@ FacebookAgent::FBGraphUser FacebookAgent::getFriendWithUserId(const std::string&
 void FacebookAgent::savePictureFromUrl(void* owner, const std::string& name, const std::string& url,
                                        const PictureCallback& callback) {
     if (!isPlainFileName(name)) {
-        if (callback && ownerAlive(owner)) callback(false, "");
+        if (callback && ZuCallbackGuard::isAlive(owner)) callback(false, "");
         return;
     }
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
+    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
         [owner, name, callback](HttpClient*, HttpResponse* response) {
-            if (!ownerAlive(owner)) return;
+            if (!ZuCallbackGuard::isAlive(owner)) return;
             bool saved = false;
             std::string path;
             if (response && response->isSucceed()) {
@@ -336,7 +327,7 @@ std::string FacebookAgent::getPicturePath(const std::string& name) const {
 }
 
 void FacebookAgent::onLogin(bool ok, const std::string& message) {
-    if (_login.callback && ownerAlive(_login.owner)) _login.callback(ok, message);
+    if (_login.callback && ZuCallbackGuard::isAlive(_login.owner)) _login.callback(ok, message);
     if (!ok) return;
     getRequestFriendsInviteMe();
     _isLoadFriend = true;
@@ -344,7 +335,7 @@ void FacebookAgent::onLogin(bool ok, const std::string& message) {
 }
 
 void FacebookAgent::reportShare(FBShareRESULT result, const std::string& message) {
-    if (_share.callback && ownerAlive(_share.owner)) _share.callback(result, message);
+    if (_share.callback && ZuCallbackGuard::isAlive(_share.owner)) _share.callback(result, message);
 }
 
 void FacebookAgent::onSharedSuccess(const std::string& message) { reportShare(ShareSucceeded, message); }
@@ -375,7 +366,7 @@ void FacebookAgent::onInviteFriendsWithInviteIdsResult(bool, const std::string&)
 void FacebookAgent::onInviteFriendsResult(bool, const std::string&) {}
 
 void FacebookAgent::onGetUserInfo(const engine::plugin::FacebookUser& user) {
-    if (_userInfo.callback && ownerAlive(_userInfo.owner)) _userInfo.callback(user);
+    if (_userInfo.callback && ZuCallbackGuard::isAlive(_userInfo.owner)) _userInfo.callback(user);
 }
 
 void FacebookAgent::onInvitations(const std::string& jsonData) {
@@ -392,7 +383,7 @@ void FacebookAgent::onInvitations(const std::string& jsonData) {
 }
 
 void FacebookAgent::onRequests(const std::string& jsonData, Slot<RequestsCallback>& slot, bool gifts) {
-    if (!slot.callback || !ownerAlive(slot.owner)) return;
+    if (!slot.callback || !ZuCallbackGuard::isAlive(slot.owner)) return;
     std::vector<FBRequestRESULT> found;
     rapidjson::Document document;
     const rapidjson::Value* requests = engine::json::parseObject(jsonData, document) ? requestList(document) : nullptr;

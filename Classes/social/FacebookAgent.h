@@ -15,8 +15,8 @@ class Node;
 // own profile, the friend list, sharing links and photos, inviting friends, and app requests
 // between friends that carry invitations, installed-game notices and gifts; it also downloads
 // profile pictures into the writable folder. It is the plugin's listener. Every asynchronous
-// operation takes an owner token and calls back only while that owner is registered with
-// PluginAgent. Operations that reach Facebook first check that Facebook can be reached
+// operation takes an owner token and calls back only while that owner is alive (a live
+// ZuCallbackGuard registers it). Operations that reach Facebook first check that Facebook can be reached
 // (Config::FACEBOOK_CHECK_URL) and are dropped silently when it cannot. Main thread only.
 class FacebookAgent : public engine::plugin::FacebookListener {
 public:
@@ -39,7 +39,7 @@ public:
     using ShareCallback = std::function<void(FBShareRESULT result, const std::string& message)>;
     using PictureCallback = std::function<void(bool ok, const std::string& path)>;
 
-    // Created on first use and registered with PluginAgent.
+    // Created on first use; an owner of its own requests while it exists.
     static FacebookAgent* getInstance();
     // Tests: a fresh agent next time; replies still under way are dropped.
     static void destroyInstance();
@@ -153,5 +153,7 @@ private:
     bool _isLoggedIn = false;
     bool _isLoadFriend = false;
     FBGraphUser _myUserInfo;
-    ZuCallbackGuard _replies;
+    // The agent is an owner of its own requests (alive while it exists), and replies under way
+    // when it goes reach nothing.
+    ZuCallbackGuard _alive{this};
 };

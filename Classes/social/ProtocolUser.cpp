@@ -11,7 +11,6 @@
 #include "engine/network/HttpResponse.h"
 #include "engine/utils/FiniteJsonWriter.h"
 #include "engine/utils/JsonDocument.h"
-#include "shop/PluginAgent.h"
 
 using engine::network::HttpClient;
 using engine::network::HttpRequest;
@@ -65,16 +64,10 @@ std::string idListQuery(const std::vector<std::string>& fbids) {
     return query;
 }
 
-bool ownerAlive(void* owner) { return PluginAgent::getInstance()->haveClassName(owner); }
-
 }  // namespace
 
 ProtocolUser* ProtocolUser::getInstance() {
-    return engine::Singletons::instance(g_instance, [] {
-        auto* user = new ProtocolUser();
-        PluginAgent::getInstance()->pushClassName(user);
-        return user;
-    });
+    return engine::Singletons::instance(g_instance, [] { return new ProtocolUser(); });
 }
 
 void ProtocolUser::destroyInstance() {
@@ -84,7 +77,7 @@ void ProtocolUser::destroyInstance() {
 
 ProtocolUser::ProtocolUser() : _apiKey(Config::USER_DATA_API_KEY), _url(Config::USER_DATA_URL) {}
 
-ProtocolUser::~ProtocolUser() { PluginAgent::getInstance()->eraseClassName(this); }
+ProtocolUser::~ProtocolUser() = default;
 
 std::string ProtocolUser::percentEncode(const std::string& text) {
     static const char* const kHex = "0123456789ABCDEF";
@@ -133,29 +126,29 @@ std::string ProtocolUser::requestUrl(const char* endpoint, const char* type,
 
 void ProtocolUser::post(void* owner, const char* endpoint, const char* type, const std::string& fbid,
                         const Fields& fields, const StoredCallback& callback) {
-    if (fbid.empty() || !ownerAlive(owner)) return;
+    if (fbid.empty() || !ZuCallbackGuard::isAlive(owner)) return;
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(requestUrl(endpoint, type, {idQuery(fbid)}));
     request->setRequestType(HttpRequest::Type::POST);
     request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
     const std::string body = convertToDataFacebook(fields);
     request->setRequestData(body.data(), body.size());
-    request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
+    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
         [owner, callback](HttpClient*, HttpResponse* response) {
-            if (!ownerAlive(owner)) return;
+            if (!ZuCallbackGuard::isAlive(owner)) return;
             if (callback) callback(response && response->isSucceed());
         })));
     HttpClient::getInstance()->send(request);
 }
 
 void ProtocolUser::get(void* owner, const std::string& url, const RecordsCallback& callback) {
-    if (!ownerAlive(owner)) return;
+    if (!ZuCallbackGuard::isAlive(owner)) return;
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_replies.wrap(engine::network::ccHttpRequestCallback(
+    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
         [owner, callback](HttpClient*, HttpResponse* response) {
-            if (!ownerAlive(owner) || !callback) return;
+            if (!ZuCallbackGuard::isAlive(owner) || !callback) return;
             if (!response || !response->isSucceed()) callback(false, {});
             else callback(true, convertJsonToValueMap(response->getResponseDataString()));
         })));

@@ -10,8 +10,8 @@
 
 // A client of the publisher's user-data web service: per-player records ("member" data) and
 // per-game records ("complete" data), keyed by the player's Facebook id. Every operation takes
-// an owner token; results reach the callback only while the owner is registered with
-// PluginAgent. Form and query values are percent-encoded, so a value holding "&", "=", "+", "%",
+// an owner token; results reach the callback only while the owner is alive (a live
+// ZuCallbackGuard registers it). Form and query values are percent-encoded, so a value holding "&", "=", "+", "%",
 // a space or any non-ASCII text reaches the service as that value and changes no other field.
 class ProtocolUser {
 public:
@@ -32,7 +32,7 @@ public:
     static constexpr const char* ID_LIST_ITEM = "fbid[]=";
 
     // Created on first use with the settings Config::USER_DATA_URL and Config::USER_DATA_API_KEY,
-    // and registered with PluginAgent for good.
+    // and an owner of its own requests while it exists.
     static ProtocolUser* getInstance();
     // Tests: the next getInstance reads the settings again; replies still under way are dropped.
     static void destroyInstance();
@@ -83,5 +83,7 @@ private:
 
     std::string _apiKey;
     std::string _url;
-    ZuCallbackGuard _replies;
+    // The service is an owner of its own requests (alive while it exists), and replies under way
+    // when it goes reach nothing.
+    ZuCallbackGuard _alive{this};
 };

@@ -45,7 +45,7 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
     }
 
     std::string problem;
-    engine::Node* root = buildTree(file, problem);
+    engine::Node* root = buildTree(file, getDataCSB(file), problem);
     // Once per file: a screen asking again every frame must not flood the log.
     if (!root && _reportedFiles.insert(file).second) {
         engine::PlatformLog::write(engine::PlatformLog::Level::Error, "Factory",
@@ -56,12 +56,11 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
 
 std::string Factory::problemOf(const std::string& file) {
     std::string problem;
-    buildTree(file, problem);
+    buildTree(file, getDataCSB(file), problem);
     return problem;
 }
 
-engine::Node* Factory::buildTree(const std::string& file, std::string& problem) {
-    const std::vector<uint8_t> bytes = getDataCSB(file);
+engine::Node* Factory::buildTree(const std::string& file, const std::vector<uint8_t>& bytes, std::string& problem) {
     if (bytes.empty()) {
         problem = engine::FileUtils::getInstance()->isFileExist(file) ? "it is empty" : "it is missing";
         return nullptr;

@@ -26,7 +26,8 @@ public:
     // reason.
     engine::Node* getNodeCSB(const std::string& file);
     // Why the file cannot give a screen its tree (missing, does not parse, a malformed tree or
-    // timeline); empty when it can. Builds a tree to find out.
+    // timeline); empty when it can. Builds a tree to find out; the bytes are kept as for
+    // getNodeCSB, so a screen later builds from exactly the bytes that were checked.
     std::string problemOf(const std::string& file);
     // Hides the tree and keeps it for the next request of the same file.
     void addToStore(const std::string& file, engine::Node* node);
@@ -44,9 +45,9 @@ public:
     static std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> _totalNodes;
 
 private:
-    // A new tree of the file with its timeline running on it, autoreleased; null with `problem`
-    // saying why.
-    engine::Node* buildTree(const std::string& file, std::string& problem);
+    // A new tree of the file's `bytes` with its timeline running on it, autoreleased; null with
+    // `problem` saying why.
+    static engine::Node* buildTree(const std::string& file, const std::vector<uint8_t>& bytes, std::string& problem);
 
     Factory() = default;
     friend class engine::Singletons;

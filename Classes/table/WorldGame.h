@@ -23,6 +23,7 @@ struct ResultCaption;
 namespace engine {
 struct Create;
 class Sprite;
+class StaticLayer;
 namespace ui {
 class ImageView;
 class Text;
@@ -55,6 +56,9 @@ public:
     void newGame(CasinoData* casino);
     // Dresses the scene for the casino and resets the controls; again at every round reset.
     void buildUI();
+    // Moves the cloth, its colour and its light under one static layer, below every other part
+    // of the table: they do not change during play, so they are composed once and then copied.
+    void composeBackground();
     void addEventForButton();
     void showWoodenPart();
     void hideWoodenPart();
@@ -178,6 +182,7 @@ protected:
 
     CasinoData* _casino = nullptr;
     engine::Node* _rootNode = nullptr;
+    engine::StaticLayer* _background = nullptr;
     engine::Node* _myCardNode = nullptr;
     engine::Node* _hostCardNode = nullptr;
     engine::ui::ImageView* _shoeNode = nullptr;

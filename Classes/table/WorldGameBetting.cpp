@@ -213,7 +213,7 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
     if (!CardManager::share()->canDeal()) {
         // A damaged card catalogue deals nothing: the round never starts, so the stake goes back.
         returnStake();
-        showChuaDatTien("No cards to deal: your stake is back");
+        showChuaDatTien("Cannot deal: stake returned");
         return;
     }
     hideChuaDatTien();

@@ -5,6 +5,7 @@
 #include "engine/base/Create.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/StaticLayer.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kPanelZOrder = 100;
+constexpr int kBackgroundZOrder = -1;
 constexpr int kShoeTopZOrder = 200;
 // The cover of the way back to the lobby lies over everything of the table.
 constexpr int kCoverZOrder = 1000;
@@ -57,6 +59,7 @@ bool WorldGame::init() {
     if (!_rootNode) return false;
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
+    composeBackground();
 
     engine::Node* wooden = woodenPart();
     wooden->setLocalZOrder(kPanelZOrder);
@@ -104,6 +107,19 @@ void WorldGame::newGame(CasinoData* casino) {
     showWoodenPart();
 }
 
+void WorldGame::composeBackground() {
+    _background = engine::StaticLayer::create();
+    _background->setName("background");
+    _rootNode->addChild(_background, kBackgroundZOrder);
+    // In their order: the colour and the cloth first, the light over them.
+    for (const char* name : {"Panel_1", "table_light"}) {
+        engine::RefPtr<engine::Node> part(namedChild(_rootNode, name));
+        if (!part) continue;
+        part->removeFromParentAndCleanup(false);
+        _background->addChild(part.get(), part->getLocalZOrder());
+    }
+}
+
 void WorldGame::buildUI() {
     using engine::ui::ImageView;
     using Res = engine::ui::Widget::TextureResType;
@@ -115,7 +131,7 @@ void WorldGame::buildUI() {
     _shoeNode->loadTexture(_casino->card_icon, Res::PLIST);
 
     // The cloth's pattern tiles over the whole table.
-    auto* pattern = namedChild<engine::Sprite>(namedChild(_rootNode, "Panel_1"), "pattern_grain_1");
+    auto* pattern = namedChild<engine::Sprite>(namedChild(_background, "Panel_1"), "pattern_grain_1");
     dressFelt(pattern);
     if (pattern && pattern->getTexture()) {
         pattern->setTextureRect(engine::Rect{0.f, 0.f, 1280.f, 720.f});

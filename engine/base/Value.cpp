@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -27,8 +28,18 @@ Integer saturatingCast(double value) {
 template <typename Real>
 std::string shortestText(Real value) {
     char buffer[64];
+#if defined(__cpp_lib_to_chars)
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+#else
+    // A standard library without floating-point to_chars (the web build's): the fewest significant
+    // digits that read back as the same number.
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= std::numeric_limits<Real>::max_digits10 || static_cast<Real>(std::strtod(buffer, nullptr)) == value)
+            return buffer;
+    }
+#endif
 }
 
 // Leading digits, as atoi reads them, but saturating where atoi would be undefined.

@@ -145,10 +145,14 @@ bool Director::drawFrame(bool skipWhenUnchanged) {
     return true;
 }
 
+Size Director::getFrameSize() const { return _view ? _view->getFrameSize() : getWinSize(); }
+
+AffineTransform Director::getDesignToFrame() const {
+    return _view ? _view->designToFrame() : AffineTransform{1, 0, 0, -1, 0, getFrameSize().height};
+}
+
 void Director::visitScene(Renderer* renderer) {
-    Size frame = _view ? _view->getFrameSize() : getWinSize();
-    AffineTransform toPixels = _view ? _view->designToFrame() : AffineTransform{1, 0, 0, -1, 0, frame.height};
-    renderer->beginFrame(toPixels, frame, _clearColor);
+    renderer->beginFrame(getDesignToFrame(), getFrameSize(), _clearColor);
     DrawState root;
     if (_runningScene) _runningScene->visit(renderer, root);
     if (_notificationNode) _notificationNode->visit(renderer, root);

@@ -44,6 +44,10 @@ public:
     void setDisplayStats(bool display) { _displayStats = display; }
     bool isDisplayStats() const { return _displayStats; }
     void setClearColor(const Color4B& color) { _clearColor = color; }
+    const Color4B& getClearColor() const { return _clearColor; }
+    // The frame drawn, in pixels, and how design coordinates map onto them.
+    Size getFrameSize() const;
+    AffineTransform getDesignToFrame() const;
 
     // --- frame loop
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }

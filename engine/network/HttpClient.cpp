@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <curl/curl.h>
-
 #include "engine/base/Singletons.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/internal/network/HttpWorker.h"
+#include "engine/internal/network/HttpBackend.h"
 
 namespace engine {
 namespace network {
@@ -26,13 +24,8 @@ MainThreadPoster& mainThreadPoster() {
 
 HttpClient* HttpClient::getInstance() {
     if (!g_instance) {
-        // libcurl's process-wide set-up happens once, before the first worker thread exists.
-        static const bool prepared = [] {
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            std::atexit(destroyInstance);
-            return true;
-        }();
-        (void)prepared;
+        static const bool atExit = [] { return std::atexit(destroyInstance) == 0; }();
+        (void)atExit;
         g_instance = new HttpClient();
         Singletons::registerTeardown(&g_instance, destroyInstance);
     }
@@ -48,7 +41,7 @@ void HttpClient::setMainThreadPoster(MainThreadPoster poster) { mainThreadPoster
 
 const MainThreadPoster& HttpClient::getMainThreadPoster() { return mainThreadPoster(); }
 
-HttpClient::HttpClient() : _worker(std::make_unique<HttpWorker>()) {}
+HttpClient::HttpClient() : _worker(createHttpBackend()) {}
 
 HttpClient::~HttpClient() {
     // Joining first: after this no transfer is running, so the requests can go.

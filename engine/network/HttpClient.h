@@ -11,13 +11,14 @@ namespace engine {
 namespace network {
 
 class HttpRequest;
-class HttpWorker;
+class HttpBackend;
 struct HttpTransfer;
 
-// Asynchronous HTTP and HTTPS over libcurl. Requests run on a worker thread; their completions
-// wait in a queue and are handed to each request's callback on the main thread, during a frame
-// (the client posts itself to the main thread's next frame while it has requests out), never
-// from the worker. Main thread only, like the rest of the engine.
+// Asynchronous HTTP and HTTPS: over libcurl on a worker thread on the desktop, through the
+// browser's requests on the web. Completions wait in a queue and are handed to each request's
+// callback on the main thread, during a frame (the client posts itself to the main thread's next
+// frame while it has requests out), never from the worker. Main thread only, like the rest of the
+// engine.
 class HttpClient {
 public:
     static HttpClient* getInstance();
@@ -63,7 +64,7 @@ private:
     void deliverCompletions();
     void postDelivery();
 
-    std::unique_ptr<HttpWorker> _worker;
+    std::unique_ptr<HttpBackend> _worker;
     // Every request sent and not yet answered, each holding the reference taken by send().
     std::vector<HttpRequest*> _outstanding;
     int _connectTimeout = 30;

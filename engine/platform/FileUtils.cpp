@@ -148,10 +148,24 @@ int createTemporary(std::string& temporary, const std::string& target) {
     return fd;
 }
 
-// The bytes go to a temporary file next to the target, reach the disk, and only then replace the
-// target by rename, which is atomic within a folder: a crash at any point leaves either the old
-// or the new content whole, never a mix or a truncated file.
-bool writeAtomically(const char* bytes, size_t size, const std::string& target) {
+// Makes the names in `folder` durable: a rename inside it survives a power cut once this returns
+// true. A filesystem that cannot sync a folder (EINVAL) keeps its names its own way.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return synced;
+}
+
+// The bytes go to a temporary file next to the target, and only then replace the target by
+// rename, which is atomic within a folder: a crash at any point leaves either the old or the new
+// content whole, never a mix or a truncated file. For the disk, the bytes are synced before the
+// rename and the folder after it, so a power cut keeps the new content under the target's name.
+bool writeAtomically(const char* bytes, size_t size, const std::string& target, FileUtils::Durability durability) {
+    const bool toDisk = durability == FileUtils::Durability::DISK;
     fs::path targetPath(target);
     std::string temporary =
         withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) + kTemporarySuffix;
@@ -160,9 +174,13 @@ bool writeAtomically(const char* bytes, size_t size, const std::string& target) 
         reportFailure("create a temporary file for", target, std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes, size) && (!toDisk || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (ok && toDisk && !syncFolder(targetPath.parent_path().string())) {
+        reportFailure("sync the folder of", target, std::strerror(errno));
+        return false;
+    }
     if (!ok) {
         std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
@@ -252,19 +270,38 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
     return isAbsolutePath(path) ? path : getWritablePath() + path;
 }
 
-bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
+bool FileUtils::writeStringToFile(const std::string& content, const std::string& path, Durability durability) const {
     purgeCachedEntries();
-    return writeAtomically(content.data(), content.size(), writablePathFor(path));
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(content.data(), content.size(), target, durability), target);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
     purgeCachedEntries();
-    return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), writablePathFor(path));
+    const std::string target = writablePathFor(path);
+    return written(writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), target, Durability::DISK),
+                   target);
+}
+
+bool FileUtils::getFileStamp(const std::string& path, FileStamp& stamp) const {
+    struct stat status {};
+    if (::stat(writablePathFor(path).c_str(), &status) != 0) return false;
+    stamp.device = static_cast<uint64_t>(status.st_dev);
+    stamp.inode = static_cast<uint64_t>(status.st_ino);
+    stamp.size = static_cast<uint64_t>(status.st_size);
+    stamp.modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return true;
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
     purgeCachedEntries();
-    return ::unlink(writablePathFor(path).c_str()) == 0;
+    const std::string target = writablePathFor(path);
+    return written(::unlink(target.c_str()) == 0, target);
+}
+
+bool FileUtils::written(bool succeeded, const std::string& path) const {
+    if (succeeded && _writeListener) _writeListener(path);
+    return succeeded;
 }
 
 int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,10 +44,16 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
+    // How far a write has gone when it returns. DISK: the bytes and the file's new name have
+    // reached the disk (the file and then its folder synced), so a power cut keeps them. CACHE:
+    // they are with the system, which writes them out in its own time; for a copy that a synced
+    // write keeps up with, as a crash of the game alone loses nothing the system holds.
+    enum class Durability { DISK, CACHE };
     // Whole-file writes to a path (absolute, or relative to the writable folder). They are
     // atomic: the bytes go to a temporary file in the same folder, which then replaces the old
     // file by rename, so a crash leaves either the old or the new content whole.
-    bool writeStringToFile(const std::string& content, const std::string& path) const;
+    bool writeStringToFile(const std::string& content, const std::string& path,
+                           Durability durability = Durability::DISK) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     // Removes the temporary files that writes of `path` interrupted by a crash left beside it;
@@ -54,14 +61,35 @@ public:
     int removeLeftoverTemporaryFiles(const std::string& path) const;
     bool createDirectory(const std::string& path) const;
 
+    // What tells a file's content apart without reading it: the same file, size and time of its
+    // last change. Any rewrite, by this class or another program, gives another stamp; equal
+    // stamps mean the content is what it was when the first one was taken.
+    struct FileStamp {
+        uint64_t device = 0, inode = 0, size = 0;
+        int64_t modifiedNanoseconds = 0;
+        bool operator==(const FileStamp& other) const {
+            return device == other.device && inode == other.inode && size == other.size &&
+                   modifiedNanoseconds == other.modifiedNanoseconds;
+        }
+    };
+    // False when the file cannot be looked at.
+    bool getFileStamp(const std::string& path, FileStamp& stamp) const;
+
+    // Told of every whole-file write and removal that succeeded, with its full path: a browser
+    // host, whose files live in memory, copies them to lasting storage then. Empty by default.
+    using WriteListener = std::function<void(const std::string& path)>;
+    void setWriteListener(WriteListener listener) { _writeListener = std::move(listener); }
+
 private:
     std::string writablePathFor(const std::string& path) const;
     std::string searchResources(const std::string& filename) const;
+    bool written(bool succeeded, const std::string& path) const;
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
     mutable std::unordered_map<std::string, std::string> _fullPathCache;
+    WriteListener _writeListener;
 };
 
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
                                const std::vector<uint16_t>& indices) = 0;
     virtual void endFrame() = 0;
 
+    // The size in pixels of what the backend draws into; zero for one that draws no pixels.
+    virtual Size getOutputSize() const { return Size(); }
+
     // A solid rectangle from (0, 0) to `size` in the space that `transform` maps to world space:
     // the fill of colour layers and panels.
     void drawSolidRect(const AffineTransform& transform, const Size& size, const Color4B& color);

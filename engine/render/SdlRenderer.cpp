@@ -54,10 +54,18 @@ void SdlRenderer::beginFrame(const AffineTransform& worldToPixels, const Size& p
         stretch.d = output.height / pixelSize.height;
     }
     _worldToTarget = worldToPixels.then(stretch);
-    SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    SDL_RenderClear(_renderer);
+    // The clear waits for the first drawing: an opaque copy over the whole target makes it moot.
+    _clearColor = clearColor;
+    _clearPending = true;
     // Untextured geometry blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::clearIfPending() {
+    if (!_clearPending) return;
+    _clearPending = false;
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+    SDL_RenderClear(_renderer);
 }
 
 namespace {
@@ -104,6 +112,7 @@ bool SdlRenderer::fillQuad(const Vertex* corners) {
     const float top = std::round(std::min(p[0].y, p[3].y)), bottom = std::round(std::max(p[0].y, p[3].y));
     if (right <= left || bottom <= top) return true;
     flush();
+    clearIfPending();
     const Color4B& color = corners[0].color;
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
@@ -184,6 +193,11 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
 
     const bool opaque = color.a == 255 && entry->opaque && !turned;
     const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
+    const Size output = getOutputSize();
+    const bool coversTarget = opaque && flip == SDL_FLIP_NONE && near(target.x, 0.f) && near(target.y, 0.f) &&
+                              near(target.w, output.width) && near(target.h, output.height);
+    if (coversTarget) _clearPending = false;
+    else clearIfPending();
     if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&
         _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip),
                       color, opaque)) {
@@ -204,6 +218,7 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
 
 void SdlRenderer::flush() {
     if (_batchIndices.empty()) return;
+    clearIfPending();
     const DeviceTexture* entry = _batchTexture ? deviceTextureFor(_batchTexture) : nullptr;
     if (!_batchTexture || entry) {
         SDL_RenderGeometry(_renderer, entry ? entry->texture : nullptr, _batchVertices.data(),
@@ -217,6 +232,7 @@ void SdlRenderer::flush() {
 
 void SdlRenderer::endFrame() {
     flush();
+    clearIfPending();
     _batchTexture = nullptr;
     _lastFrameBatches = _frameBatches;
     if (_copies) _copies->endFrame();
@@ -272,7 +288,7 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
         }
         upload(*image, entry.texture);
         entry.version = texture->getVersion();
-        entry.opaque = !image->hasTransparency();
+        entry.opaque = texture->isOpaque() || !image->hasTransparency();
         // The device copy is what draws from now on; a texture whose file can give its pixels
         // again need not keep them in memory too.
         texture->releaseImage();

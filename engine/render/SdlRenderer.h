@@ -32,7 +32,7 @@ public:
 
     // The target's size in pixels (for a high-DPI window, more than its size in points). A frame
     // drawn for another pixel size is stretched over the whole target.
-    Size getOutputSize() const;
+    Size getOutputSize() const override;
 
     // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
     // window's frame is readable between endFrame and its present.
@@ -85,12 +85,16 @@ private:
     // An upright, whole-pixel, one-colour quad as a filled rectangle; false for any other quad.
     bool fillQuad(const Vertex* corners);
     void flush();
+    // Clears the target to the frame's clear colour, unless done or made moot already.
+    void clearIfPending();
 
     SDL_Renderer* _renderer;
     bool _software = false;
     std::unique_ptr<TransformedCopyCache> _copies;  // software renderers only
     DeviceTextures _deviceTextures;
     AffineTransform _worldToTarget;
+    Color4B _clearColor;
+    bool _clearPending = false;
     Texture2D* _batchTexture = nullptr;
     std::vector<SDL_Vertex> _batchVertices;
     std::vector<int> _batchIndices;

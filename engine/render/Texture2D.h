@@ -75,6 +75,10 @@ public:
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
     bool isRepeating() const { return _params.wrapS == Wrap::REPEAT || _params.wrapT == Wrap::REPEAT; }
+    // An opaque texture's texels replace what lies below them, whatever their alpha says: a
+    // picture of a whole frame's bottom, whose alpha holds only blending leftovers.
+    void setOpaque(bool opaque) { _opaque = opaque; }
+    bool isOpaque() const { return _opaque; }
 
     // Where it was loaded from, when it came from a file (the texture cache's key). Naming another
     // file keeps the pixels in memory from then on.
@@ -96,6 +100,7 @@ private:
     mutable bool _decodeFailed = false;
     unsigned int _version = 0;
     TexParams _params;
+    bool _opaque = false;
     std::string _filePath;
     friend struct Create;
 };

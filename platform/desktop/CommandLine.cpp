@@ -44,6 +44,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
          }},
         {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
         {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
+        {"--frame-times", [&](const std::string& v) { cl.frameTimesPath = v; return !v.empty(); }},
         {"--server", [&](const std::string& v) {
              cl.offline = v == "none";
              cl.serverUrl = cl.offline ? std::string() : v;
@@ -101,6 +102,7 @@ std::string usageText() {
            "  --script FILE         run a scenario, then exit with its status\n"
            "  --bridge-log FILE     write every bridge message and reply, platform query, opened link and\n"
            "                        HTTP request as one JSON line each\n"
+           "  --frame-times FILE    write each frame's CPU time in milliseconds, one a line\n"
            "  --server URL          publisher server base address; none: no server, the run is offline\n"
            "  --table N             start at casino N's table (0 is the first), skipping the lobby\n"
            "  --navigation on|off   play by keys, gamepad or remote: a focus ring, back and shortcuts\n"

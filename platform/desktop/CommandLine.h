@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::string scriptPath;
     std::string bridgeLogPath;
+    std::string frameTimesPath;  // each frame's CPU time in milliseconds, one a line
     std::string serverUrl;        // empty: the deployment setting
     bool offline = false;         // --server none: no publisher server, and the phone is offline
     std::vector<std::string> sandbox;  // KEY=VALUE settings of the sandbox host

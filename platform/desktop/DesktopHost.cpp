@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -137,7 +139,7 @@ bool DesktopHost::openTable(int index) {
     return true;
 }
 
-int DesktopHost::run() {
+std::optional<int> DesktopHost::prepare() {
     std::string problem;
     if (!_commandLine.resourcePath.empty()) problem = checkResourceFolder(_commandLine.resourcePath);
     if (problem.empty() && !_commandLine.writablePath.empty()) problem = prepareWritableFolder(_commandLine.writablePath);
@@ -146,6 +148,22 @@ int DesktopHost::run() {
         return 2;
     }
     if (!loadScenario()) return 1;
+    if (!_commandLine.frameTimesPath.empty() && !_frameTimes.open(_commandLine.frameTimesPath)) {
+        std::fprintf(stderr, "blackjack: cannot write the frame times to %s: %s\n", _commandLine.frameTimesPath.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void DesktopHost::configure() {
+    configureEngine();
+    _application = std::make_unique<AppDelegate>();
+    _application->initGLContextAttrs();
+}
+
+int DesktopHost::run() {
+    if (std::optional<int> status = prepare()) return *status;
     // A game that never started is a failure to whoever started it, a script above all.
     if (!_commandLine.headless && !hasDisplay()) {
         std::fprintf(stderr, "No display found. To run without a window:\n"
@@ -154,9 +172,7 @@ int DesktopHost::run() {
         return 1;
     }
     StopSignals::install();
-    configureEngine();
-    _application = std::make_unique<AppDelegate>();
-    _application->initGLContextAttrs();
+    configure();
     const int status = _commandLine.headless ? runHeadless() : runWindow();
     SDL_Quit();
     return status;
@@ -190,8 +206,12 @@ int DesktopHost::runHeadless() {
         finish();
         return status;
     }
-    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames)
-        if (!frame(0.f)) break;
+    for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
+        _frameTimes.frameStarts();
+        const bool goesOn = frame(0.f);
+        _frameTimes.frameEnds();
+        if (!goesOn) break;
+    }
     if (_scenario) _scenario->runEnded("the frame limit of --frames was reached");
     return finish();
 }
@@ -235,9 +255,11 @@ int DesktopHost::runWindow() {
     for (long frames = 0; !_commandLine.frames || frames < *_commandLine.frames; ++frames) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const Uint64 start = SDL_GetPerformanceCounter();
+        _frameTimes.frameStarts();
         if (!frame(static_cast<float>(start - last) / static_cast<float>(ticksPerSecond))) break;
         last = start;
         if (director->wasFrameDrawn()) window->present();
+        _frameTimes.frameEnds();
         // Vsync paces most displays; this keeps to the frame interval where it does not, asleep
         // until an event arrives (handled at once) or the next frame is due.
         for (double left = director->getAnimationInterval() - secondsSince(start); left > 0.0;

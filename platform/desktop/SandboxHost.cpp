@@ -1,7 +1,6 @@
 #include "platform/desktop/SandboxHost.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -18,13 +17,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "platform/ZuPlatform.h"
+#include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/SandboxAds.h"
 #include "platform/desktop/SandboxFacebookBridge.h"
 #include "platform/desktop/SandboxOverlay.h"
 #include "platform/desktop/SingleTouch.h"
 #include "utils/ZuExitDialog.h"
 
-extern char** environ;
 
 namespace desktop {
 
@@ -42,17 +41,6 @@ std::string webAddress(const std::string& url) {
     if (startsWith(url, kMarketPrefix))
         return "https://play.google.com/store/apps/details?" + url.substr(std::string(kMarketPrefix).size());
     return url;
-}
-
-// The address goes to the opener as one argument, never through a shell, and only when it is a
-// web address: the game opens links that come from the publisher's server.
-void openInBrowser(const std::string& url) {
-    if (!startsWith(url, "http://") && !startsWith(url, "https://")) return;
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0)
-        std::fprintf(stderr, "sandbox: cannot start xdg-open\n");
 }
 
 }  // namespace
@@ -211,7 +199,7 @@ bool SandboxHost::openLink(const std::string& url) {
     _log.link(url);
     std::printf("sandbox: open %s\n", url.c_str());
     std::fflush(stdout);
-    if (!_headless && _settings.flag("open-links", false)) openInBrowser(webAddress(url));
+    if (!_headless && _settings.flag("open-links", false)) openWebAddress(webAddress(url));
     return true;
 }
 

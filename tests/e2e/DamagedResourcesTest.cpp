@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // Packaged resources damaged on disk, through the real binary: the start stops with exit status 2
 // naming the file and the reason, before any screen could take a stake.
@@ -37,8 +38,8 @@ TEST(DamagedResourcesTest, ADamagedCatalogueOrSceneFileStopsTheStartAndNoStakeIs
         e2e::E2eOutcome launch = run.launch("until chips_node/chip_100 5\ntap chips_node/chip_100\ntap deal_btn\nwait 2\nquit\n");
         EXPECT_TRUE(launch.exitedWith(2)) << launch.status << launch.err;
         EXPECT_NE(launch.err.find(c.message), std::string::npos) << launch.err;
-        EXPECT_EQ(run.saved("dddddddd"), "5000");
-        EXPECT_EQ(run.saved("table_stake"), "");
+        EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");
+        EXPECT_EQ(run.saved(save_keys::TABLE_STAKE), "");
     }
 }
 

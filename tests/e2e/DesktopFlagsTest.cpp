@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // The desktop program's own surface: --help, refused sandbox settings, the bridge log of a run
 // that is cut short.
@@ -28,6 +30,25 @@ TEST(DesktopFlagsTest, HelpListsEveryFlagAndEverySandboxKey) {
                              "video-ready=yes|no", "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off",
                              "open-links=yes|no", "store=approve"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+}
+
+TEST(DesktopFlagsTest, FrameTimesHoldOneCpuTimeInMillisecondsForEachFrame) {
+    E2eRun run;
+    const std::string times = run.path("frame-times.txt");
+    run.flags({"--frame-times", times});
+    e2e::E2eOutcome outcome = run.launch("wait 0.5\nquit\n");
+    ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
+    std::ifstream in(times);
+    std::vector<double> frames;
+    for (double milliseconds; in >> milliseconds;) frames.push_back(milliseconds);
+    EXPECT_TRUE(in.eof()) << "every line is a number";
+    // The half second's 30 frames, and the one the scenario quits in.
+    EXPECT_GE(frames.size(), 30u);
+    EXPECT_LE(frames.size(), 31u);
+    for (double milliseconds : frames) EXPECT_GE(milliseconds, 0.0);
+
+    run.flags({"--frame-times", run.path("no-such-folder/times.txt")});
+    EXPECT_TRUE(run.launch("quit\n").exitedWith(2));
 }
 
 TEST(DesktopFlagsTest, ASandboxSettingThatCannotBeUsedStopsTheRunWithTheReason) {
@@ -106,10 +127,10 @@ TEST(DesktopKeysTest, TheEndOfARunSavesWhatTheProfileStillHeld) {
     e2e::E2eRun quitting, killed;
     for (e2e::E2eRun* run : {&quitting, &killed}) run->seed(4).startWithChips(5000);
     ASSERT_TRUE(quitting.launch(turnThePage).exitedWith(0));
-    EXPECT_EQ(quitting.saved("setMenuPageIndex"), "1");
+    EXPECT_EQ(quitting.saved(save_keys::MENU_PAGE_INDEX), "1");
     killed.killAtFrame(200);
     ASSERT_TRUE(killed.launch(turnThePage).killed);
-    EXPECT_EQ(killed.saved("setMenuPageIndex"), "") << "the page was turned but not yet saved";
+    EXPECT_EQ(killed.saved(save_keys::MENU_PAGE_INDEX), "") << "the page was turned but not yet saved";
 }
 
 }  // namespace

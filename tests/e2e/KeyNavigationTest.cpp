@@ -4,6 +4,7 @@
 #include "engine/platform/Image.h"
 #include "support/EngineFixture.h"
 #include "support/ReferenceImage.h"
+#include "support/SaveKeys.h"
 #include "support/TextConversions.h"
 
 // The game played with keys alone, as on a TV box or a desktop without a mouse: every step below
@@ -60,12 +61,12 @@ TEST(KeyNavigationTest, AFirstSessionPlayedWithKeysAloneReachesTheSaveFileAtEith
         ASSERT_TRUE(session.exitedWith(0)) << session.err;
 
         // One round of 35 chips, won, lost or pushed, in Las Vegas; nothing left on the table.
-        const int won = strTo<int>(run.saved("ddddddddd")), lost = strTo<int>(run.saved("dddddddddd")),
-                  pushed = strTo<int>(run.saved("ddddddddddd"));
+        const int won = strTo<int>(run.saved(save_keys::WON)), lost = strTo<int>(run.saved(save_keys::LOST)),
+                  pushed = strTo<int>(run.saved(save_keys::PUSHED));
         EXPECT_EQ(won + lost + pushed, 1);
-        EXPECT_EQ(strTo<int>(run.saved("dddddddd")), 2500 + 35 * (won - lost));
-        EXPECT_EQ(strTo<int>(run.saved("table_stake")), 0);
-        EXPECT_EQ(run.saved("setMenuPageIndex"), "0");
+        EXPECT_EQ(strTo<int>(run.saved(save_keys::CHIPS)), 2500 + 35 * (won - lost));
+        EXPECT_EQ(strTo<int>(run.saved(save_keys::TABLE_STAKE)), 0);
+        EXPECT_EQ(run.saved(save_keys::MENU_PAGE_INDEX), "0");
         EXPECT_NE(run.readFile("exit_dialog.json").find(kExitQuestion), std::string::npos) << "back opens the exit dialog";
         EXPECT_EQ(run.readFile("lobby.json").find(kExitQuestion), std::string::npos) << "back closes it";
         EXPECT_NE(E2eRun::findNode(run.dump("lobby.json"), "pageview"), nullptr) << "the game goes on in the lobby";
@@ -84,7 +85,7 @@ TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
     EXPECT_EQ(E2eRun::findNode(lobby, "LayerOptions"), nullptr);
     EXPECT_EQ(E2eRun::findNode(lobby, "focus_ring"), nullptr);
     EXPECT_EQ(run.readFile("lobby.json").find(kExitQuestion), std::string::npos);
-    EXPECT_EQ(strTo<int>(run.saved("dddddddd")), 0) << "no gift taken";
+    EXPECT_EQ(strTo<int>(run.saved(save_keys::CHIPS)), 0) << "no gift taken";
 }
 
 // The focus ring as a player sees it: on the lobby's PLAY, on the first pack of the store and on

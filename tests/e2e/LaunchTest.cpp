@@ -4,6 +4,7 @@
 
 #include "E2eRun.h"
 #include "support/LocalHttpServer.h"
+#include "support/SaveKeys.h"
 
 // The launch as a player's phone sees it: what the game asks of the phone's side, in order, and a
 // start without a network that falls back on the configuration of the last good launch.
@@ -78,7 +79,7 @@ TEST(LaunchTest, AnOfflineStartAppliesTheConfigurationOfTheLastGoodLaunch) {
     E2eRun run;
     run.server(publisher.http.baseUrl());
     ASSERT_TRUE(run.launch("until-answered 60\nwait 3\nquit\n").exitedWith(0));
-    const std::string stored = run.settingsStore()["nxbivoobyed"];
+    const std::string stored = run.settingsStore()[save_keys::STORED_CONFIGURATION];
     ASSERT_FALSE(stored.empty()) << "the good reply is kept on the device";
 
     run.sandbox("network=off");
@@ -87,7 +88,7 @@ TEST(LaunchTest, AnOfflineStartAppliesTheConfigurationOfTheLastGoodLaunch) {
     EXPECT_EQ(publisher.requests, 1) << "an offline phone reaches no server";
     const auto names = E2eRun::names(run.bridgeLog(), "out");
     EXPECT_EQ(std::count(names.begin(), names.end(), "loadAdmobInters"), 0) << "MoPub, as stored";
-    EXPECT_EQ(run.settingsStore()["nxbivoobyed"], stored);
+    EXPECT_EQ(run.settingsStore()[save_keys::STORED_CONFIGURATION], stored);
 
     // Without a stored copy the same offline start keeps the compiled-in network.
     E2eRun fresh;
@@ -95,7 +96,7 @@ TEST(LaunchTest, AnOfflineStartAppliesTheConfigurationOfTheLastGoodLaunch) {
     ASSERT_TRUE(fresh.launch("wait 3\nquit\n").exitedWith(0));
     const auto freshNames = E2eRun::names(fresh.bridgeLog(), "out");
     EXPECT_EQ(std::count(freshNames.begin(), freshNames.end(), "loadAdmobInters"), 1);
-    EXPECT_EQ(fresh.settingsStore().count("nxbivoobyed"), 0u);
+    EXPECT_EQ(fresh.settingsStore().count(save_keys::STORED_CONFIGURATION), 0u);
 }
 
 }  // namespace

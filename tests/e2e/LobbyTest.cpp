@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // The lobby played as a player would: swiping through the casinos, PLAY pressed in a hurry, and
 // the out-of-chips offer at the top casino.
@@ -50,7 +51,7 @@ TEST(LobbyTest, SwipesToTheLastCasinoHideTheRightArrowAndTheTableReturnsThere) {
     EXPECT_TRUE(shownIn(run.dump("last.json"), "left_btn"));
     EXPECT_FALSE(shownIn(run.dump("back.json"), "right_btn"));
     EXPECT_EQ(casinosPlayed(run), (std::vector<std::string>{"Dubai", "Dubai"}));
-    EXPECT_EQ(run.saved("setMenuPageIndex"), "5");
+    EXPECT_EQ(run.saved(save_keys::MENU_PAGE_INDEX), "5");
 }
 
 TEST(LobbyTest, PlayAndMenuTappedThreeTimesInAHurryEachActOnce) {
@@ -64,7 +65,7 @@ TEST(LobbyTest, PlayAndMenuTappedThreeTimesInAHurryEachActOnce) {
                    "expect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(casinosPlayed(run), std::vector<std::string>{"Las Vegas"});
-    EXPECT_EQ(run.saved("dddddddd"), "5000") << "the stake came back once";
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "5000") << "the stake came back once";
 }
 
 TEST(LobbyTest, AtTheTopCasinoTheOutOfChipsOfferSellsAPackAndTheTableThenOpens) {
@@ -79,7 +80,7 @@ TEST(LobbyTest, AtTheTopCasinoTheOutOfChipsOfferSellsAPackAndTheTableThenOpens) 
     const e2e::E2eOutcome outcome = run.launch(scenario);
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(casinosPlayed(run), std::vector<std::string>{"Dubai"});
-    EXPECT_EQ(run.saved("dddddddd"), "1202500");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "1202500");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // A start as `./blackjack` makes it: the run's own publisher server on a free loopback port, its
 // records in the writable folder, stopped when the game ends, by itself or by a stop signal.
@@ -72,7 +73,7 @@ TEST(LocalServerTest, AStopSignalStopsTheGameOnceSoItSavesAndThenTheServer) {
     EXPECT_FALSE(stopped.killed);
     EXPECT_TRUE(stopped.exitedWith(1)) << stopped.err;
     EXPECT_NE(stopped.err.find("a stop signal arrived"), std::string::npos) << stopped.err;
-    EXPECT_FALSE(run.saved("dddddddd").empty()) << "the welcome gift's chips were saved";
+    EXPECT_FALSE(run.saved(save_keys::CHIPS).empty()) << "the welcome gift's chips were saved";
 
     const int port = onlyLoopbackPort(run.bridgeLog());
     ASSERT_NE(port, 0) << run.readFile("bridge-1.log");

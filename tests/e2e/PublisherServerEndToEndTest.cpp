@@ -5,6 +5,7 @@
 #include "E2eRun.h"
 #include "PublisherServer.h"
 #include "support/EngineFixture.h"
+#include "support/SaveKeys.h"
 
 // The game against the local publisher server: a launch pointed at it with --server fetches the
 // configuration and the promoted apps' pictures, and the table shows the more-games icon made
@@ -32,7 +33,7 @@ TEST(PublisherServerEndToEndTest, TheTableShowsTheMoreGamesIconFromADownloadedPi
         "dump table.json\nquit\n");
     ASSERT_TRUE(launch.exitedWith(0)) << launch.err;
 
-    EXPECT_FALSE(run.settingsStore()["nxbivoobyed"].empty()) << "the configuration is kept on the device";
+    EXPECT_FALSE(run.settingsStore()[save_keys::STORED_CONFIGURATION].empty()) << "the configuration is kept on the device";
     for (const char* picture : {"sol1icon.png", "sol1pict.png", "pok2icon.png", "pok2pict.png"})
         EXPECT_TRUE(std::filesystem::is_regular_file(run.writable() + picture)) << picture;
 

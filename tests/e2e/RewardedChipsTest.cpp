@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // Chips a player earns without paying: the welcome pack's gift or its video, and the chip store's
 // free-chips video, each watched to the end or closed early in the sandbox's rewarded video.
@@ -11,7 +12,7 @@ namespace {
 using e2e::BridgeEntry;
 using e2e::E2eRun;
 
-constexpr const char* kBalanceKey = "dddddddd";
+constexpr const char* kBalanceKey = save_keys::CHIPS;
 
 // The "Watch Ad" analytics actions of the log, in order.
 std::vector<std::string> watchedFor(const std::vector<BridgeEntry>& log) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // A 4:3 screen (a tablet): the game takes its 4:3 screens, and every control of the lobby and the
 // table stays inside the part of the design area that such a screen shows.
@@ -36,7 +37,7 @@ TEST(ScreenShapeTest, AFourToThreeRunPlaysOnItsOwnScreensWithEveryControlInSight
     const e2e::E2eOutcome played = tablet.launch(scenario);
     ASSERT_TRUE(played.exitedWith(0)) << played.err;
     ASSERT_TRUE(phone.launch(scenario).exitedWith(0));
-    EXPECT_EQ(tablet.saved("dddddddd"), "2400") << "the stake of the dealt round left the balance";
+    EXPECT_EQ(tablet.saved(save_keys::CHIPS), "2400") << "the stake of the dealt round left the balance";
 
     const engine::Value lobby = tablet.dump("lobby.json");
     const engine::Value table = tablet.dump("table.json");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 #include "support/TextConversions.h"
 
 // A player's whole session in the real game: the splash, the lobby with its welcome pack, a turn
@@ -66,13 +67,13 @@ TEST(ShellJourneyTest, ALobbyToTableAndBackSessionKeepsThePageAndTheChipsAtEithe
         EXPECT_TRUE(played) << "the casino chosen is reported";
 
         // One round of 50 chips: won, lost or pushed; the stake left on the table came back.
-        const int won = strTo<int>(run.saved("ddddddddd")), lost = strTo<int>(run.saved("dddddddddd")),
-                  pushed = strTo<int>(run.saved("ddddddddddd"));
+        const int won = strTo<int>(run.saved(save_keys::WON)), lost = strTo<int>(run.saved(save_keys::LOST)),
+                  pushed = strTo<int>(run.saved(save_keys::PUSHED));
         EXPECT_EQ(won + lost + pushed, 1);
-        EXPECT_EQ(strTo<int>(run.saved("ddddddddddddd")), won) << "wins towards the buy-coins offer";
-        EXPECT_EQ(strTo<int>(run.saved("dddddddd")), 2500 + 50 * (won - lost));
-        EXPECT_EQ(run.saved("setMenuPageIndex"), "1");
-        EXPECT_EQ(strTo<int>(run.saved("table_stake")), 0);
+        EXPECT_EQ(strTo<int>(run.saved(save_keys::WON_FOR_ASK_BUY_COIN)), won) << "wins towards the buy-coins offer";
+        EXPECT_EQ(strTo<int>(run.saved(save_keys::CHIPS)), 2500 + 50 * (won - lost));
+        EXPECT_EQ(run.saved(save_keys::MENU_PAGE_INDEX), "1");
+        EXPECT_EQ(strTo<int>(run.saved(save_keys::TABLE_STAKE)), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "E2eRun.h"
 #include "ads/ZuAdsManager.h"
 #include "shop/PurchaseCredit.h"
+#include "support/SaveKeys.h"
 
 // Buying chips in the real game with the sandbox store: from the lobby's store, from the table's,
 // and from the out-of-chips offer; and a purchase that outlives the game process.
@@ -11,7 +12,7 @@ namespace {
 
 using e2e::E2eRun;
 
-constexpr const char* kChipsKey = "dddddddd";
+constexpr const char* kChipsKey = save_keys::CHIPS;
 // With chips, this seed's lobby draws no welcome pack.
 constexpr uint32_t kNoOfferSeed = 4;
 

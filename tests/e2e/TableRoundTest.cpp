@@ -2,6 +2,7 @@
 
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // A round at the first casino's table, played through the real binary as a player would: chips
 // tapped into a stake, a deal, a hit and a stand, with the balance checked on screen and in the
@@ -10,7 +11,7 @@ namespace {
 
 using e2e::E2eRun;
 
-constexpr const char* kBalanceKey = "dddddddd";
+constexpr const char* kBalanceKey = save_keys::CHIPS;
 
 // The text of the first node called `name` below the first node called `parent`.
 std::string textIn(const engine::Value& dump, const std::string& parent, const std::string& name) {

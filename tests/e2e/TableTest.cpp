@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "E2eRun.h"
+#include "support/SaveKeys.h"
 
 // Whole rounds at the casinos' tables, most entered from the lobby as a player would, checked
 // through the save file and the bridge log: a won and a lost round with their counters, the x10
@@ -22,8 +23,6 @@ constexpr uint32_t kLosingSeed = 9;
 constexpr uint32_t kAtlanticLosingSeed = 8;  // at the second casino's table, opened with --table 1
 // Standing wins after a first visit to the table and a return through the lobby.
 constexpr uint32_t kWinningAfterTheLobbySeed = 22;
-constexpr const char* kBalance = "dddddddd";
-constexpr const char* kStake = "table_stake";
 
 // From the lobby to a stake of 100 on the first casino's table.
 const std::string kToTheTableWithAStake =
@@ -44,12 +43,14 @@ const std::string kDealAndStand =
     "wait 8\n";
 
 // The stake recorded on the table, 0 when none is.
-int recordedStake(const E2eRun& run) { return std::atoi(run.saved(kStake).c_str()); }
+int recordedStake(const E2eRun& run) { return std::atoi(run.saved(save_keys::TABLE_STAKE).c_str()); }
 
 std::string counters(const E2eRun& run) {
     std::string text;
-    for (const char* key : {"ddddddddd", "dddddddddd", "ddddddddddd", "dddddddddvegas", "ddddddddddvegas"})
-        text += std::string(key) + "=" + run.saved(key) + " ";
+    for (const std::string& key :
+         {std::string(save_keys::WON), std::string(save_keys::LOST), std::string(save_keys::PUSHED),
+          save_keys::atCasino(save_keys::WON, "vegas"), save_keys::atCasino(save_keys::LOST, "vegas")})
+        text += key + "=" + run.saved(key) + " ";
     return text;
 }
 
@@ -71,7 +72,7 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     run.seed(kWinningSeed);
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
     // 5000 - 100 + 200, and the same bet staked again for the next round.
-    EXPECT_EQ(run.saved(kBalance), "5000");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");
     EXPECT_EQ(recordedStake(run), 100);
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd= ddddddddddd= dddddddddvegas=1 ddddddddddvegas= ");
     EXPECT_EQ(afterTheRound(run.bridgeLog()),
@@ -81,7 +82,7 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     // The next start gives the stake back; this round is lost.
     run.seed(kLosingSeed);
     ASSERT_TRUE(run.launch(kToTheTableWithAStake + kDealAndStand + "quit\n").exitedWith(0));
-    EXPECT_EQ(run.saved(kBalance), "4900");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "4900");
     EXPECT_EQ(recordedStake(run), 100);
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd=1 ddddddddddd= dddddddddvegas=1 ddddddddddvegas=1 ");
 
@@ -91,8 +92,8 @@ TEST(TableTest, AWonAndALostRoundPayAndCountAndAnInterstitialFollowsEach) {
     ASSERT_TRUE(run.launch("until deal_btn 10\nwait 0.5\ntap chips_node/chip_100\nwait 0.3\ntap deal_btn\nwait 8\nquit\n")
                     .exitedWith(0));
     EXPECT_EQ(counters(run), "ddddddddd=1 dddddddddd=2 ddddddddddd= dddddddddvegas=1 ddddddddddvegas=1 ");
-    EXPECT_EQ(run.saved("ddddddddddatlantic"), "1");
-    EXPECT_EQ(run.saved("dddddddddatlantic"), "");
+    EXPECT_EQ(run.saved(save_keys::atCasino(save_keys::LOST, "atlantic")), "1");
+    EXPECT_EQ(run.saved(save_keys::atCasino(save_keys::WON, "atlantic")), "");
 }
 
 TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMore) {
@@ -112,8 +113,8 @@ TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMor
                                                    "tap btn_x10\nuntil sandbox_video 2\nwait 2\n" + kDealAndStand +
                                                    "quit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
-        EXPECT_EQ(run.saved(kBalance), c.balance);
-        EXPECT_EQ(run.saved("ddddddddd"), "1");
+        EXPECT_EQ(run.saved(save_keys::CHIPS), c.balance);
+        EXPECT_EQ(run.saved(save_keys::WON), "1");
         EXPECT_NE(run.readFile("bridge-1.log").find(R"("vMap":{"action":"Ingame x10"})"), std::string::npos);
     }
 }
@@ -132,7 +133,7 @@ TEST(TableTest, AWatchedX10KeptThroughTheLobbyPaysTheNextWinAndOutlastsTheGame) 
                                                kDealAndStand + "quit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     // 5000 back from the first table, - 100 + 100 x 20, then the next stake.
-    EXPECT_EQ(run.saved(kBalance), "6800");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "6800");
     EXPECT_EQ(run.saved("table_x10"), "no");
 
     // Watched, and the game ends before the deal: the next start's table has it still.
@@ -165,7 +166,7 @@ TEST(TableTest, LeavingTheTableWithAStakeTakesItBack) {
                                                "expect-text layer_menu/chips_text \"$ 5,000\"\n"
                                                "quit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
-    EXPECT_EQ(run.saved(kBalance), "5000");
+    EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");
     EXPECT_EQ(recordedStake(run), 0);
 }
 
@@ -189,11 +190,11 @@ TEST(TableTest, ASessionKilledMidRoundLosesOnlyTheDealtStakeAndOneKilledBetweenR
         const e2e::E2eOutcome killed = run.launch(c.scenario);
         ASSERT_TRUE(killed.killed);
         ASSERT_FALSE(killed.hung);
-        EXPECT_EQ(run.saved(kBalance), "4900") << "the stake left the balance when it was placed";
+        EXPECT_EQ(run.saved(save_keys::CHIPS), "4900") << "the stake left the balance when it was placed";
 
         const e2e::E2eOutcome relaunched = run.launch("until play_btn 10\nwait 0.5\nquit\n");
         ASSERT_TRUE(relaunched.exitedWith(0)) << relaunched.err;
-        EXPECT_EQ(run.saved(kBalance), c.balanceAfterRelaunch);
+        EXPECT_EQ(run.saved(save_keys::CHIPS), c.balanceAfterRelaunch);
         EXPECT_EQ(recordedStake(run), 0);
     }
 }

@@ -10,13 +10,13 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 
 namespace fuzz {
 
@@ -54,7 +54,7 @@ void setUpEngine() {
     std::atexit(removeScratchFolder);
     // Only errors, so that the fuzzer's output is not drowned in reports of bad input.
     engine::PlatformLog::setMinimumLevel(engine::PlatformLog::Level::Error);
-    static engine::NullRenderer renderer;
+    static testing_support::NullRenderer renderer;
     auto* director = engine::Director::getInstance();
     engine::View* view = engine::View::create("fuzz");
     view->setFrameSize(1280.f, 720.f);
@@ -62,7 +62,7 @@ void setUpEngine() {
     director->setOpenGLView(view);
     director->setRenderer(&renderer);
     director->setFixedStep(true);
-    engine::AudioEngine::setBackend(std::make_unique<engine::RecordingAudioBackend>());
+    engine::AudioEngine::setBackend(std::make_unique<testing_support::RecordingAudioBackend>());
     auto* files = engine::FileUtils::getInstance();
     files->setWritablePath(scratchFolder());
     files->setDefaultResourceRootPath(scratchFolder());

@@ -2,13 +2,14 @@
 // back after a restart.
 #include "FuzzSupport.h"
 #include "engine/platform/UserDefault.h"
+#include "support/SaveKeys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setUpEngine();
     engine::UserDefault::destroyInstance();
     fuzz::writeScratchFile("UserDefault.xml", fuzz::text(data, size));
     engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->getStringForKey("nxbivoobyed", "");
+    settings->getStringForKey(save_keys::STORED_CONFIGURATION, "");
     settings->getIntegerForKey("wins", 0);
     settings->setStringForKey("fuzzKey", "a <b> & \"c\"");
     engine::UserDefault::destroyInstance();

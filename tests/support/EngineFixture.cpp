@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
@@ -40,7 +40,7 @@ void EngineFixture::SetUp() {
     director->setOpenGLView(view);
     director->setRenderer(&_renderer);
     director->setFixedStep(true);
-    auto audio = std::make_unique<engine::RecordingAudioBackend>();
+    auto audio = std::make_unique<testing_support::RecordingAudioBackend>();
     _audio = audio.get();
     engine::AudioEngine::setBackend(std::move(audio));
 

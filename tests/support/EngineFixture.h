@@ -6,15 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/NullRenderer.h"
+#include "support/NullRenderer.h"
 #include "support/LogCapture.h"
 
 namespace engine {
-class RecordingAudioBackend;
 class Scene;
 }
 
 namespace testing_support {
+
+class RecordingAudioBackend;
 
 // A headless engine for one test: a fresh director with fixed 1/60 s frames and a 1280x720
 // design view, a null renderer that counts draws, an audio backend that records what played, a
@@ -36,16 +37,16 @@ protected:
     engine::Scene* runEmptyScene();
 
     const std::string& writablePath() const { return _writable; }
-    engine::NullRenderer& renderer() { return _renderer; }
-    engine::RecordingAudioBackend& audio() { return *_audio; }
+    testing_support::NullRenderer& renderer() { return _renderer; }
+    testing_support::RecordingAudioBackend& audio() { return *_audio; }
     // What the platform log received during the test; printed when the test fails.
     LogCapture& log() { return *_log; }
 
 private:
     std::string _writable;
     std::string _previousResourceRoot;
-    engine::NullRenderer _renderer;
-    engine::RecordingAudioBackend* _audio = nullptr;  // owned by the audio engine
+    testing_support::NullRenderer _renderer;
+    testing_support::RecordingAudioBackend* _audio = nullptr;  // owned by the audio engine
     std::unique_ptr<LogCapture> _log;
 };
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/PropertyList.h"

@@ -16,7 +16,6 @@ namespace publisher {
 
 namespace {
 
-constexpr size_t kMaxBodyBytes = 64 * 1024;
 constexpr size_t kMaxPictureKeyLength = 128;
 
 bool isPlainKey(const std::string& key) {
@@ -122,7 +121,7 @@ Pairs writtenFields(const std::string& body) {
 }  // namespace
 
 PublisherServer::PublisherServer(ServerOptions options)
-    : _options(std::move(options)), _server(std::make_unique<httplib::Server>()) {
+    : _options(std::move(options)), _server(std::make_unique<BoundedServer>(_options.limits)) {
     route();
 }
 
@@ -157,15 +156,20 @@ void PublisherServer::stop() {
 }
 
 void PublisherServer::route() {
-    _server->set_payload_max_length(kMaxBodyBytes);
-    // One request per connection: a client keeping its connection open cannot hold up stop().
-    _server->set_keep_alive_max_count(1);
     if (_options.logRequests) {
         // The path only: the query carries the API key.
         _server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
             std::printf("%s %s %d\n", request.method.c_str(), request.path.c_str(), response.status);
             std::fflush(stdout);
         });
+    }
+
+    // The page is served from the same address as the services, so the game in it may call them.
+    if (!_options.pageFolder.empty()) {
+        if (!_server->set_mount_point("/play", _options.pageFolder))
+            std::fprintf(stderr, "publisher_server: no page folder %s\n", _options.pageFolder.c_str());
+        _server->set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+        _server->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
     }
 
     _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
@@ -188,19 +192,25 @@ void PublisherServer::route() {
         response.set_content(picture, "image/png");
     });
 
-    auto member = [this](const httplib::Request& request, httplib::Response& response) {
-        userData(request, response, false);
-    };
-    auto complete = [this](const httplib::Request& request, httplib::Response& response) {
-        userData(request, response, true);
-    };
-    _server->Get("/getapi/member/", member);
-    _server->Post("/getapi/member/", member);
-    _server->Get("/getapi/complete/", complete);
-    _server->Post("/getapi/complete/", complete);
+    for (const bool games : {false, true}) {
+        const std::string path = games ? "/getapi/complete/" : "/getapi/member/";
+        _server->Get(path, [this, games](const httplib::Request& request, httplib::Response& response) {
+            userData(request, "", response, games);
+        });
+        // The body is read here, under the cap, whatever its length header or chunking says.
+        _server->Post(path, [this, games](const httplib::Request& request, httplib::Response& response,
+                                          const httplib::ContentReader& reader) {
+            std::string body;
+            if (!_server->readBody(reader, response, body)) {
+                return replyError(response, response.status == 413 ? 413 : 400, "body not readable or too long");
+            }
+            userData(request, body, response, games);
+        });
+    }
 }
 
-void PublisherServer::userData(const httplib::Request& request, httplib::Response& response, bool games) {
+void PublisherServer::userData(const httplib::Request& request, const std::string& body, httplib::Response& response,
+                               bool games) {
     UserDataQuery query = readQuery(request.target);
     if (_options.apiKey.empty() || query.apiKey != _options.apiKey) return replyError(response, 403, "wrong api key");
     if (query.fbids.empty()) return replyError(response, 400, "fbid missing");
@@ -215,7 +225,7 @@ void PublisherServer::userData(const httplib::Request& request, httplib::Respons
     const bool append = query.type == "append";
     if (!append && (query.type != "update" || games)) return replyError(response, 400, "unknown type");
     if (query.fbids.size() != 1) return replyError(response, 400, "one fbid per write");
-    Pairs fields = writtenFields(request.body);
+    Pairs fields = writtenFields(body);
     const std::string& fbid = query.fbids.front();
     RecordStore::Outcome outcome = games    ? _store.appendGame(fbid, fields)
                                    : append ? _store.appendMember(fbid, fields)

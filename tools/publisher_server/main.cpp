@@ -1,5 +1,6 @@
 // The local publisher server for development:
-//   publisher_server [--host 127.0.0.1] [--port 8080] [--db FILE] [--config FILE] [--pictures DIR] [--log]
+//   publisher_server [--host 127.0.0.1] [--port 8080] [--db FILE] [--config FILE] [--pictures DIR]
+//                    [--page DIR] [--log]
 // The user-data API key comes from the environment (PUBLISHER_API_KEY), so it shows in no
 // process list; without one the user-data endpoints refuse every request.
 // Point the game at it with: blackjack --server http://127.0.0.1:8080/
@@ -20,7 +21,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: publisher_server [--host ADDRESS] [--port N] [--db FILE] [--config FILE] [--pictures DIR] [--log]\n"
+    "usage: publisher_server [--host ADDRESS] [--port N] [--db FILE] [--config FILE] [--pictures DIR] [--page DIR] [--log]\n"
+    "  --page DIR serves the game's web build (./blackjack web) at /play/\n"
     "  the user-data API key is read from the environment variable PUBLISHER_API_KEY\n";
 
 }  // namespace
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
         else if (flag == "--db" && hasValue) options.databasePath = argv[++i];
         else if (flag == "--config" && hasValue) options.configurationFile = argv[++i];
         else if (flag == "--pictures" && hasValue) options.picturesFolder = argv[++i];
+        else if (flag == "--page" && hasValue) options.pageFolder = argv[++i];
         else {
             std::fprintf(stderr, "%s", kUsage);
             return flag == "--help" ? 0 : 2;

@@ -34,6 +34,16 @@ std::string tooLargeText(const HttpTransfer& transfer) {
 
 }  // namespace
 
+std::unique_ptr<HttpBackend> createHttpBackend() {
+    // libcurl's process-wide set-up happens once, before the first worker thread exists.
+    static const bool prepared = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)prepared;
+    return std::make_unique<HttpWorker>();
+}
+
 // A transfer under way, with what libcurl needs to outlive the call that set it up.
 struct HttpWorker::Running {
     std::unique_ptr<HttpTransfer> transfer;

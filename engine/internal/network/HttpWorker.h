@@ -7,25 +7,25 @@
 
 #include <curl/curl.h>
 
-#include "engine/network/HttpTransfer.h"
+#include "engine/internal/network/HttpBackend.h"
 
 namespace engine {
 namespace network {
 
-// The thread that runs transfers over libcurl, several at a time. The main thread hands transfers
+// The desktop's backend: the thread that runs transfers over libcurl, several at a time. The main thread hands transfers
 // in with start() and collects the finished ones with takeFinished(); the two sides share nothing
 // but the locked queues. Destroying the worker aborts every transfer still running, drops those
 // not yet collected, and joins the thread, so it returns promptly even while a server stalls.
-class HttpWorker {
+class HttpWorker : public HttpBackend {
 public:
     HttpWorker();
-    ~HttpWorker();
+    ~HttpWorker() override;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
-    void start(std::unique_ptr<HttpTransfer> transfer);
+    void start(std::unique_ptr<HttpTransfer> transfer) override;
     // Finished transfers in the order they finished; empty when none finished since the last call.
-    std::vector<std::unique_ptr<HttpTransfer>> takeFinished();
+    std::vector<std::unique_ptr<HttpTransfer>> takeFinished() override;
 
 private:
     struct Running;

@@ -185,6 +185,26 @@ TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporary) {
     EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"save.json", "image.png", "empty.txt"}));
 }
 
+// A stamp stands for the content a file had when it was taken: a rewrite through this class (synced
+// or not) and an edit in place by another program both give another one.
+TEST_F(FileUtilsTest, ARewriteOrAnEditGivesTheFileAnotherStamp) {
+    engine::FileUtils::FileStamp first, again, rewritten, edited;
+    EXPECT_FALSE(files()->getFileStamp("save.xml", first)) << "a missing file has no stamp";
+    ASSERT_TRUE(files()->writeStringToFile("<ko_rel/>", "save.xml"));
+    ASSERT_TRUE(files()->getFileStamp("save.xml", first));
+    ASSERT_TRUE(files()->getFileStamp(writable() + "save.xml", again));
+    EXPECT_TRUE(first == again);
+
+    ASSERT_TRUE(files()->writeStringToFile("<ko_rel/>", "save.xml", engine::FileUtils::Durability::CACHE));
+    EXPECT_EQ(files()->getStringFromFile(writable() + "save.xml"), "<ko_rel/>");
+    ASSERT_TRUE(files()->getFileStamp("save.xml", rewritten));
+    EXPECT_FALSE(rewritten == first) << "the same bytes, but another file";
+
+    std::ofstream(writable() + "save.xml", std::ios::trunc) << "<ko_rel><a>1</a></ko_rel>";
+    ASSERT_TRUE(files()->getFileStamp("save.xml", edited));
+    EXPECT_FALSE(edited == rewritten);
+}
+
 // A new file follows the umask as anything else the user creates; a rewrite keeps the mode the
 // file has, so a file the user made private is not opened up by the next save.
 TEST_F(FileUtilsTest, NewFilesFollowTheUmaskAndRewritesKeepTheMode) {

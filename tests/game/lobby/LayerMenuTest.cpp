@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/render/TextureCache.h"

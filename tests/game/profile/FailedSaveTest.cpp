@@ -7,6 +7,7 @@
 
 #include "game/profile/SaveFileFixture.h"
 #include "support/FullDisk.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(FailedSaveTest, ChipsWonWhileTheDiskIsFullReachItWithTheFirstWriteThatWor
         profile()->setchip(100 + round * 10);
         EXPECT_FALSE(profile()->lastSaveSucceeded());
     }
-    EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "100"}}));
+    EXPECT_EQ(savedEntries(), (Entries{{save_keys::CHIPS, "100"}}));
 
     disk.end();
     profile()->setMenuPageIndex(2);
@@ -76,7 +77,8 @@ TEST_F(FailedSaveTest, ChipsWonWhileTheDiskIsFullReachItWithTheFirstWriteThatWor
     std::string log = errors.text();
 
     EXPECT_TRUE(profile()->lastSaveSucceeded());
-    EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "150"}, {"ddddddddd", "5"}, {"setMenuPageIndex", "2"}}));
+    EXPECT_EQ(savedEntries(),
+              (Entries{{save_keys::CHIPS, "150"}, {save_keys::WON, "5"}, {save_keys::MENU_PAGE_INDEX, "2"}}));
     // Five failing saves make one report of the profile and one of the file service.
     EXPECT_EQ(occurrences(log, "the save file cannot be written"), 1) << log;
     EXPECT_EQ(occurrences(log, "FileUtils: cannot write"), 1) << log;
@@ -87,8 +89,8 @@ TEST_F(FailedSaveTest, AKeyThatIsNoElementNameIsAFailedWriteThatBreaksNothing) {
     profile()->setchip(5);
     for (const char* key : {"two words", "1st", "a<b", ""}) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(SaveXml::getInstance()->setStringsForKeys({{key, "1"}, {"dddddddd", "9"}}));
-        EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "5"}}));
+        EXPECT_FALSE(SaveXml::getInstance()->setStringsForKeys({{key, "1"}, {save_keys::CHIPS, "9"}}));
+        EXPECT_EQ(savedEntries(), (Entries{{save_keys::CHIPS, "5"}}));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <tinyxml2.h>
 
 #include "game/profile/SaveFileFixture.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ SaveSnapshot readSnapshot(const std::string& path) {
     if (!root || std::string(root->Name()) != "ko_rel") return snapshot;
     for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry; entry = entry->NextSiblingElement()) {
         ++snapshot.entries;
-        if (std::string(entry->Name()) == "dddddddd" && entry->GetText()) snapshot.balance = std::atoi(entry->GetText());
+        if (std::string(entry->Name()) == save_keys::CHIPS && entry->GetText())
+            snapshot.balance = std::atoi(entry->GetText());
     }
     snapshot.whole = snapshot.balance > 0;
     return snapshot;

@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include "game/profile/SaveFileFixture.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -41,6 +42,26 @@ protected:
         tinyxml2::XMLDocument document;
         return document.LoadFile(path.c_str()) == tinyxml2::XML_SUCCESS && document.RootElement();
     }
+    // Saves 500 chips and 3 wins (which the last good copy then holds), puts `damaged` in the
+    // save's place and relaunches, expecting the profile back from the copy and the damaged file
+    // kept; the relaunch's log.
+    std::string relaunchOnDamagedSave(const std::string& damaged) {
+        fs::remove(asidePath(1));
+        restart();
+        profile()->setchip(500);
+        profile()->setWonGlobal(3);
+        profile()->save();
+        overwrite(_folder.saveFilePath(), damaged);
+
+        testing::internal::CaptureStderr();
+        restart();
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(profile()->getChip(), 500);
+        EXPECT_EQ(profile()->getWonGlobal(), 3);
+        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
+        return log;
+    }
     std::set<std::string> filesInFolder() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(_folder.path())) names.insert(entry.path().filename().string());
@@ -58,50 +79,29 @@ TEST_F(SaveFileRecoveryTest, EveryWriteLeavesTheSameWholeCopyBesideTheSave) {
 TEST_F(SaveFileRecoveryTest, ADamagedSaveWithAGoodCopyLoadsTheLastGoodBalance) {
     for (const char* damaged : kDamagedTexts) {
         SCOPED_TRACE(damaged);
-        fs::remove(asidePath(1));
-        restart();
-        profile()->setchip(500);
-        profile()->setWonGlobal(3);
-        profile()->save();
-        overwrite(_folder.saveFilePath(), damaged);
-
-        testing::internal::CaptureStderr();
-        restart();
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(profile()->getChip(), 500);
-        EXPECT_EQ(profile()->getWonGlobal(), 3);
-        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        relaunchOnDamagedSave(damaged);
         EXPECT_TRUE(parses(_folder.saveFilePath()));
-        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
     }
 }
 
 // A save that parses but holds counts no game could have written is damaged as well.
 TEST_F(SaveFileRecoveryTest, ASaveHoldingValuesOutOfRangeGivesWayToASoundCopy) {
     const std::pair<const char*, const char*> kNonsense[] = {
-        {"dddddddd", "-1"},          {"dddddddd", "lots"},       {"dddddddd", "99999999999"},
-        {"table_stake", "-50"},      {"ddddddddd", "-3"},        {"dddddddddd1", "x"},
-        {"setMenuPageIndex", "-2"},  {"ddddddddddddd", "1.5"},
+        {save_keys::CHIPS, "-1"},
+        {save_keys::CHIPS, "lots"},
+        {save_keys::CHIPS, "99999999999"},
+        {save_keys::TABLE_STAKE, "-50"},
+        {save_keys::WON, "-3"},
+        {"dddddddddd1", "x"},  // a casino's lost rounds
+        {save_keys::MENU_PAGE_INDEX, "-2"},
+        {save_keys::WON_FOR_ASK_BUY_COIN, "1.5"},
     };
     for (const auto& [key, value] : kNonsense) {
         SCOPED_TRACE(std::string(key) + "=" + value);
-        fs::remove(asidePath(1));
-        restart();
-        profile()->setchip(500);
-        profile()->setWonGlobal(3);
-        profile()->save();
         // The first entry of a key is the one read.
-        const std::string damaged = "<ko_rel><" + std::string(key) + ">" + value + "</" + key + "><dddddddd>9</dddddddd></ko_rel>";
-        overwrite(_folder.saveFilePath(), damaged);
-
-        testing::internal::CaptureStderr();
-        restart();
-        std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(profile()->getChip(), 500);
-        EXPECT_EQ(profile()->getWonGlobal(), 3);
-        EXPECT_EQ(contentOf(asidePath(1)), damaged) << "the damaged file must be kept";
+        const std::string log = relaunchOnDamagedSave("<ko_rel><" + std::string(key) + ">" + value + "</" + key +
+                                                      "><dddddddd>9</dddddddd></ko_rel>");
         EXPECT_NE(log.find("holds a value out of its range (" + std::string(key) + " is"), std::string::npos) << log;
-        EXPECT_NE(log.find("kept as com_ko_rel.xml.damaged-1; the last good copy is used"), std::string::npos) << log;
     }
 
     // A copy that holds nonsense too is kept aside as well, and a new save starts.
@@ -149,7 +149,7 @@ TEST_F(SaveFileRecoveryTest, ASaveDamagedWhileTheGameRunsIsRecoveredBeforeTheNex
     overwrite(_folder.saveFilePath(), "<ko_rel><dddd");
     profile()->setchip(200);
     EXPECT_TRUE(profile()->lastSaveSucceeded());
-    EXPECT_EQ(SaveXml::getInstance()->LoadAll(), (Entries{{"dddddddd", "200"}, {"ddddddddd", "7"}}));
+    EXPECT_EQ(SaveXml::getInstance()->LoadAll(), (Entries{{save_keys::CHIPS, "200"}, {save_keys::WON, "7"}}));
     EXPECT_EQ(contentOf(asidePath(1)), "<ko_rel><dddd");
 }
 

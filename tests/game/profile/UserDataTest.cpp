@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/profile/SaveFileFixture.h"
+#include "support/SaveKeys.h"
 
 namespace {
 
@@ -53,15 +54,15 @@ TEST_F(UserDataTest, EveryCounterHasItsOwnKey) {
     profile()->setLostWithCity("rio", 8);
     profile()->setPushedWithCity("rio", 9);
     profile()->save();
-    EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "1"},
-                                       {"ddddddddd", "2"},
-                                       {"dddddddddd", "3"},
-                                       {"ddddddddddd", "4"},
-                                       {"ddddddddddddd", "5"},
-                                       {"setMenuPageIndex", "6"},
-                                       {"dddddddddrio", "7"},
-                                       {"ddddddddddrio", "8"},
-                                       {"dddddddddddrio", "9"}}));
+    EXPECT_EQ(savedEntries(), (Entries{{save_keys::CHIPS, "1"},
+                                       {save_keys::WON, "2"},
+                                       {save_keys::LOST, "3"},
+                                       {save_keys::PUSHED, "4"},
+                                       {save_keys::WON_FOR_ASK_BUY_COIN, "5"},
+                                       {save_keys::MENU_PAGE_INDEX, "6"},
+                                       {save_keys::atCasino(save_keys::WON, "rio"), "7"},
+                                       {save_keys::atCasino(save_keys::LOST, "rio"), "8"},
+                                       {save_keys::atCasino(save_keys::PUSHED, "rio"), "9"}}));
     restart();
     EXPECT_EQ(profile()->getLostWithCity("rio"), 8);
     EXPECT_EQ(profile()->getPushedWithCity("rio"), 9);
@@ -77,7 +78,9 @@ TEST_F(UserDataTest, ASaveWritesEveryChangedEntryInOneRewrite) {
     profile()->setWonWithCity("rio", 1);
     profile()->setchip(200);
     EXPECT_EQ(store->writes, 2);
-    EXPECT_EQ(savedEntries(), (Entries{{"dddddddd", "200"}, {"ddddddddd", "1"}, {"dddddddddrio", "1"}}));
+    EXPECT_EQ(
+        savedEntries(),
+        (Entries{{save_keys::CHIPS, "200"}, {save_keys::WON, "1"}, {save_keys::atCasino(save_keys::WON, "rio"), "1"}}));
 
     profile()->save();
     EXPECT_EQ(store->writes, 2);
@@ -120,7 +123,7 @@ TEST_F(UserDataTest, WritesUseTheProfilesTextForms) {
 TEST_F(UserDataTest, EmptyEntriesOfTheFileAreIgnored) {
     writeSaveFile("<ko_rel><dddddddd></dddddddd><ddddddddd>4</ddddddddd></ko_rel>");
     restart();
-    EXPECT_EQ(profile()->get<int>("dddddddd", 55), 55);
+    EXPECT_EQ(profile()->get<int>(save_keys::CHIPS, 55), 55);
     EXPECT_EQ(profile()->getWonGlobal(), 4);
 }
 
@@ -171,7 +174,7 @@ TEST_F(UserDataTest, AStakeLeftOnTheTableReturnsToTheBalanceAtTheNextLaunch) {
     restart();
     EXPECT_EQ(profile()->getChip(), 2500);
     EXPECT_EQ(profile()->getTableStake(), 0);
-    EXPECT_EQ(savedEntries()["table_stake"], "0");
+    EXPECT_EQ(savedEntries()[save_keys::TABLE_STAKE], "0");
 
     // Given back once: a second launch finds nothing more.
     restart();

@@ -10,6 +10,7 @@
 #include "game/shell/ShellFixture.h"
 #include "shell/AppDelegate.h"
 #include "shell/LayerWelcome.h"
+#include "support/Factory.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -125,6 +126,19 @@ TEST_F(AppDelegateTest, ADamagedPackagedFileStopsTheLaunchNamingTheFileAndTheRea
         EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
         EXPECT_EQ(log.matching(std::string("the game cannot start: ") + c.problem).size(), 1u) << log.text();
     }
+}
+
+// The launch's check keeps each scene file's bytes under the name its screen asks for, so the
+// screens build from exactly what was checked, whatever happens to the files afterwards.
+TEST_F(AppDelegateTest, TheScreensBuildFromTheSceneFileBytesTheLaunchChecked) {
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    for (const char* name : {"layer_menu.csb", "world_game.csb", "cos/win.csb", "cos/layer_store.csb", "cos/bet_node.csb"}) {
+        SCOPED_TRACE(name);
+        auto kept = Factory::_dataCSB.find(name);
+        ASSERT_NE(kept, Factory::_dataCSB.end());
+        EXPECT_FALSE(kept->second.empty());
+    }
+    for (const auto& entry : Factory::_dataCSB) EXPECT_NE(entry.first[0], '/') << entry.first;
 }
 
 TEST_F(AppDelegateTest, TheTextureKeyFromTheSettingsReachesTheLoaderInFourPartsAndIsNeverLogged) {

@@ -3,7 +3,7 @@
 #include "support/Notice.h"
 
 #include "ads/ZuAdsManager.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"

@@ -15,7 +15,7 @@
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
 #include "support/Notice.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     AskBuyCoin* offer = AskBuyCoin::create();
     offer->addToCurrentScene();
     EXPECT_EQ(offer->getLocalZOrder(), AskBuyCoin::Z_ORDER);
-    EXPECT_TRUE(PluginAgent::getInstance()->haveClassName(offer));
+    EXPECT_TRUE(ZuCallbackGuard::isAlive(offer));
     tap({"buy_btn"});
     ASSERT_EQ(store.purchases, std::vector<std::string>{"pack_1"});
     EXPECT_EQ(waitingNodes(), 1);
@@ -59,13 +59,16 @@ TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
 
 TEST_F(OfferTest, AnOfferThatLeftTheSceneGetsNoResultButThePurchaseIsCredited) {
     setChips(0);
-    AskBuyCoin* offer = AskBuyCoin::create();
+    // Kept in memory after it leaves: leaving the scene, not its destruction, ends its turn.
+    const engine::RefPtr<AskBuyCoin> offer = AskBuyCoin::create();
     offer->addToCurrentScene();
     tap({"buy_btn"});
     offer->removeFromParentAndCleanup(true);
     stepFrames(1);
+    EXPECT_FALSE(ZuCallbackGuard::isAlive(offer.get()));
     store.succeed("pack_1", "t-1");
     EXPECT_EQ(chips(), AskBuyCoin::CHIPS);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"sound_show_bonus"}) << "no success sound from the offer";
 }
 
 TEST_F(OfferTest, TheWelcomePackWithoutAVideoShowsOneCentredButtonGivingFreeChips) {

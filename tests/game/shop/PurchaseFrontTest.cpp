@@ -12,7 +12,7 @@
 #include "remoteconfig/ZuGame.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
 #include "shop/PurchaseCredit.h"
 
 namespace {
@@ -21,8 +21,6 @@ using Result = IAPAgent::IAPPurchareResult;
 
 // A screen's stand-in: registered while it lives, and it keeps what it was called with.
 struct Owner {
-    Owner() { PluginAgent::getInstance()->pushClassName(this); }
-    ~Owner() { PluginAgent::getInstance()->eraseClassName(this); }
     IAPAgent::PurchaseCallback handler() {
         return [this](Result result, IAPAgent::IAPProduct product) {
             ++calls;
@@ -33,6 +31,7 @@ struct Owner {
     int calls = 0;
     std::optional<Result> last;
     IAPAgent::IAPProduct lastProduct;
+    ZuCallbackGuard alive{this};
 };
 
 class PurchaseFrontTest : public shop_testing::ShopFixture {};
@@ -103,20 +102,21 @@ TEST_F(PurchaseFrontTest, ASecondPurchaseTakesTheFirstOnesPlaceForTheNextResult)
     EXPECT_EQ(second.lastProduct.transactionId, "t-1");
 }
 
-TEST_F(PurchaseFrontTest, TheOwnerRegistryHoldsEachOwnerOnceUntilErased) {
-    PluginAgent* registry = PluginAgent::getInstance();
+TEST_F(PurchaseFrontTest, AnOwnerIsAliveWhileItsGuardLivesAndTheAgentWhileItExists) {
     int a = 0;
-    int b = 0;
-    registry->pushClassName(&a);
-    registry->pushClassName(&a);
-    registry->pushClassName(&b);
-    registry->eraseClassName(&a);
-    EXPECT_FALSE(registry->haveClassName(&a));
-    EXPECT_TRUE(registry->haveClassName(&b));
-    registry->eraseClassName(&a);  // absent: nothing
-    registry->eraseClassName(&b);
-    EXPECT_FALSE(registry->haveClassName(&b));
-    EXPECT_TRUE(registry->haveClassName(IAPAgent::getInstance()));
+    {
+        ZuCallbackGuard first(&a);
+        {
+            ZuCallbackGuard second(&a);
+            EXPECT_TRUE(ZuCallbackGuard::isAlive(&a));
+        }
+        EXPECT_TRUE(ZuCallbackGuard::isAlive(&a)) << "one guard of two gone";
+        first.end();
+        EXPECT_FALSE(ZuCallbackGuard::isAlive(&a)) << "ended before it goes";
+    }
+    EXPECT_FALSE(ZuCallbackGuard::isAlive(&a)) << "an ended guard's going changes nothing";
+    EXPECT_FALSE(ZuCallbackGuard::isAlive(nullptr));
+    EXPECT_TRUE(ZuCallbackGuard::isAlive(IAPAgent::getInstance()));
 }
 
 TEST_F(PurchaseFrontTest, ASuccessAfterItsScreenHasGoneIsCreditedWithoutReachingTheScreen) {
@@ -215,7 +215,7 @@ TEST_F(PurchaseFrontTest, RestoreAndRefreshReachOnlyALiveOwner) {
     store.listener->onProductRequestSuccess({restored});
     store.listener->onProductRequestFailure("offline");
     EXPECT_EQ(seen, (std::vector<std::string>{"ok 2", "ok 1", "failed 0"}));
-    PluginAgent::getInstance()->eraseClassName(&owner);
+    owner.alive.end();
     store.listener->onRestoreComplete(true, "");
     EXPECT_EQ(seen.size(), 3u);
 }

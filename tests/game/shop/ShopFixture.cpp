@@ -1,26 +1,27 @@
 #include "game/shop/ShopFixture.h"
 
 #include "ads/ZuAdsManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/support/GameTestData.h"
+#include "lobby/CasinoData.h"
 #include "platform/ZuPlatform.h"
 #include "platform/desktop/NodeFinder.h"
 #include "platform/desktop/SingleTouch.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
 #include "remoteconfig/ZuGame.h"
-#include "engine/base/RefPtr.h"
-#include "lobby/CasinoData.h"
 #include "shop/DataCoin.h"
-#include "shop/LayerSorry.h"
 #include "shop/IAPAgent.h"
+#include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "support/Factory.h"
+#include "support/RecordingAudioBackend.h"
+#include "support/SaveKeys.h"
 #include "support/Sound.h"
 
 namespace shop_testing {
@@ -69,7 +70,7 @@ void ShopFixture::setChips(int value) { UserData::share()->setchip(value); }
 
 int ShopFixture::chips() const { return UserData::share()->getChip(); }
 
-int ShopFixture::savedChips() const { return strTo<int>(SaveXml::getInstance()->getStringForKey("dddddddd", "0")); }
+int ShopFixture::savedChips() const { return strTo<int>(SaveXml::getInstance()->getStringForKey(save_keys::CHIPS, "0")); }
 
 void ShopFixture::setVideoReady(bool ready) { videoReady = ready; }
 

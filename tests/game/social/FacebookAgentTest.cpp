@@ -10,7 +10,7 @@
 #include "engine/platform/Image.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/SandboxFacebook.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
 #include "social/FacebookAgent.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -43,12 +43,10 @@ protected:
             response.set_content("not a picture", "text/plain");
         });
         Config::FACEBOOK_CHECK_URL = server.baseUrl();
-        PluginAgent::getInstance()->pushClassName(&owner);
     }
     void TearDown() override {
         FacebookAgent::destroyInstance();
         facebook.reset();
-        PluginAgent::getInstance()->eraseClassName(&owner);
         Config::restoreDefaults();
         EngineFixture::TearDown();
     }
@@ -67,6 +65,7 @@ protected:
     testing_support::LocalHttpServer server;
     std::unique_ptr<desktop::SandboxFacebook> facebook;
     int owner = 0;
+    ZuCallbackGuard ownerAlive{&owner};
 };
 
 TEST_F(FacebookAgentTest, LoginFillsTheFriendsAndTheOwnProfileFromTheReplies) {
@@ -101,7 +100,7 @@ TEST_F(FacebookAgentTest, ALoginResultForAnOwnerThatIsGoneIsDropped) {
     FacebookAgent* agent = start(false);
     int calls = 0;
     agent->login(&owner, [&](bool, const std::string&) { ++calls; }, [&](const FacebookAgent::FBGraphUser&) { ++calls; });
-    PluginAgent::getInstance()->eraseClassName(&owner);
+    ownerAlive.end();
     ASSERT_TRUE(stepFramesUntil([&] { return agent->getFriends().size() == 3; }));
     EXPECT_EQ(calls, 0);
 }

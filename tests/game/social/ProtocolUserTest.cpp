@@ -5,7 +5,7 @@
 
 #include "Config.h"
 #include "PublisherServer.h"
-#include "shop/PluginAgent.h"
+#include "common/ZuCallbackGuard.h"
 #include "social/ProtocolUser.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -21,10 +21,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ProtocolUser::destroyInstance();
-        PluginAgent::getInstance()->pushClassName(&owner);
     }
     void TearDown() override {
-        PluginAgent::getInstance()->eraseClassName(&owner);
         ProtocolUser::destroyInstance();
         Config::restoreDefaults();
         EngineFixture::TearDown();
@@ -60,6 +58,7 @@ protected:
     }
 
     int owner = 0;
+    ZuCallbackGuard ownerAlive{&owner};
 };
 
 // What a server saw of each request: method, target (path and query as sent) and body.
@@ -211,7 +210,7 @@ TEST_F(ProtocolUserTest, AnOwnerThatIsGoneGetsNothing) {
     EXPECT_EQ(seen.size(), 0u) << "no request for an owner that is not registered";
 
     user->getDataUser(&owner, "p1", [&](bool, const Records&) { called = true; });
-    PluginAgent::getInstance()->eraseClassName(&owner);
+    ownerAlive.end();
     EXPECT_TRUE(stepFramesUntil([&] { return seen.size() == 1; }));
     stepFrames(10);
     EXPECT_FALSE(called);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/table/TableFixture.h"

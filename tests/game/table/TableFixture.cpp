@@ -12,6 +12,7 @@
 #include "profile/UserData.h"
 #include "support/Factory.h"
 #include "support/Kit.h"
+#include "support/SaveKeys.h"
 #include "support/Sound.h"
 #include "lobby/CasinoManager.h"
 #include "table/CardManager.h"
@@ -77,7 +78,7 @@ void TableFixture::TearDown() {
     SaveXml::destroyInstance();
 }
 
-WorldGame* TableFixture::openTable(const CasinoSpec& spec, int balance, bool tablet) {
+WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tablet) {
     engine::Scene* scene = prepareTable(balance, tablet);
     casino = new CasinoData();
     casino->name = "test_city";
@@ -164,7 +165,7 @@ bool TableFixture::stepUntil(const std::function<bool()>& done, double seconds) 
     return done();
 }
 
-int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey("dddddddd", -1); }
+int TableFixture::savedBalance() const { return SaveXml::getInstance()->getIntegerForKey(save_keys::CHIPS, -1); }
 
 int TableFixture::balance() const { return UserData::share()->getChip(); }
 

@@ -22,7 +22,7 @@ class Text;
 namespace table_testing {
 
 // Limits and chips of a casino made for a test.
-struct CasinoSpec {
+struct TestCasino {
     int minBet = 10;
     int maxBet = 1000;
     std::vector<int> chips{10, 50, 100, 500};
@@ -37,7 +37,7 @@ protected:
     void TearDown() override;
 
     // Builds the table for `spec` with `balance` chips; 4:3 uses the tablet scene files.
-    WorldGame* openTable(const CasinoSpec& spec = {}, int balance = 5000, bool tablet = false);
+    WorldGame* openTable(const TestCasino& spec = {}, int balance = 5000, bool tablet = false);
     // Builds the table of the packaged catalogue's casino at `index` (its own dress and chips).
     WorldGame* openCatalogueTable(int index, int balance, bool tablet);
     // Taps the first shown node of the path ("deal_btn", "chips_node/chip_100").

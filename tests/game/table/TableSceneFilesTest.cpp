@@ -7,14 +7,16 @@
 
 namespace {
 
-// Every node the table looks up, by its parent's name ("" for the scene's root).
+// Every node the table looks up, by its parent's name ("" for the scene's root), where it is once
+// the table is built: the colour, the cloth and the light then lie under the static "background".
 const std::vector<std::pair<std::string, std::string>> kTableNodes{
     {"", "wooden_part"},          {"wooden_part", "chips_text"},  {"wooden_part", "betNode"},
     {"betNode", "lb_bet"},        {"wooden_part", "chips_node"},  {"chips_node", "chip_icon"},
     {"wooden_part", "buychips_btn"}, {"wooden_part", "more_game"}, {"", "split_node"},
     {"split_node", "yes_btn"},    {"split_node", "no_btn"},       {"", "result_node"},
     {"", "menuBtn"},              {"", "sabot_bot_node"},         {"", "sabot_top_node"},
-    {"", "card_node"},            {"", "Panel_1"},                {"Panel_1", "pattern_grain_1"},
+    {"", "card_node"},            {"background", "Panel_1"},      {"Panel_1", "pattern_grain_1"},
+    {"background", "table_light"},
     {"", "my_card_node"},         {"", "host_card_node"},         {"", "start_game_node"},
     {"start_game_node", "max_btn"}, {"start_game_node", "deal_btn"}, {"start_game_node", "btn_x10"},
     {"", "in_game_node"},         {"in_game_node", "stand_btn"},  {"in_game_node", "hit_btn"},

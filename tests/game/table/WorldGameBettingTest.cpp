@@ -16,12 +16,12 @@
 
 namespace {
 
-using table_testing::CasinoSpec;
+using table_testing::TestCasino;
 using table_testing::TableFixture;
 
 class WorldGameBettingTest : public TableFixture {
 protected:
-    void open(int balance, CasinoSpec spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
+    void open(int balance, TestCasino spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
     // Taps a tray chip and lets the staked copy settle on the panel.
     void stake(int value) {
         tap("chips_node/chip_" + std::to_string(value));
@@ -207,7 +207,7 @@ TEST_F(WorldGameBettingTest, ADealFromADamagedCatalogueGivesTheStakeBack) {
     EXPECT_EQ(UserData::share()->getTableStake(), 0);
     EXPECT_EQ(table->getBet(), 0);
     EXPECT_TRUE(stacks().empty());
-    EXPECT_EQ(message(), "No cards to deal: your stake is back");
+    EXPECT_EQ(message(), "Cannot deal: stake returned");
     stepSeconds(3.0);
     EXPECT_EQ(playerHand(), nullptr) << "no hand was dealt";
 }

@@ -11,6 +11,7 @@
 #include "remoteconfig/ZuGame.h"
 #include "shop/LayerCoin.h"
 #include "support/RecordingBridgePeer.h"
+#include "support/SaveKeys.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(WorldGameBonusTest, TheStakeStaysForTheNextRoundWhileTheBalanceCoversIt) 
         EXPECT_EQ(table->getBet(), c.stakeAfter);
         EXPECT_EQ(stacks(), (c.stakeAfter ? std::map<int, int>{{500, 1}} : std::map<int, int>{}));
         EXPECT_EQ(shown("betNode/lb_bet"), c.stakeAfter != 0);
-        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), c.stakeAfter);
+        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), c.stakeAfter);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "profile/SaveXml.h"
 #include "support/ControllTivi.h"
 #include "support/FocusRing.h"
+#include "support/SaveKeys.h"
 #include "table/CardGroup.h"
 #include "table/WorldGame.h"
 
@@ -146,7 +147,7 @@ TEST_F(WorldGameKeysTest, BackBetweenRoundsLeavesForTheLobbyWithTheStakeGivenBac
     ASSERT_EQ(savedBalance(), 4940);
     key(KeyCode::KEY_BACK);
     EXPECT_EQ(savedBalance(), 5000);
-    EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), 0);
+    EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), 0);
     ASSERT_TRUE(stepUntil([this] { return !onTheTable(); }, 3.0));
     EXPECT_NE(engine::Director::getInstance()->getRunningScene()->getChildByName("LayerMenu"), nullptr);
 }

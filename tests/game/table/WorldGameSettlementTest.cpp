@@ -3,6 +3,7 @@
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "support/SaveKeys.h"
 #include "table/Money.h"
 #include "table/WorldGame.h"
 
@@ -85,11 +86,11 @@ TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
         EXPECT_EQ(balance(), kStartBalance - kStake + payoutOf(result) - kStake);
         EXPECT_EQ(savedBalance(), balance());
         EXPECT_EQ(table->getBet(), kStake);
-        EXPECT_EQ(SaveXml::getInstance()->getStringForKey("table_stake"), "100");
+        EXPECT_EQ(SaveXml::getInstance()->getStringForKey(save_keys::TABLE_STAKE), "100");
         EXPECT_TRUE(Counters::read("test_city") ==
                     before.plus(result == "win", result == "lost", result == "pushed"));
         // The counters reached the file with the reset's save.
-        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey("ddddddddd", 0), UserData::share()->getWonGlobal());
+        EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::WON, 0), UserData::share()->getWonGlobal());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
+#include "support/SaveKeys.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
@@ -153,10 +154,10 @@ protected:
     static bool saveFileHoldsTheCounters() {
         UserData* profile = UserData::share();
         SaveXml* file = SaveXml::getInstance();
-        return file->getIntegerForKey("ddddddddd", 0) == profile->getWonGlobal() &&
-               file->getIntegerForKey("dddddddddd", 0) == profile->getLostGlobal() &&
-               file->getIntegerForKey("ddddddddddd", 0) == profile->getPushedGlobal() &&
-               file->getIntegerForKey("ddddddddddddd", 0) == profile->getNumWonForAskBuyCoin();
+        return file->getIntegerForKey(save_keys::WON, 0) == profile->getWonGlobal() &&
+               file->getIntegerForKey(save_keys::LOST, 0) == profile->getLostGlobal() &&
+               file->getIntegerForKey(save_keys::PUSHED, 0) == profile->getPushedGlobal() &&
+               file->getIntegerForKey(save_keys::WON_FOR_ASK_BUY_COIN, 0) == profile->getNumWonForAskBuyCoin();
     }
 
     // Plays round `round` on the table and replays it on the driver.
@@ -195,7 +196,7 @@ protected:
         for (int payout : paid) net += payout;
         ASSERT_EQ(after, before + static_cast<long>(net) * kMinimumStake);
         ASSERT_EQ(savedBalance(), balance());
-        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey("table_stake", -1), table->getBet());
+        ASSERT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::TABLE_STAKE, -1), table->getBet());
         ASSERT_TRUE(saveFileHoldsTheCounters());
 
         std::mt19937 random(seed);

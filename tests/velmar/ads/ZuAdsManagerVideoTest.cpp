@@ -162,11 +162,11 @@ TEST_F(ZuAdsManagerVideoTest, AnAnswerAfterTheScreenIsGoneReachesNothing) {
     EXPECT_FALSE(replyRegistered("interstitialDidDismissScreenComplete"));
 }
 
-TEST_F(ZuAdsManagerVideoTest, ADroppedGuardSilencesOnlyTheCallbacksWrappedBefore) {
+TEST_F(ZuAdsManagerVideoTest, AnEndedGuardSilencesOnlyTheCallbacksWrappedBefore) {
     ZuAdsManager* ads = launchQuietly();
     Screen screen;
     ads->showRewardAd(screen.guard([&](bool, int reward) { screen.rewards += reward; }));
-    screen.guard.drop();
+    screen.guard.end();
     peer.reply("showRewardAdComplete", Value(ValueMap{{"rewardValue", Value(5)}}));
     EXPECT_EQ(screen.rewards, 0);
 

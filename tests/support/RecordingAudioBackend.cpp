@@ -1,8 +1,8 @@
-#include "engine/audio/RecordingAudioBackend.h"
+#include "support/RecordingAudioBackend.h"
 
-namespace engine {
+namespace testing_support {
 
-using State = AudioEngine::AudioState;
+using State = engine::AudioEngine::AudioState;
 
 void RecordingAudioBackend::record(const std::string& method, int audioID) {
     Call call;
@@ -22,9 +22,9 @@ void RecordingAudioBackend::preload(const std::string& filePath) {
 }
 
 int RecordingAudioBackend::play(const std::string& filePath, bool loop, float volume) {
-    int id = _deviceAvailable ? _nextID++ : AudioEngine::INVALID_AUDIO_ID;
+    int id = _deviceAvailable ? _nextID++ : engine::AudioEngine::INVALID_AUDIO_ID;
     _calls.push_back({"play", filePath, id, loop, volume});
-    if (id != AudioEngine::INVALID_AUDIO_ID) _plays[id] = {filePath, loop, volume, State::PLAYING};
+    if (id != engine::AudioEngine::INVALID_AUDIO_ID) _plays[id] = {filePath, loop, volume, State::PLAYING};
     return id;
 }
 
@@ -89,7 +89,7 @@ void RecordingAudioBackend::update() {
 std::vector<std::string> RecordingAudioBackend::playedFiles() const {
     std::vector<std::string> files;
     for (const Call& call : _calls)
-        if (call.method == "play" && call.audioID != AudioEngine::INVALID_AUDIO_ID) files.push_back(call.filePath);
+        if (call.method == "play" && call.audioID != engine::AudioEngine::INVALID_AUDIO_ID) files.push_back(call.filePath);
     return files;
 }
 
@@ -102,4 +102,4 @@ std::vector<int> RecordingAudioBackend::liveIDs() const {
 
 void RecordingAudioBackend::clearRecord() { _calls.clear(); }
 
-}  // namespace engine
+}  // namespace testing_support

@@ -2,14 +2,14 @@
 
 #include "engine/render/Renderer.h"
 
-namespace engine {
+namespace testing_support {
 
 // Draws nothing; counts what it was asked to draw, for unit tests and headless runs that need
 // no pictures.
-class NullRenderer : public Renderer {
+class NullRenderer : public engine::Renderer {
 public:
-    void beginFrame(const AffineTransform&, const Size&, const Color4B&) override { ++_frames; }
-    void drawTriangles(Texture2D*, const std::vector<Vertex>& vertices,
+    void beginFrame(const engine::AffineTransform&, const engine::Size&, const engine::Color4B&) override { ++_frames; }
+    void drawTriangles(engine::Texture2D*, const std::vector<engine::Vertex>& vertices,
                        const std::vector<uint16_t>& indices) override {
         ++_drawCalls;
         _vertices += vertices.size();
@@ -30,4 +30,4 @@ private:
     long _triangles = 0;
 };
 
-}  // namespace engine
+}  // namespace testing_support

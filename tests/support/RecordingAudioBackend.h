@@ -6,17 +6,17 @@
 
 #include "engine/audio/AudioBackend.h"
 
-namespace engine {
+namespace testing_support {
 
 // Plays nothing and remembers every action asked of it, for tests: the calls in order, and each
 // play with its file, loop flag, volume and state. Queries (volume, state) are answered, not
 // recorded. A sound plays until the test finishes or stops it.
-class RecordingAudioBackend : public AudioBackend {
+class RecordingAudioBackend : public engine::AudioBackend {
 public:
     struct Call {
         std::string method;  // "preload", "play", "stop", "stopAll", "pause", "resume", ...
         std::string filePath;
-        int audioID = AudioEngine::INVALID_AUDIO_ID;
+        int audioID = engine::AudioEngine::INVALID_AUDIO_ID;
         bool loop = false;
         float volume = 0.f;
     };
@@ -25,7 +25,7 @@ public:
         bool loop = false;
         float volume = 1.f;
         // PLAYING or PAUSED while live, ERROR once finished or stopped.
-        AudioEngine::AudioState state = AudioEngine::AudioState::PLAYING;
+        engine::AudioEngine::AudioState state = engine::AudioEngine::AudioState::PLAYING;
     };
 
     void preload(const std::string& filePath) override;
@@ -38,7 +38,7 @@ public:
     void resumeAll() override;
     void setVolume(int audioID, float volume) override;
     float getVolume(int audioID) const override;
-    AudioEngine::AudioState getState(int audioID) const override;
+    engine::AudioEngine::AudioState getState(int audioID) const override;
     void update() override;
 
     // The sound reaches its end; like a real mixer's, that is noticed at the next update.
@@ -58,7 +58,7 @@ public:
 
 private:
     Play* livePlay(int audioID);
-    void record(const std::string& method, int audioID = AudioEngine::INVALID_AUDIO_ID);
+    void record(const std::string& method, int audioID = engine::AudioEngine::INVALID_AUDIO_ID);
 
     std::vector<Call> _calls;
     std::map<int, Play> _plays;
@@ -67,4 +67,4 @@ private:
     bool _deviceAvailable = true;
 };
 
-}  // namespace engine
+}  // namespace testing_support
