@@ -89,7 +89,7 @@ TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
 }
 
 // The focus ring as a player sees it: on the lobby's PLAY, on the first pack of the store and on
-// DEAL once a chip is staked, at both shapes.
+// the table's smallest chip with one staked by its digit, at both shapes.
 constexpr const char* kRingScreens = R"(until AskWelcomePack/buy_btn 3
 wait 0.6
 key enter
@@ -123,7 +123,8 @@ TEST_F(KeyNavigationPictureTest, TheFocusRingOnTheLobbyTheStoreAndTheTable) {
             ASSERT_TRUE(frame->initWithImageFile(run.path(std::string(screen) + ".png"))) << screen;
             const auto compared = testing_support::compareWithReference(
                 *testing_support::quarterSize(*frame), std::string("e2e/focus_ring/") + screen + "_" + size,
-                {12, 0.01, 0});
+                // Tight enough that the ring on another button fails.
+                {12, 0.002, 0});
             EXPECT_TRUE(compared.matches) << compared.message;
         }
     }
