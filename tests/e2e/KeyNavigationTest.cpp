@@ -76,8 +76,9 @@ TEST(KeyNavigationTest, AFirstSessionPlayedWithKeysAloneReachesTheSaveFileAtEith
 // Without the setting a headless run hears no key: the same journey stays on the welcome pack.
 TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
     E2eRun run;
-    e2e::E2eOutcome session = run.launch("until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nkey right\nkey c\n"
-                                         "key o\nkey back\nwait 1\ndump lobby.json\nquit\n");
+    e2e::E2eOutcome session = run.launch(
+        "until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nkey right\nkey c\n"
+        "key o\nkey back\nwait 1\ndump lobby.json\nquit\n");
     ASSERT_TRUE(session.exitedWith(0)) << session.err;
     const engine::Value lobby = run.dump("lobby.json");
     EXPECT_NE(E2eRun::findNode(lobby, "AskWelcomePack"), nullptr);
