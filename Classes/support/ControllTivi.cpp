@@ -238,7 +238,7 @@ Widget* ControllTivi::getCurrentButton() {
 
 void ControllTivi::onKeyPressed(KeyCode code, engine::Event* /*event*/) {
     if (!isNavigationOn()) return;
-    // Backspace and the gamepad's B are back too.
+    // Backspace is back too (a gamepad's B and a phone's back key arrive as back).
     if (code == KeyCode::KEY_BACKSPACE) code = KeyCode::KEY_BACK;
     Group* group = topGroup();
     if (!group) return;
