@@ -89,6 +89,19 @@ TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
     EXPECT_EQ(strTo<int>(run.saved(save_keys::CHIPS)), 0) << "no gift taken";
 }
 
+// A window is played with keys without asking: Enter takes the gift, and --navigation off turns
+// that off again.
+TEST(KeyNavigationTest, AWindowHearsTheKeysUnlessNavigationIsTurnedOff) {
+    if (!E2eRun::canOpenWindows()) GTEST_SKIP() << "xvfb-run is not installed";
+    const char* takeTheGift = "until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nwait 0.6\nquit\n";
+    E2eRun window;
+    ASSERT_TRUE(window.inWindow().launch(takeTheGift).exitedWith(0));
+    EXPECT_EQ(strTo<int>(window.saved(save_keys::CHIPS)), 2500);
+    E2eRun switchedOff;
+    ASSERT_TRUE(switchedOff.inWindow().flags({"--navigation", "off"}).launch(takeTheGift).exitedWith(0));
+    EXPECT_EQ(strTo<int>(switchedOff.saved(save_keys::CHIPS)), 0);
+}
+
 // The focus ring as a player sees it: on the lobby's PLAY, on the first pack of the store and on
 // the table's smallest chip with one staked by its digit, at both shapes.
 constexpr const char* kRingScreens = R"(until AskWelcomePack/buy_btn 3
