@@ -12,6 +12,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/ui/ScrollView.h"
 #include "support/FocusRing.h"
 #include "support/TextConversions.h"
 #include "support/VisibleRect.h"
@@ -31,12 +32,14 @@ constexpr int kKeyTouchId = -1;
 // How much a button off to the side counts against it, beside its distance ahead.
 constexpr float kSidewaysWeight = 2.f;
 constexpr const char* kFollowKey = "ControllTivi.follow";
+// Room left beside a button a list scrolls to.
+constexpr float kScrollMargin = 20.f;
 
 void logTouch(const char* phase, const engine::Touch& touch) {
     engine::Vec2 location = touch.getLocation();
-    engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "ControllTivi",
-                               formatText("%s x=%f, y=%f", phase, static_cast<double>(location.x),
-                                          static_cast<double>(location.y)));
+    engine::PlatformLog::write(
+        engine::PlatformLog::Level::Debug, "ControllTivi",
+        formatText("%s x=%f, y=%f", phase, static_cast<double>(location.x), static_cast<double>(location.y)));
 }
 
 int keyOf(KeyCode code) { return static_cast<int>(code); }
@@ -54,6 +57,45 @@ bool isShown(const Widget* button) {
     const engine::Vec2 low = VisibleRect::leftBottom(), high = VisibleRect::rightTop();
     if (centre.x < low.x || centre.x > high.x || centre.y < low.y || centre.y > high.y) return false;
     return button->isTouchableAt(centre);
+}
+
+// The scrolling list the button sits in, if any.
+engine::ui::ScrollView* scrollerOf(const Widget* button) {
+    for (engine::Node* node = button->getParent(); node; node = node->getParent())
+        if (auto* scroller = dynamic_cast<engine::ui::ScrollView*>(node)) return scroller;
+    return nullptr;
+}
+
+// Whether the button would be shown once the list around it scrolls to it: the list is shown,
+// and the button and everything between it and the list are visible and enabled.
+bool isReachable(const Widget* button) {
+    if (isShown(button)) return true;
+    engine::ui::ScrollView* scroller = button ? scrollerOf(button) : nullptr;
+    if (!scroller || !button->isRunning() || !button->isTouchEnabled() || !isShown(scroller)) return false;
+    for (const engine::Node* node = button; node != scroller; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (auto* widget = dynamic_cast<const Widget*>(node); widget && !widget->isEnabled()) return false;
+    }
+    return true;
+}
+
+// Scrolls the list around the button, if any, just far enough to show the whole button.
+void scrollIntoView(const Widget* button) {
+    engine::ui::ScrollView* scroller = scrollerOf(button);
+    if (!scroller) return;
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 low = scroller->convertToNodeSpace(button->convertToWorldSpace({0.f, 0.f}));
+    const engine::Vec2 high = scroller->convertToNodeSpace(button->convertToWorldSpace({size.width, size.height}));
+    const bool across = scroller->getDirection() == engine::ui::ScrollView::Direction::HORIZONTAL;
+    const float start = across ? low.x : low.y, end = across ? high.x : high.y;
+    const float length = across ? scroller->getContentSize().width : scroller->getContentSize().height;
+    float offset = scroller->getScrollOffset();
+    if (start < 0.f) {
+        offset -= start - kScrollMargin;
+    } else if (end > length) {
+        offset -= end - length + kScrollMargin;
+    }
+    scroller->setScrollOffset(offset);
 }
 
 // A touch at the button's centre, begun and lifted, through the same dispatcher as a finger.
@@ -133,8 +175,7 @@ void ControllTivi::pushButton(int direction, Widget* button, const Widget::Touch
     group->keys.buttons[direction].emplace_back(engine::RefPtr<Widget>(button), callback);
 }
 
-void ControllTivi::registerPopup(engine::Node* owner, std::initializer_list<Widget*> buttons, Widget* start,
-                                 Widget* back) {
+void ControllTivi::registerPopup(engine::Node* owner, std::initializer_list<Widget*> buttons, Widget* start, Widget* back) {
     if (!isNavigationOn()) return;
     registerController(owner);
     for (Widget* button : buttons)
@@ -197,7 +238,7 @@ Widget* ControllTivi::getCurrentButton() {
 
 void ControllTivi::onKeyPressed(KeyCode code, engine::Event* /*event*/) {
     if (!isNavigationOn()) return;
-    // Backspace and the gamepad's B are back too.
+    // Backspace is back too (a gamepad's B and a phone's back key arrive as back).
     if (code == KeyCode::KEY_BACKSPACE) code = KeyCode::KEY_BACK;
     Group* group = topGroup();
     if (!group) return;
@@ -243,7 +284,7 @@ void ControllTivi::selectToward(float dx, float dy) {
     float bestScore = std::numeric_limits<float>::max();
     for (const ButtonEntry& entry : group->keys.buttons[keyOf(KeyCode::KEY_NONE)]) {
         Widget* button = entry.first.get();
-        if (button == group->selected.get() || !isShown(button)) continue;
+        if (button == group->selected.get() || !isReachable(button)) continue;
         const engine::Vec2 offset = centreOf(button) - from;
         const float ahead = offset.x * dx + offset.y * dy;
         const float sideways = std::abs(offset.x * dy - offset.y * dx);
@@ -254,7 +295,9 @@ void ControllTivi::selectToward(float dx, float dy) {
             best = button;
         }
     }
-    if (best) setCurrentButton(best);
+    if (!best) return;
+    scrollIntoView(best);
+    setCurrentButton(best);
 }
 
 bool ControllTivi::pressBinding(Group& group, int key) {

@@ -51,6 +51,25 @@ TEST(FairnessFiguresTest, TheSummaryLineGivesTheHouseEdgeWithItsSign) {
     EXPECT_EQ(fairness::summaryLine("best", tally).substr(0, 27), "house edge (best): -25.000 ");
 }
 
+TEST(FairnessCatalogueTest, RefusesWhatTheDriverCannotDealAsTheTableDoes) {
+    std::vector<CardInfo> manyKinds;
+    for (int value = 1; value <= 17; ++value) manyKinds.push_back({"card_" + std::to_string(value), {value}});
+    const std::pair<const char*, std::vector<CardInfo>> cases[] = {
+        {"empty", {}},
+        {"without point values", {{"card_A", {1, 11}}, {"joker", {}}}},
+        {"more than 16 different point values", manyKinds},
+    };
+    for (const auto& [what, cards] : cases) {
+        std::string why;
+        EXPECT_TRUE(fairness::Catalogue::from(cards, why).cards.empty()) << what;
+        EXPECT_NE(why.find(what), std::string::npos) << why;
+    }
+    manyKinds.pop_back();
+    std::string why;
+    const fairness::Catalogue sixteen = fairness::Catalogue::from(manyKinds, why);
+    EXPECT_EQ(sixteen.kinds(), 16) << why;
+}
+
 class FairnessRunTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {

@@ -10,7 +10,7 @@ import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
 const ROOT = process.env.BLACKJACK_ROOT || new URL('../..', import.meta.url).pathname;
-const PAGE = join(ROOT, 'build-web/platform/web');
+export const PAGE = join(ROOT, 'build-web/platform/web');
 const SERVER = join(ROOT, 'build/tools/publisher_server');
 export const DESKTOP = join(ROOT, 'build/platform/desktop/blackjack');
 
@@ -78,6 +78,15 @@ export class Site {
     const query = new URLSearchParams();
     for (const [key, value] of Object.entries(params)) for (const one of [].concat(value)) query.append(key, one);
     return `${this.base}play/index.html?${query}`;
+  }
+
+  // Keeps two pictures that should have matched, to look at; where they are.
+  keepPictures(name, desktop, web) {
+    const folder = join(ROOT, 'build-web/test-pictures');
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, `${name}.desktop.png`), desktop);
+    writeFileSync(join(folder, `${name}.web.png`), web);
+    return `build-web/test-pictures/${name}.{desktop,web}.png`;
   }
 
   // A player of their own: a fresh browser context, with storage of its own.

@@ -236,10 +236,12 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
                 cairo_arc(cr, kLeft + slot * (card + 0.5), y(100.0 * (seen / expected - 1.0)), 3.0, 0, 2 * M_PI);
                 cairo_fill(cr);
             }
-            cairo_rectangle(cr, kLeft + 150 * position, kHeight - 30, 14, 14);
+            cairo_rectangle(cr, kLeft + 200 * position, kHeight - 30, 14, 14);
             cairo_fill(cr);
             setColour(cr, kInk);
-            text(cr, kLeft + 150 * position + 20, kHeight - 18, "card " + std::to_string(position + 1) + " of the deal", 13);
+            const double pValue = uniformityAt(catalogue, main, position).pValue;
+            text(cr, kLeft + 200 * position + 20, kHeight - 18,
+                 "card " + std::to_string(position + 1) + " of the deal, p " + number("%.2f", pValue), 13);
             setColour(cr, kBars[position]);
         }
         setColour(cr, kInk);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "FairnessFigures.h"
+#include "table/Money.h"
 #include "table/TableRules.h"
 
 namespace fairness {
@@ -21,6 +22,9 @@ std::string format(const char* pattern, double value) {
 std::string percentWithMargin(const Interval& figure) {
     return format("%.3f %%", 100.0 * figure.value) + " \u00b1 " + format("%.3f %%", 100.0 * figure.margin);
 }
+
+// A count with its thousands grouped, as the game writes chip amounts.
+std::string grouped(int64_t count) { return convertToMoney(std::to_string(count)); }
 
 std::string perRound(int64_t count, int64_t rounds) { return format("%.5f", rounds ? static_cast<double>(count) / rounds : 0.0); }
 
@@ -78,7 +82,7 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     std::ostringstream out;
     const RoundTally& main = report.results.front().tally;
     out << "# Fairness report\n\n";
-    out << "Each strategy played " << report.options.rounds << " rounds of the table's rules (seed " << report.options.seed
+    out << "Each strategy played " << grouped(report.options.rounds) << " rounds of the table's rules (seed " << report.options.seed
         << ", " << report.options.threads << " threads, " << format("%.1f", report.seconds) << " s in all), one stake a hand, "
         << "from the packaged catalogue of " << catalogue.cards.size() << " cards refilled after every round. "
         << "Every figure carries its 95 % interval. A negative house edge means the player wins.\n\n";
@@ -120,9 +124,9 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
 
     out << "\n## The dealer\n\n![dealer's final totals](dealer_totals.png)\n\n";
     out << "Below five cards the dealer draws at 16 in " << percentWithMargin(share(main.dealerDrewAt16, main.dealerAt16)) << " of "
-        << main.dealerAt16 << " decisions and at 17 in " << percentWithMargin(share(main.dealerDrewAt17, main.dealerAt17)) << " of "
-        << main.dealerAt17 << " (the rule: five in six, 83.333 %).\n\n";
-    out << "The dealer's final total, over the " << main.dealerTurns << " rounds that reached its turn:\n\n";
+        << grouped(main.dealerAt16) << " decisions and at 17 in " << percentWithMargin(share(main.dealerDrewAt17, main.dealerAt17)) << " of "
+        << grouped(main.dealerAt17) << " (the rule: five in six, 83.333 %).\n\n";
+    out << "The dealer's final total, over the " << grouped(main.dealerTurns) << " rounds that reached its turn:\n\n";
     out << "total | share\n---|---\n";
     int64_t lower = 0, bust = 0;
     for (int total = 0; total < RoundTally::kTotals; ++total) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@ RoundTally runStrategy(const Catalogue& catalogue, const HandStates& states, con
     const int64_t blocks = (options.rounds + kBlockRounds - 1) / kBlockRounds;
     std::atomic<int64_t> nextBlock{0}, played{0};
     std::mutex merging;
+    std::condition_variable progressed;
     RoundTally total;
 
     auto work = [&] {
@@ -37,6 +39,7 @@ RoundTally runStrategy(const Catalogue& catalogue, const HandStates& states, con
             const int64_t rounds = std::min(kBlockRounds, options.rounds - block * kBlockRounds);
             for (int64_t round = 0; round < rounds; ++round) driver.playRound(strategy, random, mine);
             played += rounds;
+            progressed.notify_one();
         }
         std::lock_guard<std::mutex> lock(merging);
         total.add(mine);
@@ -45,9 +48,11 @@ RoundTally runStrategy(const Catalogue& catalogue, const HandStates& states, con
     std::vector<std::thread> threads;
     for (int t = 0; t < std::max(1, options.threads); ++t) threads.emplace_back(work);
     if (progress) {
+        std::mutex waiting;
+        std::unique_lock<std::mutex> lock(waiting);
         while (played.load() < options.rounds) {
             progress(played.load());
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            progressed.wait_for(lock, std::chrono::milliseconds(200), [&] { return played.load() >= options.rounds; });
         }
         progress(played.load());
     }

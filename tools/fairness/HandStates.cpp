@@ -17,6 +17,13 @@ Catalogue Catalogue::from(const std::vector<CardInfo>& cards, std::string& why) 
         why = "the card catalogue holds more than 255 cards";
         return catalogue;
     }
+    for (const CardInfo& card : cards) {
+        if (card.values.empty()) {
+            // The table draws such a card and deals nothing for it; the driver deals every draw.
+            why = "the card catalogue holds a card without point values (" + card.image + ")";
+            return catalogue;
+        }
+    }
     catalogue.cards = cards;
     catalogue.kindOfCard.assign(cards.size(), 0);
     for (size_t i = 0; i < cards.size(); ++i) {

@@ -19,7 +19,8 @@ struct Catalogue {
     std::vector<std::vector<int>> kindValues;  // the point values of each value kind
     std::vector<int> kindCount;        // how many cards of the shoe have each value kind
 
-    // Fails (empty result, `why` set) for an empty catalogue or one of more than 255 cards or 16 kinds.
+    // Fails (empty result, `why` set) for an empty catalogue, a card without point values, or
+    // more than 255 cards or 16 value kinds.
     static Catalogue from(const std::vector<CardInfo>& cards, std::string& why);
     int kinds() const { return static_cast<int>(kindValues.size()); }
     // "A" for a card worth 1 or 11, else its values joined by "/".

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Director.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -33,6 +40,49 @@ TEST_F(DirectorDrawingTest, FramesDrawOnlyWhenCapturedUnlessEveryFrameIsAsked) {
     renderer().resetCounts();
     stepFrames(2);
     EXPECT_EQ(renderer().frames(), 2);
+}
+
+// With skipping on, a frame is drawn only when it would draw something else than the last one.
+TEST_F(DirectorDrawingTest, UnchangedFramesAreSkippedAndEveryChangeDrawsAgain) {
+    engine::Scene* scene = runEmptyScene();
+    auto* director = Director::getInstance();
+    auto pixels = [](uint8_t shade) {
+        engine::Image* image = engine::Image::create();
+        image->initWithRawData(std::vector<uint8_t>(4 * 4 * 4, shade), 4, 4);
+        return image;
+    };
+    engine::Texture2D* texture = engine::Texture2D::createWithImage(pixels(10));
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    scene->addChild(sprite);
+    director->setSkipsUnchangedFrames(true);
+
+    const auto framesDrawnIn = [&](int frames) {
+        renderer().resetCounts();
+        stepFrames(frames);
+        return renderer().frames();
+    };
+    EXPECT_EQ(framesDrawnIn(5), 1) << "the first frame draws, the unchanged ones after it do not";
+    EXPECT_FALSE(director->wasFrameDrawn());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"moved", [&] { sprite->setPosition(3.f, 4.f); }},
+        {"faded", [&] { sprite->setOpacity(100); }},
+        {"hidden", [&] { sprite->setVisible(false); }},
+        {"shown again", [&] { sprite->setVisible(true); }},
+        {"new pixels", [&] { texture->initWithImage(pixels(200)); }},
+        {"another filter", [&] { texture->setAliasTexParameters(); }},
+        {"the picture lost", [&] { director->redrawNextFrame(); }},
+        {"a capture", [&] { renderer().captureNextFrame([](engine::Image*) {}); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        EXPECT_EQ(framesDrawnIn(3), 1) << c.change;
+    }
+    director->setSkipsUnchangedFrames(false);
+    EXPECT_EQ(framesDrawnIn(3), 3);
 }
 
 }  // namespace

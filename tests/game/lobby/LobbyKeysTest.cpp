@@ -5,12 +5,15 @@
 #include "Config.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "game/shell/ShellFixture.h"
 #include "game/support/GameTestData.h"
+#include "game/support/KeyPresses.h"
 #include "lobby/LayerMenu.h"
 #include "shell/LayerOptions.h"
 #include "shop/AskBuyCoin.h"
 #include "shop/AskWelcomePack.h"
+#include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
 #include "support/ControllTivi.h"
@@ -45,15 +48,10 @@ protected:
         return menu;
     }
     void key(KeyCode code) {
-        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchKeyEvent(code, true);
-        dispatcher->dispatchKeyEvent(code, false);
+        game_testing::pressKey(code);
         stepFrames(1);
     }
-    engine::ui::Widget* selected() {
-        engine::ui::Widget* button = ControllTivi::share()->getCurrentButton();
-        return button && button->getChildByName(FocusRing::NODE_NAME) ? button : nullptr;
-    }
+    static engine::ui::Widget* selected() { return game_testing::ringedButton(); }
     static engine::ui::Widget* playOnPage(LayerMenu* menu, int page) {
         return namedChild<engine::ui::Widget>(menu->getPageView()->getItem(page), "play_btn");
     }
@@ -78,6 +76,30 @@ TEST_F(LobbyKeysTest, TheSelectionStartsOnPlayAndLeftAndRightPage) {
         << "up, the nearest button that way";
     key(KeyCode::KEY_DOWN_ARROW);
     EXPECT_EQ(selected(), playOnPage(menu, 1));
+}
+
+// The ring settles, then rests: a still lobby draws nothing more, and a move draws only while the
+// ring settles on its new button.
+TEST_F(LobbyKeysTest, TheRingRestsOnceItHasSettled) {
+    auto* director = engine::Director::getInstance();
+    director->setSkipsUnchangedFrames(true);
+    lobby();
+    auto framesDrawn = [this, director](double seconds) {
+        int drawn = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            stepFrames(1);
+            drawn += director->wasFrameDrawn();
+        }
+        return drawn;
+    };
+    framesDrawn(1.0);
+    EXPECT_EQ(framesDrawn(1.0), 0) << "a still lobby";
+    key(KeyCode::KEY_UP_ARROW);
+    const int settling = framesDrawn(1.0);
+    EXPECT_GT(settling, 0);
+    EXPECT_LE(settling, static_cast<int>(FocusRing::SETTLE_SECONDS * 60) + 2);
+    EXPECT_EQ(framesDrawn(1.0), 0) << "at rest on its new button";
+    director->setSkipsUnchangedFrames(false);
 }
 
 TEST_F(LobbyKeysTest, BackClosesEveryOverlayAndPopUpAndTheSelectionComesBack) {
@@ -113,6 +135,30 @@ TEST_F(LobbyKeysTest, BackClosesEveryOverlayAndPopUpAndTheSelectionComesBack) {
         EXPECT_EQ(selected(), playOnPage(menu, 0));
         EXPECT_EQ(exitDialog(), nullptr) << "one back closes one thing";
     }
+}
+
+// The store's packs run past its right edge: the arrows reach every one, the list scrolling along.
+TEST_F(LobbyKeysTest, TheArrowsReachEveryPackOfTheStoreScrollingItsList) {
+    DataCoin::share()->load("data/store_data.xml");
+    lobby();
+    key(KeyCode::KEY_C);
+    stepSeconds(0.5);
+    auto* list = namedChild<engine::ui::ListView>(onScreen(LayerCoin::NAME)->getChildren().at(0), "listview");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->getItems().size(), 5u);
+    auto packButton = [list](size_t index) { return namedChild<engine::ui::Widget>(list->getItem(index), "button"); };
+    EXPECT_EQ(selected(), packButton(0));
+    auto inView = [](const engine::ui::Widget* button) {
+        const engine::Size size = button->getContentSize();
+        return button->isTouchableAt(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    };
+    engine::ui::Widget* last = packButton(list->getItems().size() - 1);
+    EXPECT_FALSE(inView(last)) << "the last pack starts out of view";
+    for (size_t i = 1; i < list->getItems().size() + 2; ++i) key(KeyCode::KEY_RIGHT_ARROW);
+    ASSERT_EQ(selected(), last);
+    EXPECT_TRUE(inView(last)) << "scrolled into view";
+    key(KeyCode::KEY_LEFT_ARROW);
+    EXPECT_EQ(selected(), packButton(list->getItems().size() - 2));
 }
 
 TEST_F(LobbyKeysTest, BackOpensTheExitDialogOnNoAndBackClosesIt) {
