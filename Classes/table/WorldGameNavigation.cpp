@@ -33,9 +33,8 @@ void WorldGame::registerNavigation() {
     auto* menu = namedChild<Widget>(_rootNode, "menuBtn");
     // The cross-promotion icon, when there is one to show.
     engine::Node* moreGame = namedChild(woodenPart(), "more_game");
-    Widget* promotion = moreGame && !moreGame->getChildren().empty()
-                            ? dynamic_cast<Widget*>(moreGame->getChildren().back())
-                            : nullptr;
+    Widget* promotion = moreGame && !moreGame->getChildren().empty() ? dynamic_cast<Widget*>(moreGame->getChildren().back())
+                                                                     : nullptr;
 
     const int arrows = keyOf(KeyCode::KEY_NONE);
     int digit = 1;
@@ -46,10 +45,16 @@ void WorldGame::registerNavigation() {
     for (Widget* button : {deal, max, x10, stand, hit, yes, no, store, menu, promotion})
         keys->pushButton(arrows, button, nullptr);
     const std::pair<KeyCode, Widget*> shortcuts[] = {
-        {KeyCode::KEY_D, deal}, {KeyCode::KEY_H, hit}, {KeyCode::KEY_S, stand}, {KeyCode::KEY_X, max},
-        {KeyCode::KEY_Y, yes},  {KeyCode::KEY_N, no},  {KeyCode::KEY_V, x10},
+        {KeyCode::KEY_D, deal},
+        {KeyCode::KEY_H, hit},
+        {KeyCode::KEY_S, stand},
+        {KeyCode::KEY_X, max},
+        {KeyCode::KEY_Y, yes},
+        {KeyCode::KEY_N, no},
+        {KeyCode::KEY_V, x10},
         // Back answers an open split offer "no"; between rounds it leaves, as the menu button does.
-        {KeyCode::KEY_BACK, no}, {KeyCode::KEY_BACK, menu},
+        {KeyCode::KEY_BACK, no},
+        {KeyCode::KEY_BACK, menu},
     };
     for (const auto& [key, button] : shortcuts) keys->pushButton(keyOf(key), button, nullptr);
 
@@ -60,7 +65,8 @@ void WorldGame::registerNavigation() {
     keys->setStartButton([this, betting, turn, deal, stand, yes, smallestChip, bettingStart]() mutable -> Widget* {
         Widget* phaseStart = nullptr;
         if (_splitNode->isVisible()) phaseStart = yes;
-        else if (turn->isVisible()) phaseStart = stand;
+        else if (turn->isVisible())
+            phaseStart = stand;
         if (phaseStart || !betting->isVisible()) {
             bettingStart = nullptr;
             return phaseStart;

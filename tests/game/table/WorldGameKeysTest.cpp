@@ -92,8 +92,8 @@ TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenStandThenDealFo
 TEST_F(WorldGameKeysTest, AShortcutDoesNothingWhileItsButtonIsHiddenOrOutOfItsPhase) {
     ASSERT_NE(openKeyedTable(), nullptr);
     // Betting: no turn, no split offer, and no video ready for x10.
-    for (KeyCode code : {KeyCode::KEY_H, KeyCode::KEY_S, KeyCode::KEY_Y, KeyCode::KEY_N, KeyCode::KEY_V,
-                         KeyCode::KEY_5, KeyCode::KEY_9}) {
+    for (KeyCode code :
+         {KeyCode::KEY_H, KeyCode::KEY_S, KeyCode::KEY_Y, KeyCode::KEY_N, KeyCode::KEY_V, KeyCode::KEY_5, KeyCode::KEY_9}) {
         key(code);
         EXPECT_TRUE(stacks().empty());
         EXPECT_EQ(balance(), 5000);
