@@ -21,7 +21,7 @@
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 #include "table/WorldGame.h"
 
 // The soak: rounds of the table with every animation running (nothing drawn), played by the
