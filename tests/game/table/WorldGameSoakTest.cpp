@@ -118,7 +118,7 @@ protected:
     }
     // Dealt, the player's turn, every hand and card at rest and no stand waiting.
     bool atRest() const {
-        return isStarted() && !isFinished() && !isHostTurn() && table->canDistributeTheCard() && !isStandPending();
+        return table->phase() == WorldGame::Phase::PlayersTurn && table->canDistributeTheCard();
     }
     // One move of the split-all player, when one is due; `moves` records it as the driver does.
     void moveIfDue(std::string& moves, SoakFigures& figures) {
