@@ -51,6 +51,18 @@ public:
     bool init() override;
     ~WorldGame() override;
 
+    // Where the round stands, derived from the round's flags and timers (WorldGameRound.cpp).
+    enum class Phase {
+        Betting,       // the panel takes chips; no round runs
+        Dealing,       // the first cards go out, one at a time
+        PlayersTurn,   // hit, stand and the split offer; it lasts until the dealer's hole card has turned
+        StandPending,  // a stand waits for its delay and for the table to rest before the turn moves on
+        DealersTurn,   // the dealer draws until its die says stop
+        Settling,      // the round is over: the hands are settled one after another
+        Resetting,     // the last hand is settled; its result shows until the table resets for betting
+    };
+    Phase phase() const;
+
     // --- scene (WorldGameScene.cpp)
     // Binds the table to a casino and opens betting.
     void newGame(CasinoData* casino);
@@ -132,8 +144,16 @@ public:
 protected:
     WorldGame() = default;
 
-    // Dealt, not finished, and the dealer has not taken over.
+    // Dealt, looked at for a two-card 21, not finished, and the dealer has not taken over.
     bool isPlayersTurn() const;
+    // The steps of `update` by phase (WorldGameRound.cpp). A pending stand counts down and, once
+    // the table rests, passes the turn to the previous hand or the dealer.
+    void takePendingStand(float dt);
+    // The first look for a two-card 21, then the player's or the dealer's next step.
+    void playTurn();
+    // Once the table rests: the pause after the round's end, then one hand settled after another
+    // and finally the reset; false when the reset ended the round this frame.
+    bool settleAtRest(float dt);
     // The hand in play, or null before the deal.
     CardGroup* currentGroup() const;
     // Deals one card to `group` face-down and fans it in; false when the shoe gave none.

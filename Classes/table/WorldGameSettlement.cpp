@@ -24,7 +24,7 @@
 #include "table/InterstitialPacing.h"
 #include "table/NamedChild.h"
 #include "table/ResultCaptionNode.h"
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 
 namespace {
 

@@ -78,7 +78,8 @@ TEST(LocalServerTest, ThreeRoundsAtTheTableBringOneInterstitial) {
                    "tap chips_node/chip_100\nwait 0.3\n" + round + round + round + "quit\n");
     ASSERT_TRUE(launch.exitedWith(0)) << launch.err;
     int rounds = 0;
-    for (const char* counter : {"ddddddddd", "dddddddddd", "ddddddddddd"}) rounds += std::atoi(run.saved(counter).c_str());
+    for (const char* counter : {save_keys::WON, save_keys::LOST, save_keys::PUSHED})
+        rounds += std::atoi(run.saved(counter).c_str());
     ASSERT_EQ(rounds, 3);
     int questions = 0;
     int shown = 0;

@@ -82,6 +82,16 @@ describe('a player in the browser', () => {
 });
 
 describe('the page', () => {
+  test('asks the publisher server that served it for the remote configuration and promotion pictures', async () => {
+    const since = site.requests.length;
+    const player = await site.player();
+    const tab = await player.open({ seed: 4 });
+    await site.request(/^GET \/appData 200$/, since);
+    await site.request(/^GET \/image 200$/, since);
+    assert.deepEqual(tab.errors, []);
+    await tab.close();
+  });
+
   test('scales the canvas to the window, keeping the game\'s shape', async () => {
     const player = await site.player();
     const tab = await player.open({ seed: 4, size: '1024x768' });
