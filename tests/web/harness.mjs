@@ -14,8 +14,9 @@ export const PAGE = join(ROOT, 'build-web/platform/web');
 const SERVER = join(ROOT, 'build/tools/publisher_server');
 export const DESKTOP = join(ROOT, 'build/platform/desktop/blackjack');
 
-// Every wait is for something the game does, never for a time; this only bounds a run that hangs.
-const HANG_GUARD_MS = 120000;
+// Every wait is for something the game does, never for a time; this only bounds a run that hangs,
+// far beyond what the slowest machine takes (the journey is about 2,000 frames).
+const HANG_GUARD_MS = 600000;
 // What the page prints when the game cannot go on; any wait ends there.
 const FAILED_START = /^blackjack: the game did not start/;
 
@@ -122,6 +123,7 @@ export class Player {
   // Opens the game in a new tab; the tab's console lines are kept in `tab.lines`.
   async open(params) {
     const page = await this.context.newPage();
+    page.setDefaultTimeout(HANG_GUARD_MS);
     await page.setViewport({ width: 1280, height: 720 });
     const tab = new Tab(page);
     await tab.go(this.site.url(params));
