@@ -37,9 +37,9 @@ constexpr float kScrollMargin = 20.f;
 
 void logTouch(const char* phase, const engine::Touch& touch) {
     engine::Vec2 location = touch.getLocation();
-    engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "ControllTivi",
-                               formatText("%s x=%f, y=%f", phase, static_cast<double>(location.x),
-                                          static_cast<double>(location.y)));
+    engine::PlatformLog::write(
+        engine::PlatformLog::Level::Debug, "ControllTivi",
+        formatText("%s x=%f, y=%f", phase, static_cast<double>(location.x), static_cast<double>(location.y)));
 }
 
 int keyOf(KeyCode code) { return static_cast<int>(code); }
@@ -90,8 +90,11 @@ void scrollIntoView(const Widget* button) {
     const float start = across ? low.x : low.y, end = across ? high.x : high.y;
     const float length = across ? scroller->getContentSize().width : scroller->getContentSize().height;
     float offset = scroller->getScrollOffset();
-    if (start < 0.f) offset -= start - kScrollMargin;
-    else if (end > length) offset -= end - length + kScrollMargin;
+    if (start < 0.f) {
+        offset -= start - kScrollMargin;
+    } else if (end > length) {
+        offset -= end - length + kScrollMargin;
+    }
     scroller->setScrollOffset(offset);
 }
 
@@ -172,8 +175,7 @@ void ControllTivi::pushButton(int direction, Widget* button, const Widget::Touch
     group->keys.buttons[direction].emplace_back(engine::RefPtr<Widget>(button), callback);
 }
 
-void ControllTivi::registerPopup(engine::Node* owner, std::initializer_list<Widget*> buttons, Widget* start,
-                                 Widget* back) {
+void ControllTivi::registerPopup(engine::Node* owner, std::initializer_list<Widget*> buttons, Widget* start, Widget* back) {
     if (!isNavigationOn()) return;
     registerController(owner);
     for (Widget* button : buttons)
@@ -236,7 +238,7 @@ Widget* ControllTivi::getCurrentButton() {
 
 void ControllTivi::onKeyPressed(KeyCode code, engine::Event* /*event*/) {
     if (!isNavigationOn()) return;
-    // Backspace and the gamepad's B are back too.
+    // Backspace is back too (a gamepad's B and a phone's back key arrive as back).
     if (code == KeyCode::KEY_BACKSPACE) code = KeyCode::KEY_BACK;
     Group* group = topGroup();
     if (!group) return;

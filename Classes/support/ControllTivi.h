@@ -59,8 +59,8 @@ public:
     virtual void pushButton(int direction, engine::ui::Widget* button, const engine::ui::Widget::TouchCallback& callback);
     // A pop-up's whole group at once: its owner, the buttons the arrows reach (nulls skipped), the
     // one the selection starts on and the one back presses.
-    void registerPopup(engine::Node* owner, std::initializer_list<engine::ui::Widget*> buttons,
-                       engine::ui::Widget* start, engine::ui::Widget* back);
+    void registerPopup(engine::Node* owner, std::initializer_list<engine::ui::Widget*> buttons, engine::ui::Widget* start,
+                       engine::ui::Widget* back);
     // Chooses the button the last group's selection starts on, and goes back to whenever the
     // selected button is no longer shown (a phase of the table ended, a page turned away).
     void setStartButton(std::function<engine::ui::Widget*()> chooser);

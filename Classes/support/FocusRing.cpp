@@ -46,9 +46,12 @@ FocusRing* FocusRing::create() { return engine::createAutoreleased<FocusRing>();
 void FocusRing::surround(engine::ui::Widget* button) {
     leave();
     if (!button) return;
+    // The same width on screen whatever the button's scale (the table's promotion icon is shrunk).
+    const float worldScale = button->convertToWorldSpace({1.f, 0.f}).distance(button->convertToWorldSpace({0.f, 0.f}));
+    const float unit = worldScale > 0.f ? 1.f / worldScale : 1.f;
     const engine::Size size = button->getContentSize();
-    const engine::Size framed(size.width + 2 * MARGIN, size.height + 2 * MARGIN);
-    drawFrame(framed);
+    const engine::Size framed(size.width + 2 * MARGIN * unit, size.height + 2 * MARGIN * unit);
+    drawFrame(framed, unit);
     setContentSize(framed);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(size.width / 2, size.height / 2);
@@ -62,12 +65,12 @@ void FocusRing::leave() {
     if (getParent()) removeFromParentAndCleanup(true);
 }
 
-void FocusRing::drawFrame(const engine::Size& size) {
+void FocusRing::drawFrame(const engine::Size& size, float unit) {
     clear();
     const float w = size.width, h = size.height;
     // Dark outside and inside, gold between with a light line along its inner edge.
-    pillBand(this, w, h, 1.f, 1.f, kDarkEdge);
-    pillBand(this, w, h, 4.f, 2.f, kGold);
-    pillBand(this, w, h, 6.75f, 0.75f, kGoldLight);
-    pillBand(this, w, h, 8.25f, 0.75f, kDarkEdge);
+    pillBand(this, w, h, 1.f * unit, 1.f * unit, kDarkEdge);
+    pillBand(this, w, h, 4.f * unit, 2.f * unit, kGold);
+    pillBand(this, w, h, 6.75f * unit, 0.75f * unit, kGoldLight);
+    pillBand(this, w, h, 8.25f * unit, 0.75f * unit, kDarkEdge);
 }

@@ -31,5 +31,6 @@ protected:
     FocusRing() = default;
 
 private:
-    void drawFrame(const engine::Size& size);
+    // The bands in the button's space, where `unit` is one screen point.
+    void drawFrame(const engine::Size& size, float unit);
 };

@@ -26,7 +26,9 @@ constexpr float kCardSpacing = 30.f;
 constexpr float kChipSpacing = 10.f;
 constexpr float kChipRowY = 150.f;
 constexpr float kBetLabelAboveChips = 60.f;
-// Badge widths for a soft total ("7/17") and for "BLACKJACK".
+// Badge widths for one total (the score node's own width), a soft total ("7/17") and "BLACKJACK".
+// The badge is set to its width at every showing: the score node outlives the hand and the round.
+constexpr float kPlainBadgeWidth = 96.f;
 constexpr float kSoftTotalBadgeWidth = 150.f;
 constexpr float kBlackjackBadgeWidth = 196.f;
 constexpr float kBadgeHeight = 60.f;
@@ -197,7 +199,7 @@ float CardGroup::showSecondCard() {
     return revealByMoving(1, 100.f, -100.f, getNumberCard() + 2);
 }
 
-void CardGroup::widenBadge(float width) {
+void CardGroup::setBadgeWidth(float width) {
     if (auto* panel = namedChild<engine::ui::Layout>(_scoreNode, "Panel_1")) {
         panel->setContentSize(engine::Size{width, kBadgeHeight});
     }
@@ -209,7 +211,7 @@ void CardGroup::showUIScore() {
         // Said at once: the round has ended on it, and the cards leave as soon as they are turned.
         _scoreNode->setVisible(true);
         if (auto* label = namedChild<engine::ui::Text>(_scoreNode, "lb_score")) label->setString("BLACKJACK");
-        widenBadge(kBlackjackBadgeWidth);
+        setBadgeWidth(kBlackjackBadgeWidth);
         return;
     }
     std::vector<int> totals = scores(false);
@@ -222,15 +224,14 @@ void CardGroup::showUIScore() {
     if (!label) return;
     if (TableRules::bestTotal(totals) == TableRules::BLACKJACK) {
         label->setString("21");
+        setBadgeWidth(kPlainBadgeWidth);
         return;
     }
     std::string text;
     for (int total : totals) {
-        if (!text.empty()) {
-            text += "/";
-            widenBadge(kSoftTotalBadgeWidth);
-        }
+        if (!text.empty()) text += "/";
         text += std::to_string(total);
     }
     label->setString(text);
+    setBadgeWidth(totals.size() > 1 ? kSoftTotalBadgeWidth : kPlainBadgeWidth);
 }

@@ -85,8 +85,8 @@ protected:
     CardGroup() = default;
 
 private:
-    // The score badge's panel takes `width`, for a text longer than one total.
-    void widenBadge(float width);
+    // The score badge's panel takes `width`, which suits the text it now shows.
+    void setBadgeWidth(float width);
     // Slides card `index` out, turns it up on top of the others, and slides it back.
     float revealByMoving(int index, float out, float back, int zOrder);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 
 // What a settled hand's result says beneath its banner: both totals, the reason when a special
 // rule or a bust decided it, and what the hand paid or cost.

@@ -6,7 +6,8 @@
 
 // The table's rules that need no scene: a hand's candidate totals, when a hand passes on by
 // itself, the early end, the dealer's stop rule and the limits of betting. The hands and the
-// round controller decide through these, and tests check them without building a table.
+// round controller decide through these, and tests check them without building a table. How a
+// settled hand ends and pays is in TableSettlement.h.
 namespace TableRules {
 
 constexpr int BLACKJACK = 21;
@@ -14,6 +15,17 @@ constexpr int BLACKJACK = 21;
 constexpr int MAX_CARDS = 5;
 // The lowest best total the player may stand on.
 constexpr int MIN_STAND_TOTAL = 16;
+// The cards of the first deal; two of them making 21 is a blackjack.
+constexpr int FIRST_DEAL_CARDS = 2;
+
+// The dealer's die: its faces are rolled as 0..DIE_FACES - 1.
+constexpr int DIE_FACES = 6;
+// Above this total the dealer always stops; at it, only on DEALER_STOP_ROLL.
+constexpr int DEALER_STOP_TOTAL = 17;
+constexpr int DEALER_STOP_ROLL = 1;
+// At this total the dealer stops only on DEALER_CHANCE_ROLL.
+constexpr int DEALER_CHANCE_TOTAL = 16;
+constexpr int DEALER_CHANCE_ROLL = 2;
 
 // The candidate totals of a hand of `handSize` cards from the values of the cards that count
 // (in dealt order; each card's values in catalogue order). Hands of up to three cards try every
@@ -33,7 +45,7 @@ bool mayStand(int best);
 bool endsEarly(int dealerCards, int dealerBest, int playerHands, int playerCards, int playerBest);
 
 // The dealer's decision with its die roll r in 0..5: stop on five cards or above 17; at 17 stop
-// on r = 1, at 16 on r = 2; draw otherwise.
+// on r = 1, at 16 on r = 2; draw otherwise (the constants above).
 bool dealerStandsOnRoll(int best, int cardCount, int roll);
 // The dealer's die: 0..5 from `random`, consumed exactly as the table consumes its generator.
 int rollDealerDie(std::mt19937& random);
@@ -51,36 +63,5 @@ DealRefusal checkDeal(int bet, int minBet, int maxBet);
 // stays within both the maximum and `total` (balance and stake together), stopping at the first
 // that does not fit; `current` when none fits.
 int nextMaxChip(const std::vector<int>& ascendingValues, int bet, int maxBet, int total, int current);
-
-}  // namespace TableRules
-
-// ---- Settlement: how one hand ends against the dealer and what it pays ----
-
-namespace TableRules {
-
-// The outcome of one player hand against the dealer's hand.
-enum class HandResult { Win, Loss, Push };
-
-// A hand as settlement sees it: how many cards it holds and its best total with every card counted.
-struct HandTally {
-    int count = 0;
-    int best = 0;
-};
-
-// Decides a hand by the first of the nine settlement rules that applies: a five-card hand up to 21
-// beats anything but a dealer's five-card hand up to 21, a two-card 21 beats a dealer hand of three
-// or more cards, then the higher total up to 21 wins, and equal totals or two busts push.
-HandResult settleHand(const HandTally& mine, const HandTally& host);
-// Which of the nine rules decides, 1 to 9 in the order they are tried, and the result it gives.
-int settlementRule(const HandTally& mine, const HandTally& host);
-HandResult ruleResult(int rule);
-
-// The chips a settled hand gives back to the balance. The stake left the balance when it was
-// placed, so a win returns it doubled (twenty-fold with the video bonus), a push returns it, a loss
-// returns nothing.
-int settlementPayout(HandResult result, int bet, bool usingX10);
-
-// The stake placed again after a round: the same stake while the balance covers it, else none.
-int nextRoundStake(int balance, int bet);
 
 }  // namespace TableRules

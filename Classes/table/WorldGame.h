@@ -8,6 +8,7 @@
 
 #include "table/CardInfo.h"
 #include "table/TableBalance.h"
+#include "table/TableNodes.h"
 
 #include "common/ZuCallbackGuard.h"
 #include "engine/base/RefPtr.h"
@@ -50,6 +51,18 @@ public:
     static WorldGame* create();
     bool init() override;
     ~WorldGame() override;
+
+    // Where the round stands, derived from the round's flags and timers (WorldGameRound.cpp).
+    enum class Phase {
+        Betting,       // the panel takes chips; no round runs
+        Dealing,       // the first cards go out, one at a time
+        PlayersTurn,   // hit, stand and the split offer; it lasts until the dealer's hole card has turned
+        StandPending,  // a stand waits for its delay and for the table to rest before the turn moves on
+        DealersTurn,   // the dealer draws until its die says stop
+        Settling,      // the round is over: the hands are settled one after another
+        Resetting,     // the last hand is settled; its result shows until the table resets for betting
+    };
+    Phase phase() const;
 
     // --- scene (WorldGameScene.cpp)
     // Binds the table to a casino and opens betting.
@@ -132,8 +145,16 @@ public:
 protected:
     WorldGame() = default;
 
-    // Dealt, not finished, and the dealer has not taken over.
+    // Dealt, looked at for a two-card 21, not finished, and the dealer has not taken over.
     bool isPlayersTurn() const;
+    // The steps of `update` by phase (WorldGameRound.cpp). A pending stand counts down and, once
+    // the table rests, passes the turn to the previous hand or the dealer.
+    void takePendingStand(float dt);
+    // The first look for a two-card 21, then the player's or the dealer's next step.
+    void playTurn();
+    // Once the table rests: the pause after the round's end, then one hand settled after another
+    // and finally the reset; false when the reset ended the round this frame.
+    bool settleAtRest(float dt);
     // The hand in play, or null before the deal.
     CardGroup* currentGroup() const;
     // Deals one card to `group` face-down and fans it in; false when the shoe gave none.
@@ -144,8 +165,6 @@ protected:
     void releaseGroups();
     // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
     void startPendingStand(float delay);
-    engine::Node* woodenPart() const;
-    engine::Node* betNode() const;
     // The casino's picture of the chip of `value`; empty when the casino has no such chip.
     std::string chipPicture(int value) const;
     int minBet() const;
@@ -182,6 +201,8 @@ protected:
 
     CasinoData* _casino = nullptr;
     engine::Node* _rootNode = nullptr;
+    // The scene's parts the round drives, found when the table is built.
+    TableNodes _nodes;
     engine::StaticLayer* _background = nullptr;
     engine::Node* _myCardNode = nullptr;
     engine::Node* _hostCardNode = nullptr;

@@ -9,7 +9,6 @@
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "table/NamedChild.h"
 #include "table/TableRules.h"
 
 namespace {
@@ -102,7 +101,7 @@ void WorldGame::startGame() {
             hand->addBet(value, chip, true);
         }
         hand->setBet(_bet);
-        betNode()->setVisible(false);
+        _nodes.betNode()->setVisible(false);
         _myGroups.push_back(hand);
     }
     if (!_hostGroup) _hostGroup = createGroup(_hostCardNode, "cos/score_node_left.csb", false);
@@ -110,13 +109,23 @@ void WorldGame::startGame() {
     if (!canDistributeTheCard() || _isStarted) return;
     CardGroup* hand = currentGroup();
     if (hand->getNumberCard() < 2 || _hostGroup->getNumberCard() < 2) {
-        namedChild(_rootNode, "in_game_node")->setVisible(true);
-        namedChild(_rootNode, "start_game_node")->setVisible(false);
+        _nodes.inGame()->setVisible(true);
+        _nodes.startGame()->setVisible(false);
         dealCardTo(hand->getNumberCard() <= _hostGroup->getNumberCard() ? hand : _hostGroup.get());
     } else {
         _isStarted = true;
-        namedChild(_rootNode, "start_game_node")->setVisible(false);
+        _nodes.startGame()->setVisible(false);
     }
+}
+
+WorldGame::Phase WorldGame::phase() const {
+    if (!_isPlaying) return Phase::Betting;
+    if (_isStandPending) return Phase::StandPending;
+    if (!_isStarted) return Phase::Dealing;
+    if (!_isFinished) return _isHostTurn ? Phase::DealersTurn : Phase::PlayersTurn;
+    const CardGroup* hand = currentGroup();
+    const bool lastHandSettled = hand && hand->getChecked() && _currentGroup == static_cast<int>(_myGroups.size()) - 1;
+    return lastHandSettled ? Phase::Resetting : Phase::Settling;
 }
 
 void WorldGame::update(float dt) {
@@ -125,64 +134,76 @@ void WorldGame::update(float dt) {
     if (_hostGroup) _hostGroup->showUIScore();
     for (CardGroup* group : _myGroups) group->showUIScore();
 
-    if (_isStandPending) {
-        _standTimer -= dt;
-        if (_standTimer > 0.f || !canDistributeTheCard()) return;
-        _isStandPending = false;
-        if (_currentGroup == 0) {
-            changeTurnToHost();
-        } else {
-            --_currentGroup;
-            sortMyCardGroup();
-        }
-        return;
-    }
-
-    if (!_isStarted) {
-        startGame();
-    } else if (!_isFinished) {
-        _isEarlyEndChecked = true;
-        if (matchAutoEndGame()) {
-            _isFinished = true;
-            markBlackjacks();
-            // The round is over before anyone acts: its hit and stand go with it.
-            namedChild(_rootNode, "in_game_node")->setVisible(false);
-            _hostGroup->showFirstCard();
-            _hostGroup->showSecondCard();
-        } else {
-            if (!_splitNode->isVisible()) {
-                matchInTurnHostHouse();
-                matchAutoDistributeCard();
-            }
-            matchShowSplitNode();
-        }
-    } else if (canDistributeTheCard()) {
-        if (_endGameDelay > 0.f) {
-            _endGameDelay -= dt;
-        } else {
-            if (_settleTimer < 0.f) {
-                matchEndGame();
-            } else {
-                _settleTimer -= dt;
-            }
-            _nextHandDelay -= dt;
-            if (_nextHandDelay <= 0.f) {
-                if (_currentGroup < static_cast<int>(_myGroups.size()) - 1) {
-                    ++_currentGroup;
-                    sortMyCardGroup();
-                    resetDelayTimeResetGame();
-                    hideUIEndGame();
-                    _settleTimer = kNextSettleDelay;
-                } else {
-                    resetGame();
-                    return;
-                }
-            }
-        }
+    switch (phase()) {
+        case Phase::StandPending: takePendingStand(dt); return;
+        // The deal schedules the update, so betting has ended by its first frame.
+        case Phase::Betting:
+        case Phase::Dealing: startGame(); break;
+        case Phase::PlayersTurn:
+        case Phase::DealersTurn: playTurn(); break;
+        case Phase::Settling:
+        case Phase::Resetting:
+            if (!settleAtRest(dt)) return;
+            break;
     }
 
     for (CardGroup* group : _myGroups) group->showCards();
     showHandPlaces();
+}
+
+void WorldGame::takePendingStand(float dt) {
+    _standTimer -= dt;
+    if (_standTimer > 0.f || !canDistributeTheCard()) return;
+    _isStandPending = false;
+    if (_currentGroup == 0) {
+        changeTurnToHost();
+    } else {
+        --_currentGroup;
+        sortMyCardGroup();
+    }
+}
+
+void WorldGame::playTurn() {
+    _isEarlyEndChecked = true;
+    if (matchAutoEndGame()) {
+        _isFinished = true;
+        markBlackjacks();
+        // The round is over before anyone acts: its hit and stand go with it.
+        _nodes.inGame()->setVisible(false);
+        _hostGroup->showFirstCard();
+        _hostGroup->showSecondCard();
+    } else {
+        if (!_splitNode->isVisible()) {
+            matchInTurnHostHouse();
+            matchAutoDistributeCard();
+        }
+        matchShowSplitNode();
+    }
+}
+
+bool WorldGame::settleAtRest(float dt) {
+    if (!canDistributeTheCard()) return true;
+    if (_endGameDelay > 0.f) {
+        _endGameDelay -= dt;
+        return true;
+    }
+    if (_settleTimer < 0.f) {
+        matchEndGame();
+    } else {
+        _settleTimer -= dt;
+    }
+    _nextHandDelay -= dt;
+    if (_nextHandDelay > 0.f) return true;
+    if (_currentGroup < static_cast<int>(_myGroups.size()) - 1) {
+        ++_currentGroup;
+        sortMyCardGroup();
+        resetDelayTimeResetGame();
+        hideUIEndGame();
+        _settleTimer = kNextSettleDelay;
+        return true;
+    }
+    resetGame();
+    return false;
 }
 
 bool WorldGame::matchAutoEndGame() {
@@ -205,7 +226,7 @@ void WorldGame::matchInTurnHostHouse() {
 void WorldGame::startPendingStand(float delay) {
     _isStandPending = true;
     _standTimer = delay;
-    namedChild(_rootNode, "in_game_node")->setVisible(false);
+    _nodes.inGame()->setVisible(false);
     // Standing answers a split offer: the hand is played as it is.
     _splitNode->setVisible(false);
 }
@@ -224,7 +245,7 @@ void WorldGame::matchAutoDistributeCard() {
 }
 
 void WorldGame::changeTurnToHost() {
-    namedChild(_rootNode, "in_game_node")->setVisible(false);
+    _nodes.inGame()->setVisible(false);
     float wait = _hostGroup->showSecondCard();
     if (wait > 0.f) {
         runAction(engine::Sequence::create(engine::DelayTime::create(wait),
@@ -246,7 +267,11 @@ void WorldGame::matchHostDistributeTheCard() {
 // would deal out of turn or pass the turn before the dealer holds two cards, and after the end
 // they would change a settled hand. The turn begins once the frame after the deal has looked for a
 // two-card 21: a quick hit before that would give the player a third card against the dealer's 21.
-bool WorldGame::isPlayersTurn() const { return _isStarted && _isEarlyEndChecked && !_isFinished && !_isHostTurn; }
+// Until a pending stand takes effect the turn is still the player's.
+bool WorldGame::isPlayersTurn() const {
+    const Phase now = phase();
+    return _isEarlyEndChecked && (now == Phase::PlayersTurn || now == Phase::StandPending);
+}
 
 void WorldGame::cb_hit(engine::Ref*, TouchType type) {
     if (type != TouchType::BEGAN) return;

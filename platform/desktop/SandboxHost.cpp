@@ -51,7 +51,6 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
       _killFrame(settings.number("kill-at-frame", -1.0)),
       _exitAnswer(settings.text("exit-answer", "player")),
       _overlay(SandboxOverlay::create()) {
-    _overlay->retain();
     engine::Director::getInstance()->setNotificationNode(_overlay);
     g_host = this;
     if (!bridgeLogPath.empty() && !_log.open(bridgeLogPath))
@@ -71,8 +70,7 @@ SandboxHost::SandboxHost(const SandboxSettings& settings, bool headless, const s
 SandboxHost::~SandboxHost() {
     stopSandboxFacebook();
     auto* director = engine::Director::getInstance();
-    if (director->getNotificationNode() == _overlay) director->setNotificationNode(nullptr);
-    _overlay->release();
+    if (director->getNotificationNode() == _overlay.get()) director->setNotificationNode(nullptr);
     auto* http = engine::network::HttpClient::getInstance();
     http->setNetworkAvailable(true);
     http->setSendObserver(nullptr);

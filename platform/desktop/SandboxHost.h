@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/desktop/SandboxHostLog.h"
@@ -85,7 +86,7 @@ private:
     double _killFrame;
     std::string _exitAnswer;
     double _exitDialogSeconds = 0.0;
-    SandboxOverlay* _overlay;  // retained
+    engine::RefPtr<SandboxOverlay> _overlay;
     std::unique_ptr<SandboxAds> _ads;
 };
 

@@ -52,10 +52,7 @@ SandboxStore::SandboxStore(const Options& options) : _options(options) {}
 
 SandboxStore::~SandboxStore() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-    if (_dialog) {
-        _dialog->removeFromParentAndCleanup(true);
-        engine::safeRelease(_dialog);
-    }
+    if (_dialog) _dialog->removeFromParentAndCleanup(true);
 }
 
 void SandboxStore::log(const std::string& line) const {
@@ -193,10 +190,9 @@ void SandboxStore::settle(const std::string& title, const std::string& price, st
             auto* director = engine::Director::getInstance();
             if (!director->getNotificationNode()) director->setNotificationNode(engine::Node::create());
             _dialog = SandboxStoreDialog::create(title, price, [this, done](bool bought) {
-                engine::safeRelease(_dialog);
+                _dialog = nullptr;
                 done(bought ? Outcome::PAID : Outcome::CANCELLED);
             });
-            _dialog->retain();
             director->getNotificationNode()->addChild(_dialog, DIALOG_Z_ORDER);
             break;
         }

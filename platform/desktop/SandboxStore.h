@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/plugin/PurchaseService.h"
 
 namespace desktop {
@@ -92,7 +93,7 @@ private:
     // Reports scheduled before a restart are dropped.
     unsigned long _generation = 0;
     unsigned long _reportCount = 0;
-    SandboxStoreDialog* _dialog = nullptr;  // retained while shown
+    engine::RefPtr<SandboxStoreDialog> _dialog;  // while shown
 };
 
 }  // namespace desktop

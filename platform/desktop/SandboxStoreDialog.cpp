@@ -86,10 +86,10 @@ void SandboxStoreDialog::answer(bool bought) {
     if (!_onAnswer) return;
     auto onAnswer = std::move(_onAnswer);
     _onAnswer = nullptr;
-    retain();
+    // Taken off the screen before the answer is told, and alive until it has been.
+    const engine::RefPtr<SandboxStoreDialog> alive = this;
     removeFromParentAndCleanup(true);
     onAnswer(bought);
-    release();
 }
 
 void SandboxStoreDialog::onEnter() {

@@ -1,5 +1,7 @@
 #include "platform/desktop/SingleTouch.h"
 
+#include <utility>
+
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Touch.h"
@@ -19,11 +21,10 @@ void dispatch(EventTouch::EventCode code, engine::Touch* touch) {
 
 }  // namespace
 
-SingleTouch::~SingleTouch() { engine::safeRelease(_touch); }
+SingleTouch::~SingleTouch() = default;
 
 void SingleTouch::down(const engine::Vec2& where) {
     _touch = engine::Touch::create(kTouchId, where);
-    _touch->retain();
     dispatch(EventTouch::EventCode::BEGAN, _touch);
 }
 
@@ -44,10 +45,8 @@ void SingleTouch::cancel() {
 
 void SingleTouch::lift(EventTouch::EventCode code) {
     // Cleared before dispatching, so a listener that reacts by starting another touch finds none down.
-    engine::Touch* touch = _touch;
-    _touch = nullptr;
+    const engine::RefPtr<engine::Touch> touch = std::move(_touch);
     dispatch(code, touch);
-    touch->release();
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     SingleTouch(const SingleTouch&) = delete;
     SingleTouch& operator=(const SingleTouch&) = delete;
 
-    bool isDown() const { return _touch != nullptr; }
+    bool isDown() const { return static_cast<bool>(_touch); }
     void down(const engine::Vec2& where);
     // A move to where the touch already is sends nothing.
     void moveTo(const engine::Vec2& where);
@@ -32,7 +33,7 @@ public:
 private:
     void lift(engine::EventTouch::EventCode code);
 
-    engine::Touch* _touch = nullptr;
+    engine::RefPtr<engine::Touch> _touch;
 };
 
 }  // namespace desktop

@@ -20,7 +20,10 @@ EM_JS(void, fitCanvasToWindow, (), { Module.fitCanvas(); });
 }  // namespace
 
 WebHost::WebHost(const desktop::CommandLine& commandLine)
-    : _host(commandLine), _width(commandLine.width), _height(commandLine.height) {}
+    : _host(commandLine),
+      _width(commandLine.width),
+      _height(commandLine.height),
+      _drawEveryFrame(commandLine.drawEveryFrame) {}
 
 WebHost::~WebHost() = default;
 
@@ -46,8 +49,9 @@ bool WebHost::start() {
         _host.finish();
         return false;
     }
-    // A screen that does not change is not drawn again: the canvas keeps showing it.
-    engine::Director::getInstance()->setSkipsUnchangedFrames(true);
+    // A screen that does not change is not drawn again: the canvas keeps showing it (unless every
+    // frame is to be drawn, to measure the worst case).
+    engine::Director::getInstance()->setSkipsUnchangedFrames(!_drawEveryFrame);
     _lastFrameMilliseconds = emscripten_get_now();
     // The browser calls a frame each time it draws the page (0: at its own rate, 60 a second on
     // most screens); the run goes on after main() returns.

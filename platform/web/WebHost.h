@@ -36,6 +36,7 @@ private:
     bool _firstFrameShown = false;
     int _width;
     int _height;
+    bool _drawEveryFrame;
 };
 
 }  // namespace web

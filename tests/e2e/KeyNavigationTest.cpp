@@ -76,8 +76,9 @@ TEST(KeyNavigationTest, AFirstSessionPlayedWithKeysAloneReachesTheSaveFileAtEith
 // Without the setting a headless run hears no key: the same journey stays on the welcome pack.
 TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
     E2eRun run;
-    e2e::E2eOutcome session = run.launch("until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nkey right\nkey c\n"
-                                         "key o\nkey back\nwait 1\ndump lobby.json\nquit\n");
+    e2e::E2eOutcome session = run.launch(
+        "until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nkey right\nkey c\n"
+        "key o\nkey back\nwait 1\ndump lobby.json\nquit\n");
     ASSERT_TRUE(session.exitedWith(0)) << session.err;
     const engine::Value lobby = run.dump("lobby.json");
     EXPECT_NE(E2eRun::findNode(lobby, "AskWelcomePack"), nullptr);
@@ -88,8 +89,21 @@ TEST(KeyNavigationTest, WithNavigationOffTheKeysAreIgnored) {
     EXPECT_EQ(strTo<int>(run.saved(save_keys::CHIPS)), 0) << "no gift taken";
 }
 
+// A window is played with keys without asking: Enter takes the gift, and --navigation off turns
+// that off again.
+TEST(KeyNavigationTest, AWindowHearsTheKeysUnlessNavigationIsTurnedOff) {
+    if (!E2eRun::canOpenWindows()) GTEST_SKIP() << "xvfb-run is not installed";
+    const char* takeTheGift = "until AskWelcomePack/buy_btn 3\nwait 0.6\nkey enter\nwait 0.6\nquit\n";
+    E2eRun window;
+    ASSERT_TRUE(window.inWindow().launch(takeTheGift).exitedWith(0));
+    EXPECT_EQ(strTo<int>(window.saved(save_keys::CHIPS)), 2500);
+    E2eRun switchedOff;
+    ASSERT_TRUE(switchedOff.inWindow().flags({"--navigation", "off"}).launch(takeTheGift).exitedWith(0));
+    EXPECT_EQ(strTo<int>(switchedOff.saved(save_keys::CHIPS)), 0);
+}
+
 // The focus ring as a player sees it: on the lobby's PLAY, on the first pack of the store and on
-// DEAL once a chip is staked, at both shapes.
+// the table's smallest chip with one staked by its digit, at both shapes.
 constexpr const char* kRingScreens = R"(until AskWelcomePack/buy_btn 3
 wait 0.6
 key enter
@@ -123,7 +137,8 @@ TEST_F(KeyNavigationPictureTest, TheFocusRingOnTheLobbyTheStoreAndTheTable) {
             ASSERT_TRUE(frame->initWithImageFile(run.path(std::string(screen) + ".png"))) << screen;
             const auto compared = testing_support::compareWithReference(
                 *testing_support::quarterSize(*frame), std::string("e2e/focus_ring/") + screen + "_" + size,
-                {12, 0.01, 0});
+                // Tight enough that the ring on another button fails.
+                {12, 0.002, 0});
             EXPECT_TRUE(compared.matches) << compared.message;
         }
     }

@@ -66,6 +66,31 @@ TEST(LocalServerTest, TheTableShowsThePromotionIconFromTheRunsOwnServerOnLoopbac
     EXPECT_FALSE(acceptsConnections(port)) << "the server ends with the game";
 }
 
+// The local server's configuration asks for an interstitial after every third round.
+TEST(LocalServerTest, ThreeRoundsAtTheTableBringOneInterstitial) {
+    // Standing after each deal ends all three rounds with this seed's cards.
+    constexpr uint32_t kThreeStandingRoundsSeed = 40;
+    const std::string round = "tap deal_btn\nwait 4\ntap stand_btn\nwait 9\n";
+    E2eRun run;
+    run.withLocalServer().seed(kThreeStandingRoundsSeed);
+    const e2e::E2eOutcome launch =
+        run.launch("until-answered 60\nwait 3\ntap buy_btn\nwait 3\ntap play_btn\nuntil deal_btn 10\nwait 1\n"
+                   "tap chips_node/chip_100\nwait 0.3\n" + round + round + round + "quit\n");
+    ASSERT_TRUE(launch.exitedWith(0)) << launch.err;
+    int rounds = 0;
+    for (const char* counter : {save_keys::WON, save_keys::LOST, save_keys::PUSHED})
+        rounds += std::atoi(run.saved(counter).c_str());
+    ASSERT_EQ(rounds, 3);
+    int questions = 0;
+    int shown = 0;
+    for (const e2e::BridgeEntry& entry : run.bridgeLog()) {
+        questions += entry.name == "isIntersReady";
+        shown += entry.name == "showAdmobInters";
+    }
+    EXPECT_EQ(questions, 2) << "the lobby's and the third reset's";
+    EXPECT_EQ(shown, 1);
+}
+
 TEST(LocalServerTest, AStopSignalStopsTheGameOnceSoItSavesAndThenTheServer) {
     E2eRun run;
     run.withLocalServer().killWhenFileAppears("marker.json", SIGTERM);

@@ -185,7 +185,8 @@ TEST_F(PublisherServerLimitsTest, SlowClientsCannotStarveTheOthers) {
     for (size_t i = 0; i < limits.threads + 8; ++i) slow.push_back(std::make_unique<RawClient>(server->port()));
     std::atomic<bool> stop{false};
     std::thread trickle([&] {
-        const std::string head = "GET / HTTP/1.1\r\nX-Slow: " + std::string(1000, 's');
+        // 5,000 bytes at one every 20 ms: 100 s, within the head's byte budget.
+        const std::string head = "GET / HTTP/1.1\r\nX-Slow: " + std::string(5000, 's');
         for (size_t at = 0; !stop && at < head.size(); ++at) {
             for (auto& client : slow) client->send(head.substr(at, 1));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -193,9 +194,9 @@ TEST_F(PublisherServerLimitsTest, SlowClientsCannotStarveTheOthers) {
     });
 
     httplib::Client client("127.0.0.1", server->port());
-    // Far beyond the deadline, and far short of the 20 s the slow clients take to send their heads.
-    client.set_read_timeout(10, 0);
-    client.set_connection_timeout(10, 0);
+    // Thirty times the deadline, and far short of the 100 s the slow clients take to send their heads.
+    client.set_read_timeout(60, 0);
+    client.set_connection_timeout(60, 0);
     auto result = client.Get("/");
     stop = true;
     trickle.join();

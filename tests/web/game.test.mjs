@@ -81,6 +81,32 @@ describe('a player in the browser', () => {
   }
 });
 
+describe('the page', () => {
+  test('asks the publisher server that served it for the remote configuration and promotion pictures', async () => {
+    const since = site.requests.length;
+    const player = await site.player();
+    const tab = await player.open({ seed: 4 });
+    await site.request(/^GET \/appData 200$/, since);
+    await site.request(/^GET \/image 200$/, since);
+    assert.deepEqual(tab.errors, []);
+    await tab.close();
+  });
+
+  test('scales the canvas to the window, keeping the game\'s shape', async () => {
+    const player = await site.player();
+    const tab = await player.open({ seed: 4, size: '1024x768' });
+    await tab.line(/^blackjack: first frame at \d+ ms$/);
+    const cssSize = () => tab.page.evaluate(() => [Module.canvas.style.width, Module.canvas.style.height]);
+    assert.deepEqual(await cssSize(), ['960px', '720px'], 'the 4:3 game fits the 1280x720 window\'s height');
+    await tab.page.setViewport({ width: 800, height: 900 });
+    await tab.page.waitForFunction(() => Module.canvas.style.width === '800px');
+    assert.deepEqual(await cssSize(), ['800px', '600px'], 'and a tall window\'s width');
+    assert.deepEqual(await tab.page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [1024, 768],
+                     'the game still draws at its own size');
+    await tab.close();
+  });
+});
+
 // The window test's rule: a pixel differs when a channel is more than 24 apart, and fewer than
 // one pixel in fifty may differ.
 function differingPixels(a, b) {
@@ -101,15 +127,19 @@ describe('the page draws as the desktop does', () => {
   ]) {
     test(`the ${name}`, async () => {
       const steps = `${scenario}screenshot ${name}.png\nquit\n`;
-      const desktop = PNG.sync.read(desktopFile(flags, steps, `${name}.png`));
+      // Key navigation's focus ring shows in a window (a page is one) and not headless, unless asked.
+      const desktop = PNG.sync.read(desktopFile([...flags, '--navigation', 'on'], steps, `${name}.png`));
       const player = await site.player();
       site.writeScenario(`${name}.txt`, steps);
-      const tab = await player.open({ ...params, script: `${name}.txt` });
+      const tab = await player.open({ ...params, navigation: 'on', script: `${name}.txt` });
       assert.equal(await tab.scenario(), 'passed');
       const web = PNG.sync.read(await tab.readFile(`/${name}.png`));
       const differing = differingPixels(desktop, web);
       console.log(`${name}: ${differing} of ${web.width * web.height} pixels differ`);
-      assert.ok(differing < (web.width * web.height) / 50, `${differing} pixels differ`);
+      if (differing >= (web.width * web.height) / 50) {
+        const shown = site.keepPictures(name, PNG.sync.write(desktop), PNG.sync.write(web));
+        assert.fail(`${differing} pixels differ: ${shown}`);
+      }
       await tab.close();
     });
   }

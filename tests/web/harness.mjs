@@ -10,12 +10,13 @@ import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
 const ROOT = process.env.BLACKJACK_ROOT || new URL('../..', import.meta.url).pathname;
-const PAGE = join(ROOT, 'build-web/platform/web');
+export const PAGE = join(ROOT, 'build-web/platform/web');
 const SERVER = join(ROOT, 'build/tools/publisher_server');
 export const DESKTOP = join(ROOT, 'build/platform/desktop/blackjack');
 
-// Every wait is for something the game does, never for a time; this only bounds a run that hangs.
-const HANG_GUARD_MS = 120000;
+// Every wait is for something the game does, never for a time; this only bounds a run that hangs,
+// far beyond what the slowest machine takes (the journey is about 2,000 frames).
+const HANG_GUARD_MS = 600000;
 // What the page prints when the game cannot go on; any wait ends there.
 const FAILED_START = /^blackjack: the game did not start/;
 
@@ -50,14 +51,16 @@ export class Site {
     for (const file of readdirSync(PAGE)) {
       if (/^(index\.html|blackjack\.(js|wasm|data))$/.test(file)) symlinkSync(join(PAGE, file), join(site.page, file));
     }
+    site.requests = [];
     site.server = spawn(SERVER, ['--host', '127.0.0.1', '--port', '0', '--page', site.page,
-                                 '--db', join(site.folder, 'publisher.sqlite')],
+                                 '--db', join(site.folder, 'publisher.sqlite'), '--log'],
                         { stdio: ['ignore', 'pipe', 'pipe'] });
     const serving = await new Promise((resolve, reject) => {
       const lines = createInterface({ input: site.server.stdout });
       lines.on('line', (line) => {
         const found = /serving (http:\/\/127\.0\.0\.1:\d+\/)/.exec(line);
         if (found) resolve(found[1]);
+        else site.requests.push(line);
       });
       site.server.on('exit', (code) => reject(new Error(`the publisher server exited with ${code}`)));
     });
@@ -66,6 +69,16 @@ export class Site {
                                             args: chromiumFlags(),
                                             userDataDir: join(site.folder, 'profile') });
     return site;
+  }
+
+  // Waits until the server has answered a request whose logged line ("GET /path 200") matches,
+  // among those after the first `since`.
+  async request(pattern, since = 0) {
+    const started = Date.now();
+    while (!this.requests.slice(since).some((line) => pattern.test(line))) {
+      if (Date.now() - started > HANG_GUARD_MS) throw new Error(`no request ${pattern} in:\n${this.requests.join('\n')}`);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
   }
 
   // A scenario file beside the page, for ?script=NAME.
@@ -78,6 +91,15 @@ export class Site {
     const query = new URLSearchParams();
     for (const [key, value] of Object.entries(params)) for (const one of [].concat(value)) query.append(key, one);
     return `${this.base}play/index.html?${query}`;
+  }
+
+  // Keeps two pictures that should have matched, to look at; where they are.
+  keepPictures(name, desktop, web) {
+    const folder = join(ROOT, 'build-web/test-pictures');
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, `${name}.desktop.png`), desktop);
+    writeFileSync(join(folder, `${name}.web.png`), web);
+    return `build-web/test-pictures/${name}.{desktop,web}.png`;
   }
 
   // A player of their own: a fresh browser context, with storage of its own.
@@ -101,6 +123,7 @@ export class Player {
   // Opens the game in a new tab; the tab's console lines are kept in `tab.lines`.
   async open(params) {
     const page = await this.context.newPage();
+    page.setDefaultTimeout(HANG_GUARD_MS);
     await page.setViewport({ width: 1280, height: 720 });
     const tab = new Tab(page);
     await tab.go(this.site.url(params));

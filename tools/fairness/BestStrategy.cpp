@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 
 namespace fairness {
 
@@ -14,11 +14,11 @@ double netOf(const HandStates& states, uint16_t mine, uint16_t host) {
     return TableRules::settlementPayout(TableRules::ruleResult(rule), 1, false) - 1.0;
 }
 
-// The chance that the dealer stops on a hand: the share of the die's six faces that stop it.
+// The chance that the dealer stops on a hand: the share of the die's faces that stop it.
 double stopChance(const HandStates& states, uint16_t hand) {
     int stops = 0;
-    for (int roll = 0; roll < 6; ++roll) stops += TableRules::dealerStandsOnRoll(states.best(hand), states.count(hand), roll);
-    return stops / 6.0;
+    for (int roll = 0; roll < TableRules::DIE_FACES; ++roll) stops += TableRules::dealerStandsOnRoll(states.best(hand), states.count(hand), roll);
+    return static_cast<double>(stops) / TableRules::DIE_FACES;
 }
 
 void playDealerOut(const HandStates& states, const std::vector<double>& draw, uint16_t hand, double chance,
@@ -51,7 +51,7 @@ BestStrategy findBestStrategy(const Catalogue& catalogue, const HandStates& stat
         double reached = 0.0;
         for (size_t hole = 0; hole < k; ++hole) {
             const uint16_t two = states.add(upHand, static_cast<int>(hole));
-            if (TableRules::endsEarly(2, states.best(two), 0, 0, 0)) continue;
+            if (TableRules::endsEarly(TableRules::FIRST_DEAL_CARDS, states.best(two), 0, 0, 0)) continue;
             reached += draw[hole];
             playDealerOut(states, draw, two, draw[hole], finals);
         }
@@ -103,11 +103,11 @@ BestStrategy findBestStrategy(const Catalogue& catalogue, const HandStates& stat
         // The model's return of a round with this up-card, early ends included.
         for (size_t hole = 0; hole < k; ++hole) {
             const uint16_t host = states.add(upHand, static_cast<int>(hole));
-            const bool dealer21 = TableRules::endsEarly(2, states.best(host), 0, 0, 0);
+            const bool dealer21 = TableRules::endsEarly(TableRules::FIRST_DEAL_CARDS, states.best(host), 0, 0, 0);
             for (size_t first = 0; first < k; ++first) {
                 for (size_t second = 0; second < k; ++second) {
                     const uint16_t mine = states.add(states.add(HandStates::EMPTY, static_cast<int>(first)), static_cast<int>(second));
-                    const bool player21 = TableRules::endsEarly(0, 0, 1, 2, states.best(mine));
+                    const bool player21 = TableRules::endsEarly(0, 0, 1, TableRules::FIRST_DEAL_CARDS, states.best(mine));
                     const double chance = draw[up] * draw[hole] * draw[first] * draw[second];
                     best.modelEdge -= chance * ((dealer21 || player21) ? netOf(states, mine, host) : value[mine]);
                 }

@@ -1,6 +1,6 @@
 #include "RoundDriver.h"
 
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 
 namespace fairness {
 
@@ -151,8 +151,8 @@ int RoundDriver::playRound(const Strategy& strategy, std::mt19937& random, Round
 
     const int dealerBest = _states.best(_dealer.state);
     const int playerBest = _states.best(_hands[0].state);
-    const bool dealer21 = TableRules::endsEarly(2, dealerBest, 0, 0, 0);
-    const bool player21 = TableRules::endsEarly(0, 0, 1, 2, playerBest);
+    const bool dealer21 = TableRules::endsEarly(TableRules::FIRST_DEAL_CARDS, dealerBest, 0, 0, 0);
+    const bool player21 = TableRules::endsEarly(0, 0, 1, TableRules::FIRST_DEAL_CARDS, playerBest);
     if (dealer21 || player21) {
         tally.earlyDealer += dealer21 && !player21;
         tally.earlyPlayer += player21 && !dealer21;

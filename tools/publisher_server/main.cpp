@@ -5,9 +5,14 @@
 // process list; without one the user-data endpoints refuse every request.
 // Point the game at it with: blackjack --server http://127.0.0.1:8080/
 
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "PublisherServer.h"
 
@@ -53,6 +58,14 @@ int main(int argc, char** argv) {
     if (options.apiKey.empty())
         std::fprintf(stderr, "publisher_server: PUBLISHER_API_KEY is not set: user-data requests will be refused\n");
 
+    // SIGINT and SIGTERM end the server cleanly, its record store closed: they are blocked here,
+    // before any thread exists, and taken by one thread that stops the listening loop.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     publisher::PublisherServer server(options);
     std::string error;
     if (!server.bind(host, port, error)) {
@@ -61,6 +74,20 @@ int main(int argc, char** argv) {
     }
     std::printf("publisher_server: serving %s\n", server.baseUrl().c_str());
     std::fflush(stdout);
+    std::atomic<bool> listening{true};
+    std::thread stopper([&server, &stopSignals, &listening] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        // A stop that comes before the loop has started is ignored: it is asked again until the loop is over.
+        while (listening) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     server.listen();
+    listening = false;
+    // The loop can also end by itself (the socket failing): the waiting thread is woken to go.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return 0;
 }

@@ -21,8 +21,13 @@ APT=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$WORK/apt/sourc
      -o "Dir::State::Lists=$WORK/apt/lists")
 fetch_source_lists() {
   mkdir -p "$WORK/apt/sources" "$WORK/apt/lists/partial" "$WORK/packages"
-  local system=/etc/apt/sources.list.d/debian.sources
-  sed 's/^Types: deb$/Types: deb-src/' "$system" >"$WORK/apt/sources/debian-src.sources"
+  # The machine's own Debian sources, as source-package sources: deb822 or one-line style.
+  rm -f "$WORK/apt/sources/"*
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$WORK/apt/sources/debian-src.sources"
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$WORK/apt/sources/debian-src.list"
+  fi
   apt-get "${APT[@]}" update -qq >/dev/null
 }
 
@@ -47,12 +52,18 @@ unpack() {
   printf '%s\n' "$WORK/$folder"
 }
 
+# Runs a step with its output in a log, shown only when the step fails.
+logged() {
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 || { tail -30 "$log" >&2; say "failed: $*"; return 1; }
+}
+
 cmake_install() {
   local folder="$1"; shift
-  emcmake cmake -S "$folder" -B "$folder/build-em" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  logged "$folder/configure.log" emcmake cmake -S "$folder" -B "$folder/build-em" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$folder/configure.log"
-  ninja -C "$folder/build-em" -j "$JOBS" install >"$folder/build.log"
+    -DBUILD_SHARED_LIBS=OFF "$@"
+  logged "$folder/build.log" ninja -C "$folder/build-em" -j "$JOBS" install
 }
 
 # Static builds of the SDL satellites install no pkg-config file of their own.
@@ -82,8 +93,8 @@ build_all() {
   src="$(unpack zlib)"
   say "zlib, libpng, freetype"
   # Debian's zlib tarball lacks a file its CMake project needs; its configure script works.
-  (cd "$src" && emconfigure ./configure --static --prefix="$PREFIX" >configure.log &&
-     emmake make -j "$JOBS" libz.a >build.log && emmake make install >>build.log)
+  (cd "$src" && logged configure.log emconfigure ./configure --static --prefix="$PREFIX" &&
+     logged build.log emmake make -j "$JOBS" libz.a && logged install.log emmake make install)
   src="$(unpack libpng1.6 libpng1.6)"
   cmake_install "$src" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF "${ZLIB[@]}"
   # freetype on the shared zlib: its own copy would clash with it at the game's link.

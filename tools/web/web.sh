@@ -4,6 +4,7 @@
 #   tools/web/web.sh build          the libraries (cached in build-web/deps) and the page in build-web/
 #   tools/web/web.sh serve [PORT]   serves the page and the publisher's services on 127.0.0.1
 #   tools/web/web.sh test           the browser tests (tests/web) in headless Chromium
+#   tools/web/web.sh measure        the page's download size, first frame and frame rates
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -35,17 +36,25 @@ serve_page() {
   exec "$SERVER" --host 127.0.0.1 --port "$port" --page "$PAGE" --db "$OUT/server/publisher.sqlite"
 }
 
+TESTS="$ROOT/tests/web"
+install_driver() {
+  [ -d "$TESTS/node_modules/pngjs" ] || (cd "$TESTS" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 test_page() {
-  local tests="$ROOT/tests/web"
-  if [ ! -d "$tests/node_modules/puppeteer-core" ]; then
-    (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
-  fi
-  BLACKJACK_ROOT="$ROOT" node --test --test-concurrency=1 "$tests"/*.test.mjs
+  install_driver
+  BLACKJACK_ROOT="$ROOT" node --test --test-concurrency=1 "$TESTS"/*.test.mjs
+}
+
+measure_page() {
+  install_driver
+  BLACKJACK_ROOT="$ROOT" node "$TESTS/measure.mjs"
 }
 
 case "${1:-}" in
   build) build_page ;;
   serve) shift; serve_page "$@" ;;
   test) test_page ;;
-  *) say "usage: tools/web/web.sh build|serve [PORT]|test"; exit 2 ;;
+  measure) measure_page ;;
+  *) say "usage: tools/web/web.sh build|serve [PORT]|test|measure"; exit 2 ;;
 esac

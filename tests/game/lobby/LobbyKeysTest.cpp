@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "game/shell/ShellFixture.h"
 #include "game/support/GameTestData.h"
+#include "game/support/KeyPresses.h"
 #include "lobby/LayerMenu.h"
 #include "shell/LayerOptions.h"
 #include "shop/AskBuyCoin.h"
@@ -47,15 +48,10 @@ protected:
         return menu;
     }
     void key(KeyCode code) {
-        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchKeyEvent(code, true);
-        dispatcher->dispatchKeyEvent(code, false);
+        game_testing::pressKey(code);
         stepFrames(1);
     }
-    engine::ui::Widget* selected() {
-        engine::ui::Widget* button = ControllTivi::share()->getCurrentButton();
-        return button && button->getChildByName(FocusRing::NODE_NAME) ? button : nullptr;
-    }
+    static engine::ui::Widget* selected() { return game_testing::ringedButton(); }
     static engine::ui::Widget* playOnPage(LayerMenu* menu, int page) {
         return namedChild<engine::ui::Widget>(menu->getPageView()->getItem(page), "play_btn");
     }

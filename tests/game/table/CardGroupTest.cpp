@@ -72,6 +72,7 @@ TEST_F(CardGroupTest, TheBadgeShowsTheFaceUpTotals) {
     deal({10});
     settle();
     EXPECT_EQ(badge(), "17");
+    EXPECT_EQ(panel->getContentSize().width, 96.f) << "one total again: the badge is its own width again";
 }
 
 TEST_F(CardGroupTest, AnAceAndATenReadTwentyOneNotElevenOrTwentyOne) {

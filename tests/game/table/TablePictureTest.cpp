@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/Director.h"
-#include "engine/core/View.h"
 #include "engine/platform/Image.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "game/table/TableFixture.h"

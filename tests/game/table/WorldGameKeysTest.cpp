@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "game/support/KeyPresses.h"
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "support/ControllTivi.h"
@@ -37,16 +38,13 @@ protected:
         return opened;
     }
     void key(KeyCode code) {
-        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-        dispatcher->dispatchKeyEvent(code, true);
-        dispatcher->dispatchKeyEvent(code, false);
+        game_testing::pressKey(code);
         stepFrames(1);
     }
-    // The name of the selected button; the focus ring sits on it.
-    std::string selected() {
-        engine::ui::Widget* button = ControllTivi::share()->getCurrentButton();
-        if (!button) return "";
-        return button->getChildByName(FocusRing::NODE_NAME) ? button->getName() : button->getName() + " (no ring)";
+    // The name of the selected button, with the focus ring on it.
+    static std::string selected() {
+        engine::ui::Widget* button = game_testing::ringedButton();
+        return button ? button->getName() : "";
     }
     // D deals; steps until the deal is over and the player may act.
     bool dealByKey() {
@@ -68,14 +66,14 @@ protected:
     }
 };
 
-TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenDealOnceStakedThenStand) {
+TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenStandThenDealForTheSameStakeAgain) {
     ASSERT_NE(openKeyedTable(), nullptr);
     EXPECT_EQ(selected(), "chip_10");
     key(KeyCode::KEY_RIGHT_ARROW);
     EXPECT_EQ(selected(), "chip_50") << "the next chip of the tray";
     key(KeyCode::KEY_ENTER);
     EXPECT_EQ(stacks(), (std::map<int, int>{{50, 1}})) << "Enter stakes the selected chip as a touch does";
-    EXPECT_EQ(selected(), "deal_btn");
+    EXPECT_EQ(selected(), "chip_50") << "a second chip of the same is one more Enter away";
     key(KeyCode::KEY_1);
     EXPECT_EQ(stacks(), (std::map<int, int>{{10, 1}, {50, 1}}));
     EXPECT_EQ(balance(), 4940);
@@ -86,13 +84,16 @@ TEST_F(WorldGameKeysTest, TheSelectionStartsOnTheSmallestChipThenDealOnceStakedT
     key(KeyCode::KEY_S);
     EXPECT_TRUE(finishRound());
     EXPECT_EQ(results.size(), 1u) << "S stood";
+    stepSeconds(0.5);
+    EXPECT_EQ(stacks(), (std::map<int, int>{{10, 1}, {50, 1}})) << "the same stake again";
+    EXPECT_EQ(selected(), "deal_btn");
 }
 
 TEST_F(WorldGameKeysTest, AShortcutDoesNothingWhileItsButtonIsHiddenOrOutOfItsPhase) {
     ASSERT_NE(openKeyedTable(), nullptr);
     // Betting: no turn, no split offer, and no video ready for x10.
-    for (KeyCode code : {KeyCode::KEY_H, KeyCode::KEY_S, KeyCode::KEY_Y, KeyCode::KEY_N, KeyCode::KEY_V,
-                         KeyCode::KEY_5, KeyCode::KEY_9}) {
+    for (KeyCode code :
+         {KeyCode::KEY_H, KeyCode::KEY_S, KeyCode::KEY_Y, KeyCode::KEY_N, KeyCode::KEY_V, KeyCode::KEY_5, KeyCode::KEY_9}) {
         key(code);
         EXPECT_TRUE(stacks().empty());
         EXPECT_EQ(balance(), 5000);

@@ -145,6 +145,35 @@ TEST_F(WorldGameRoundTest, StandOn15IsRefusedWithTheMessageUntilTheNextHit) {
     EXPECT_EQ(playerHand()->bestScore(), 16);
 }
 
+// The phases a round with a stand goes through, each once and in order.
+TEST_F(WorldGameRoundTest, ARoundGoesFromBettingThroughEachPhaseBackToBetting) {
+    using Phase = WorldGame::Phase;
+    EXPECT_EQ(table->phase(), Phase::Betting);
+    stackShoe({"10_heart", "9_spade", "8_heart", "8_spade", "10_club"});
+    tap("chips_node/chip_100");
+    tap("deal_btn");
+    std::vector<Phase> seen{Phase::Betting, table->phase()};
+    const auto record = [&] {
+        if (table->phase() != seen.back()) seen.push_back(table->phase());
+    };
+    // The player acts once the up-card's reveal, which the turn's first frame starts, is over.
+    ASSERT_TRUE(stepUntil([&] {
+        record();
+        return seen.back() == Phase::PlayersTurn;
+    }));
+    stepFrames(1);
+    ASSERT_TRUE(stepUntil([&] { return table->canDistributeTheCard(); }));
+    tap("stand_btn");
+    ASSERT_TRUE(stepUntil([&] {
+        record();
+        return seen.back() == Phase::Betting;
+    }, 20.0));
+    const std::vector<Phase> expected{Phase::Betting,      Phase::Dealing,     Phase::PlayersTurn,
+                                      Phase::StandPending, Phase::PlayersTurn, Phase::DealersTurn,
+                                      Phase::Settling,     Phase::Resetting,   Phase::Betting};
+    EXPECT_EQ(seen, expected) << "the second player's turn is the hole card turning";
+}
+
 TEST_F(WorldGameRoundTest, StandOn16PassesTheTurnAfterAQuarterSecond) {
     deal({"10_heart", "9_spade", "6_heart", "8_spade"});
     tap("stand_btn");

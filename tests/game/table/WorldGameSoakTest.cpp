@@ -21,7 +21,7 @@
 #include "table/Card.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 #include "table/WorldGame.h"
 
 // The soak: rounds of the table with every animation running (nothing drawn), played by the
@@ -118,7 +118,7 @@ protected:
     }
     // Dealt, the player's turn, every hand and card at rest and no stand waiting.
     bool atRest() const {
-        return isStarted() && !isFinished() && !isHostTurn() && table->canDistributeTheCard() && !isStandPending();
+        return table->phase() == WorldGame::Phase::PlayersTurn && table->canDistributeTheCard();
     }
     // One move of the split-all player, when one is due; `moves` records it as the driver does.
     void moveIfDue(std::string& moves, SoakFigures& figures) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/TableRules.h"
+#include "table/TableSettlement.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ const SettlementCase kSettlementCases[] = {
     {"a two-card 20 against a dealer two-card 21", {2, 20}, {2, 21}, 8, HandResult::Loss},
 };
 
-TEST(TableRulesSettlementTest, TheFirstRuleThatAppliesDecides) {
+TEST(TableSettlementTest, TheFirstRuleThatAppliesDecides) {
     for (const SettlementCase& c : kSettlementCases) {
         EXPECT_EQ(settleHand(c.mine, c.host), c.expected) << c.what;
         EXPECT_EQ(TableRules::settlementRule(c.mine, c.host), c.rule) << c.what;
     }
 }
 
-TEST(TableRulesSettlementTest, PayoutsReturnTheStakeDoubledTwentyFoldOrAsItWas) {
+TEST(TableSettlementTest, PayoutsReturnTheStakeDoubledTwentyFoldOrAsItWas) {
     EXPECT_EQ(settlementPayout(HandResult::Win, 100, false), 200);
     EXPECT_EQ(settlementPayout(HandResult::Win, 100, true), 2000);
     EXPECT_EQ(settlementPayout(HandResult::Push, 100, false), 100);
@@ -54,7 +54,7 @@ TEST(TableRulesSettlementTest, PayoutsReturnTheStakeDoubledTwentyFoldOrAsItWas) 
     EXPECT_EQ(settlementPayout(HandResult::Loss, 100, true), 0);
 }
 
-TEST(TableRulesSettlementTest, TheStakeIsPlacedAgainOnlyWhileTheBalanceCoversIt) {
+TEST(TableSettlementTest, TheStakeIsPlacedAgainOnlyWhileTheBalanceCoversIt) {
     EXPECT_EQ(nextRoundStake(300, 500), 0);
     EXPECT_EQ(nextRoundStake(800, 500), 500);
     EXPECT_EQ(nextRoundStake(500, 500), 500);
