@@ -8,6 +8,7 @@
 
 #include "table/CardInfo.h"
 #include "table/TableBalance.h"
+#include "table/TableNodes.h"
 
 #include "common/ZuCallbackGuard.h"
 #include "engine/base/RefPtr.h"
@@ -164,8 +165,6 @@ protected:
     void releaseGroups();
     // Starts a pending stand that takes effect `delay` seconds on, once the table rests.
     void startPendingStand(float delay);
-    engine::Node* woodenPart() const;
-    engine::Node* betNode() const;
     // The casino's picture of the chip of `value`; empty when the casino has no such chip.
     std::string chipPicture(int value) const;
     int minBet() const;
@@ -202,6 +201,8 @@ protected:
 
     CasinoData* _casino = nullptr;
     engine::Node* _rootNode = nullptr;
+    // The scene's parts the round drives, found when the table is built.
+    TableNodes _nodes;
     engine::StaticLayer* _background = nullptr;
     engine::Node* _myCardNode = nullptr;
     engine::Node* _hostCardNode = nullptr;

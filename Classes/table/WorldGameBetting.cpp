@@ -47,7 +47,7 @@ int WorldGame::minBet() const { return strTo<int>(_casino->min_bet); }
 int WorldGame::maxBet() const { return strTo<int>(_casino->max_bet); }
 
 void WorldGame::loadChips() {
-    engine::Node* tray = namedChild(woodenPart(), "chips_node");
+    engine::Node* tray = namedChild(_nodes.woodenPart(), "chips_node");
     auto* chipTemplate = namedChild<engine::ui::ImageView>(tray, "chip_icon");
     const float width = chipTemplate->getBoundingBox().size.width;
     const float count = static_cast<float>(_casino->chips.size());
@@ -90,7 +90,7 @@ void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std
     Sound::share()->PlaySoundEffect("bet", false);
     auto* trayChip = static_cast<engine::ui::ImageView*>(sender);
     auto* chip = static_cast<engine::ui::ImageView*>(trayChip->clone());
-    engine::Node* panel = betNode();
+    engine::Node* panel = _nodes.betNode();
     chip->setPosition(placeIn(trayChip, panel));
     panel->addChild(chip);
     chip->addTouchEventListener([this, value, picture](engine::Ref* chipSender, TouchType touchType) {

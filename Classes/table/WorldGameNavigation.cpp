@@ -20,8 +20,8 @@ void WorldGame::registerNavigation() {
     ControllTivi* keys = ControllTivi::share();
     if (!ControllTivi::isNavigationOn()) return;
     keys->registerController(this);
-    engine::Node* betting = namedChild(_rootNode, "start_game_node");
-    engine::Node* turn = namedChild(_rootNode, "in_game_node");
+    engine::Node* betting = _nodes.startGame();
+    engine::Node* turn = _nodes.inGame();
     auto* deal = namedChild<Widget>(betting, "deal_btn");
     auto* max = namedChild<Widget>(betting, "max_btn");
     auto* x10 = namedChild<Widget>(betting, "btn_x10");
@@ -29,10 +29,10 @@ void WorldGame::registerNavigation() {
     auto* hit = namedChild<Widget>(turn, "hit_btn");
     auto* yes = namedChild<Widget>(_splitNode, "yes_btn");
     auto* no = namedChild<Widget>(_splitNode, "no_btn");
-    auto* store = namedChild<Widget>(woodenPart(), "buychips_btn");
+    auto* store = namedChild<Widget>(_nodes.woodenPart(), "buychips_btn");
     auto* menu = namedChild<Widget>(_rootNode, "menuBtn");
     // The cross-promotion icon, when there is one to show.
-    engine::Node* moreGame = namedChild(woodenPart(), "more_game");
+    engine::Node* moreGame = namedChild(_nodes.woodenPart(), "more_game");
     Widget* promotion = moreGame && !moreGame->getChildren().empty() ? dynamic_cast<Widget*>(moreGame->getChildren().back())
                                                                      : nullptr;
 

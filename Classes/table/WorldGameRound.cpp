@@ -9,7 +9,6 @@
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "table/NamedChild.h"
 #include "table/TableRules.h"
 
 namespace {
@@ -102,7 +101,7 @@ void WorldGame::startGame() {
             hand->addBet(value, chip, true);
         }
         hand->setBet(_bet);
-        betNode()->setVisible(false);
+        _nodes.betNode()->setVisible(false);
         _myGroups.push_back(hand);
     }
     if (!_hostGroup) _hostGroup = createGroup(_hostCardNode, "cos/score_node_left.csb", false);
@@ -110,12 +109,12 @@ void WorldGame::startGame() {
     if (!canDistributeTheCard() || _isStarted) return;
     CardGroup* hand = currentGroup();
     if (hand->getNumberCard() < 2 || _hostGroup->getNumberCard() < 2) {
-        namedChild(_rootNode, "in_game_node")->setVisible(true);
-        namedChild(_rootNode, "start_game_node")->setVisible(false);
+        _nodes.inGame()->setVisible(true);
+        _nodes.startGame()->setVisible(false);
         dealCardTo(hand->getNumberCard() <= _hostGroup->getNumberCard() ? hand : _hostGroup.get());
     } else {
         _isStarted = true;
-        namedChild(_rootNode, "start_game_node")->setVisible(false);
+        _nodes.startGame()->setVisible(false);
     }
 }
 
@@ -170,7 +169,7 @@ void WorldGame::playTurn() {
         _isFinished = true;
         markBlackjacks();
         // The round is over before anyone acts: its hit and stand go with it.
-        namedChild(_rootNode, "in_game_node")->setVisible(false);
+        _nodes.inGame()->setVisible(false);
         _hostGroup->showFirstCard();
         _hostGroup->showSecondCard();
     } else {
@@ -227,7 +226,7 @@ void WorldGame::matchInTurnHostHouse() {
 void WorldGame::startPendingStand(float delay) {
     _isStandPending = true;
     _standTimer = delay;
-    namedChild(_rootNode, "in_game_node")->setVisible(false);
+    _nodes.inGame()->setVisible(false);
     // Standing answers a split offer: the hand is played as it is.
     _splitNode->setVisible(false);
 }
@@ -246,7 +245,7 @@ void WorldGame::matchAutoDistributeCard() {
 }
 
 void WorldGame::changeTurnToHost() {
-    namedChild(_rootNode, "in_game_node")->setVisible(false);
+    _nodes.inGame()->setVisible(false);
     float wait = _hostGroup->showSecondCard();
     if (wait > 0.f) {
         runAction(engine::Sequence::create(engine::DelayTime::create(wait),

@@ -60,19 +60,23 @@ bool WorldGame::init() {
     _rootNode->setPosition(VisibleRect::center());
     addChild(_rootNode);
     composeBackground();
+    if (!_nodes.find(_rootNode)) return false;
+    _splitNode = _nodes.split();
+    _myCardNode = _nodes.myCards();
+    _hostCardNode = _nodes.hostCards();
+    _shoeNode = _nodes.shoeCard();
 
-    engine::Node* wooden = woodenPart();
+    engine::Node* wooden = _nodes.woodenPart();
     wooden->setLocalZOrder(kPanelZOrder);
     _chipsText = namedChild<engine::ui::Text>(wooden, "chips_text");
-    _betText = namedChild<engine::ui::Text>(betNode(), "lb_bet");
+    _betText = namedChild<engine::ui::Text>(_nodes.betNode(), "lb_bet");
 
     _tableBalance.attach(_rootNode);
     // The felt's print lies under the hands and the stake.
     if (engine::Node* print = Factory::share()->getNodeCSB("cos/table_felt.csb")) _rootNode->addChild(print);
 
-    _splitNode = namedChild(_rootNode, "split_node");
     _splitNode->setLocalZOrder(kPanelZOrder);
-    namedChild(_rootNode, "result_node")->setLocalZOrder(kPanelZOrder);
+    _nodes.results()->setLocalZOrder(kPanelZOrder);
 
     if (auto* menu = namedChild<engine::ui::Widget>(_rootNode, "menuBtn")) {
         menu->addTouchEventListener([this](engine::Ref* sender, TouchType type) { cb_menu(sender, type); });
@@ -121,13 +125,10 @@ void WorldGame::composeBackground() {
 }
 
 void WorldGame::buildUI() {
-    using engine::ui::ImageView;
     using Res = engine::ui::Widget::TextureResType;
-    namedChild<ImageView>(_rootNode, "sabot_bot_node")->loadTexture(_casino->sabot_bot, Res::PLIST);
-    auto* shoeTop = namedChild<ImageView>(_rootNode, "sabot_top_node");
-    shoeTop->loadTexture(_casino->sabot_top, Res::PLIST);
-    shoeTop->setLocalZOrder(kShoeTopZOrder);
-    _shoeNode = namedChild<ImageView>(_rootNode, "card_node");
+    _nodes.shoeBottom()->loadTexture(_casino->sabot_bot, Res::PLIST);
+    _nodes.shoeTop()->loadTexture(_casino->sabot_top, Res::PLIST);
+    _nodes.shoeTop()->setLocalZOrder(kShoeTopZOrder);
     _shoeNode->loadTexture(_casino->card_icon, Res::PLIST);
 
     // The cloth's pattern tiles over the whole table.
@@ -141,22 +142,20 @@ void WorldGame::buildUI() {
         pattern->getTexture()->setTexParameters(params);
     }
 
-    _myCardNode = namedChild(_rootNode, "my_card_node");
-    _hostCardNode = namedChild(_rootNode, "host_card_node");
-    namedChild(_rootNode, "in_game_node")->setVisible(false);
-    namedChild(_rootNode, "start_game_node")->setVisible(true);
+    _nodes.inGame()->setVisible(false);
+    _nodes.startGame()->setVisible(true);
     _splitNode->setVisible(false);
 
-    engine::Node* x10 = namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10");
+    engine::Node* x10 = _nodes.x10Button();
     bool videoReady = ZuAdsManager::getInstance()->isRewardAdReady();
     x10->setVisible(videoReady && !_isUsingX10);
     if (!videoReady) ZuAdsManager::getInstance()->loadRewardAd("");
-    namedChild(_rootNode, "usingx10")->setVisible(_isUsingX10);
+    _nodes.usingX10()->setVisible(_isUsingX10);
 }
 
 void WorldGame::addEventForButton() {
-    engine::Node* betting = namedChild(_rootNode, "start_game_node");
-    engine::Node* turn = namedChild(_rootNode, "in_game_node");
+    engine::Node* betting = _nodes.startGame();
+    engine::Node* turn = _nodes.inGame();
     onTouchBegan(betting, "max_btn", [this](engine::Ref* s, TouchType t) { cb_max(s, t); });
     onTouchBegan(betting, "deal_btn", [this](engine::Ref* s, TouchType t) { cb_deal(s, t); });
     onTouchBegan(betting, "btn_x10", [this](engine::Ref* s, TouchType t) { cb_winx10(s, t); });
@@ -164,7 +163,7 @@ void WorldGame::addEventForButton() {
     onTouchBegan(turn, "hit_btn", [this](engine::Ref* s, TouchType t) { cb_hit(s, t); });
     onTouchBegan(_splitNode, "yes_btn", [this](engine::Ref*, TouchType) { cb_split(true); });
     onTouchBegan(_splitNode, "no_btn", [this](engine::Ref*, TouchType) { cb_split(false); });
-    onTouchBegan(woodenPart(), "buychips_btn", [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
+    onTouchBegan(_nodes.woodenPart(), "buychips_btn", [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
 }
 
 void WorldGame::showWoodenPart() {
@@ -232,10 +231,6 @@ void WorldGame::cb_menu(engine::Ref* sender, TouchType type) {
         runAction(openLobby);
     }
 }
-
-engine::Node* WorldGame::woodenPart() const { return namedChild(_rootNode, "wooden_part"); }
-
-engine::Node* WorldGame::betNode() const { return namedChild(woodenPart(), "betNode"); }
 
 int WorldGame::balance() const { return UserData::share()->getChip(); }
 

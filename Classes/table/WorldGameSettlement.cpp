@@ -64,7 +64,7 @@ engine::Vec2 worldPointNear(engine::Node* node, const engine::Vec2& offset) {
 // ---- One hand settled ----
 
 void WorldGame::matchEndGame() {
-    engine::Node* resultNode = namedChild(_rootNode, "result_node");
+    engine::Node* resultNode = _nodes.results();
     if (resultNode->getChildrenCount() > 0 || !_isFinished) return;
     CardGroup* hand = currentGroup();
     if (!hand || !_hostGroup) return;
@@ -90,7 +90,7 @@ void WorldGame::matchEndGame() {
 }
 
 void WorldGame::addResultCaption(const ResultCaption& caption) {
-    engine::Node* resultNode = namedChild(_rootNode, "result_node");
+    engine::Node* resultNode = _nodes.results();
     if (resultNode->getChildrenCount() == 0) return;
     // A child of the banner's scene, so it goes whenever the result is removed.
     if (engine::Node* node = createResultCaptionNode(caption)) resultNode->getChildren().back()->addChild(node);
@@ -173,7 +173,7 @@ void WorldGame::showUIPushed() {
 
 engine::Node* WorldGame::showResult(const std::string& file) {
     engine::Node* banner = Factory::share()->getNodeCSB(file);
-    if (banner) namedChild(_rootNode, "result_node")->addChild(banner);
+    if (banner) _nodes.results()->addChild(banner);
     return banner;
 }
 
@@ -190,7 +190,7 @@ void WorldGame::flyChipsToBalance(const engine::Vector<engine::Node*>& chips) {
 
 void WorldGame::moveCardGroupToRemovePoint(CardGroup* group) {
     engine::Node* handNode = group->getCardParentNode();
-    engine::Node* away = namedChild(_rootNode, "des_point_move_card");
+    engine::Node* away = _nodes.cardsAwayPoint();
     const engine::Vec2 target = handNode->convertToNodeSpace(worldPointNear(away, engine::Vec2::ZERO));
     const float duration = handNode->getPosition().distance(target) / kCardsAwaySpeed;
     for (Card* card : group->getCards()) {
@@ -200,7 +200,7 @@ void WorldGame::moveCardGroupToRemovePoint(CardGroup* group) {
     if (engine::Node* score = group->getscoreNode()) score->setVisible(false);
 }
 
-void WorldGame::hideUIEndGame() { namedChild(_rootNode, "result_node")->removeAllChildren(); }
+void WorldGame::hideUIEndGame() { _nodes.results()->removeAllChildren(); }
 
 // ---- The round's end ----
 
@@ -241,7 +241,7 @@ void WorldGame::resetGame() {
         _bet = 0;
     } else {
         setBalanceAndStake(balance() - _bet, _bet);
-        betNode()->setVisible(true);
+        _nodes.betNode()->setVisible(true);
     }
 
     buildUI();
@@ -271,8 +271,8 @@ void WorldGame::cb_winx10(engine::Ref*, TouchType) {
         } else {
             Notice::show(this, Notice::WATCH_TO_THE_END, Notice::Place::MIDDLE);
         }
-        namedChild(namedChild(_rootNode, "start_game_node"), "btn_x10")->setVisible(!rewarded);
-        namedChild(_rootNode, "usingx10")->setVisible(rewarded);
+        _nodes.x10Button()->setVisible(!rewarded);
+        _nodes.usingX10()->setVisible(rewarded);
     }));
 }
 

@@ -4,7 +4,6 @@
 #include "support/Sound.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "table/NamedChild.h"
 #include "table/TableRules.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool holdsPair(const CardGroup* hand) {
 void WorldGame::matchShowSplitNode() {
     // The offer belongs to the player's turn: once the turn controls are gone (a stand pending,
     // the dealer's turn) it is withdrawn, so a split can never start while the dealer plays.
-    if (!namedChild(_rootNode, "in_game_node")->isVisible()) {
+    if (!_nodes.inGame()->isVisible()) {
         _splitNode->setVisible(false);
         return;
     }
@@ -86,7 +85,7 @@ void WorldGame::matchSplit() {
 }
 
 void WorldGame::sortMyCardGroup() {
-    namedChild(_rootNode, "in_game_node")->setVisible(!_isFinished);
+    _nodes.inGame()->setVisible(!_isFinished);
     for (size_t i = 0; i < _myGroups.size(); ++i) {
         CardGroup* group = _myGroups[i];
         if (group->getChecked()) continue;
