@@ -3,12 +3,11 @@
 namespace engine {
 
 std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::create(const Options& options) {
-    // SDL's own software renderer draws exactly what offscreen frames and reference pictures
-    // show, and keeps a GPU driver (tens of megabytes of libraries and buffers, loaded even to
-    // probe it) out of the process: frames that do change are small 2D work. SDL_RENDER_DRIVER in
-    // the environment still chooses another renderer.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (options.software) {
+        // Hints of normal priority: the environment's SDL_RENDER_DRIVER wins over them.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -18,6 +18,10 @@ public:
         int height = 720;   // points
         bool vsync = true;
         bool hidden = false;  // for tests that need a real window but not on screen
+        // SDL's software renderer unless SDL_RENDER_DRIVER in the environment names another: it
+        // draws exactly what offscreen frames and reference pictures show, and keeps a GPU driver
+        // (tens of megabytes of libraries and buffers, loaded even to probe it) out of the process.
+        bool software = false;
     };
 
     // Starts SDL's video subsystem and opens the window; null (SDL_GetError says why) on failure.

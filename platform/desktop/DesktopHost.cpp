@@ -221,6 +221,8 @@ int DesktopHost::runWindow() {
     options.title = kWindowTitle;
     options.width = _commandLine.width;
     options.height = _commandLine.height;
+    // The table's frames are small 2D work, and a GPU driver would be most of the window's memory.
+    options.software = true;
     auto window = engine::SdlWindowRenderer::create(options);
     if (!window) {
         std::fprintf(stderr, "blackjack: cannot open a window: %s\n", SDL_GetError());

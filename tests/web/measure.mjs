@@ -49,9 +49,12 @@ async function frameRate(site, name, params, shown) {
   const counted = await tab.page.evaluate(async (seconds) => {
     // A frame is drawn when it makes draw calls; the browser's frames count them.
     let drew = false;
-    for (const call of ['drawArrays', 'drawElements']) {
-      const original = GLctx[call].bind(GLctx);
-      GLctx[call] = (...args) => { drew = true; original(...args); };
+    const gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    // WebGL's draw calls, or the 2D canvas's picture copies of SDL's software renderer.
+    const target = gl || CanvasRenderingContext2D.prototype;
+    for (const call of gl ? ['drawArrays', 'drawElements'] : ['putImageData']) {
+      const original = target[call];
+      target[call] = function (...args) { drew = true; return original.apply(this, args); };
     }
     let drawn = 0;
     const count = () => { if (drew) drawn++; drew = false; requestAnimationFrame(count); };
@@ -59,7 +62,8 @@ async function frameRate(site, name, params, shown) {
     const start = [Browser.mainLoop.currentFrameNumber, performance.now()];
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
     const end = [Browser.mainLoop.currentFrameNumber, performance.now()];
-    return { frames: end[0] - start[0], drawn, ms: end[1] - start[1], renderer: GLctx.getParameter(GLctx.getExtension('WEBGL_debug_renderer_info')?.UNMASKED_RENDERER_WEBGL ?? GLctx.RENDERER) };
+    return { frames: end[0] - start[0], drawn, ms: end[1] - start[1], renderer: gl ? gl.getParameter(gl.getExtension('WEBGL_debug_renderer_info')?.UNMASKED_RENDERER_WEBGL ?? gl.RENDERER)
+                        : 'a 2D canvas (SDL\'s software renderer)' };
   }, SECONDS);
   const perSecond = (n) => (n * 1000 / counted.ms).toFixed(1);
   console.log(`${name}: ${perSecond(counted.frames)} frames/s (${counted.frames} frames in ${(counted.ms / 1000).toFixed(1)} s), ` +
