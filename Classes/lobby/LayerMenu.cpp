@@ -28,6 +28,7 @@
 #include "support/ControllTivi.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "support/VisibleRect.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
@@ -35,14 +36,6 @@
 namespace {
 
 constexpr const char* kBackground = "bg";
-
-// Calls `handler` when a touch on the widget ends; a missing widget is left alone.
-void onTouchEnded(engine::ui::Widget* widget, const std::function<void(engine::Ref*)>& handler) {
-    if (!widget) return;
-    widget->addTouchEventListener([handler](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED) handler(sender);
-    });
-}
 
 void setText(const engine::Node* page, const char* name, const std::string& text) {
     if (auto* label = namedChild<engine::ui::Text>(page, name)) label->setString(text);
@@ -90,14 +83,12 @@ void LayerMenu::buildMenu() {
 
     _chipsText = namedChild<engine::ui::Text>(root, "chips_text");
     updateCoin();
-    onTouchEnded(namedChild<engine::ui::Widget>(root, "buy_chips_btn"),
-                 [this](engine::Ref* sender) { cb_store(sender, TouchType::ENDED); });
+    bindTouch(root, "buy_chips_btn", TouchType::ENDED, [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
     _leftButton = namedChild<engine::ui::Button>(root, "left_btn");
     _rightButton = namedChild<engine::ui::Button>(root, "right_btn");
-    onTouchEnded(_leftButton, [this](engine::Ref* sender) { cb_backCity(sender, TouchType::ENDED); });
-    onTouchEnded(_rightButton, [this](engine::Ref* sender) { cb_nextCity(sender, TouchType::ENDED); });
-    onTouchEnded(namedChild<engine::ui::Widget>(root, "optionsBtn"),
-                 [this](engine::Ref* sender) { onOptions(sender, TouchType::ENDED); });
+    bindTouch(_leftButton, TouchType::ENDED, [this](engine::Ref* s, TouchType t) { cb_backCity(s, t); });
+    bindTouch(_rightButton, TouchType::ENDED, [this](engine::Ref* s, TouchType t) { cb_nextCity(s, t); });
+    bindTouch(root, "optionsBtn", TouchType::ENDED, [this](engine::Ref* s, TouchType t) { onOptions(s, t); });
     setShown(_leftButton, false);
 
     _cityNode = namedChild(root, "city_node");
@@ -146,8 +137,8 @@ void LayerMenu::buildPages() {
         setText(page, "min_bet_text", "Minimum bet: $" + convertToMoney(casino->min_bet));
         setText(page, "max_pet_text", "Maximum bet: $" + convertToMoney(casino->max_bet));
         setText(page, "card_decks", "Card decks: " + convertToMoney(casino->card_decks));
-        onTouchEnded(namedChild<engine::ui::Widget>(page, "play_btn"),
-                     [this, casino](engine::Ref* sender) { cb_play(sender, TouchType::ENDED, casino); });
+        bindTouch(page, "play_btn", TouchType::ENDED,
+                  [this, casino](engine::Ref* s, TouchType t) { cb_play(s, t, casino); });
         _pageView->insertPage(page, index++);
     }
     _pageView->removePageAtIndex(0);

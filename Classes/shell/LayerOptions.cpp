@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 #include "support/ControllTivi.h"
 #include "support/Factory.h"
+#include "support/TouchBinding.h"
 #include "support/VisibleRect.h"
 #include "table/NamedChild.h"
 
@@ -18,9 +19,7 @@ bool LayerOptions::init() {
     addChild(tree);
     auto* background = namedChild<engine::ui::Widget>(tree, "bg");
     if (!background) return true;
-    background->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED) removeFromParentAndCleanup(true);
-    });
+    bindTouch(background, TouchPhase::ENDED, [this](engine::Ref*, TouchPhase) { removeFromParentAndCleanup(true); });
     // The whole overlay is its one button: back or Enter closes it, and no ring frames the screen.
     ControllTivi* keys = ControllTivi::share();
     keys->registerPopup(this, {}, nullptr, background);

@@ -4,6 +4,7 @@
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "table/NamedChild.h"
 
 using engine::ui::Widget;
@@ -15,10 +16,9 @@ bool AskBuyCoin::init() {
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
-    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT));
-    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
-    auto* buy = namedChild<Widget>(root, "buy_btn");
-    if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)), TouchPhase::ENDED,
+                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
+    Widget* buy = bindTouch(root, "buy_btn", TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_buy(s, t); });
     ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "support/ControllTivi.h"
 #include "support/Notice.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "engine/ui/Text.h"
 #include "table/NamedChild.h"
 
@@ -24,15 +25,14 @@ bool AskWelcomePack::init() {
     if (auto* title = namedChild<engine::ui::Text>(root, "title")) {
         title->setString(UserData::share()->isFirstStart() ? "WELCOME" : "WELCOME BACK");
     }
-    auto* buy = namedChild<Widget>(root, "buy_btn");
-    if (buy) buy->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type); });
+    Widget* buy = bindTouch(root, "buy_btn", TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_buy(s, t); });
     if (auto* video = namedChild<Widget>(root, "buy_10")) {
         if (!ZuAdsManager::getInstance()->isRewardAdReady()) {
             // A single button, in the middle.
             video->setVisible(false);
             if (buy) buy->setPositionX(0.f);
         } else {
-            video->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_buy_10(sender, type); });
+            bindTouch(video, TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_buy_10(s, t); });
         }
     }
     // The free gift first; the pack has no close button, so back closes it as that would.

@@ -18,6 +18,7 @@
 #include "support/ControllTivi.h"
 #include "support/Notice.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
 
@@ -37,15 +38,11 @@ bool LayerCoin::init() {
     }
     _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
     updateChip();
-    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT));
-    if (back) {
-        back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
-    }
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT)), TouchPhase::ENDED,
+                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
     fillList();
-    auto* watch = namedChild<Widget>(namedChild(_root, "item_watch"), "button");
-    if (watch) {
-        watch->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_watch(sender, type); });
-    }
+    Widget* watch = bindTouch(namedChild(_root, "item_watch"), "button", TouchPhase::ENDED,
+                              [this](engine::Ref* s, TouchPhase t) { cb_watch(s, t); });
     registerNavigation(back, watch);
     return true;
 }
@@ -69,9 +66,7 @@ void LayerCoin::fillList() {
         if (auto* coins = namedChild<engine::ui::Text>(item, "coinvalue"))
             coins->setString(convertToMoney(attribute(DataCoin::COIN_VALUE)));
         if (auto* button = namedChild<engine::ui::Button>(item, "button")) {
-            button->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) {
-                cb_buy(sender, type, id);
-            });
+            bindTouch(button, TouchPhase::ENDED, [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
             if (auto* price = namedChild<engine::ui::Text>(button, "text")) price->setString(attribute(DataCoin::PRICE));
         }
         if (auto* badge = namedChild<engine::ui::ImageView>(item, "badge")) {

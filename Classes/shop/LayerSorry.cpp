@@ -9,6 +9,7 @@
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "table/Money.h"
 #include "table/NamedChild.h"
 
@@ -20,8 +21,8 @@ bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
     _root = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
     if (!_root) return true;
-    auto* back = dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT));
-    if (back) back->addTouchEventListener([this](engine::Ref* sender, Widget::TouchEventType type) { cb_back(sender, type); });
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT)), TouchPhase::ENDED,
+                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
     auto* buy = namedChild<Widget>(_root, "buy_btn");
     ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
@@ -51,9 +52,8 @@ void LayerSorry::loadUI(CasinoData* casino) {
     if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
-    auto* buy = namedChild<Widget>(_root, "buy_btn");
+    Widget* buy = bindTouch(_root, "buy_btn", TouchPhase::ENDED, [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
     if (!buy) return;
-    buy->addTouchEventListener([this, id = packId](engine::Ref* sender, Widget::TouchEventType type) { cb_buy(sender, type, id); });
     if (auto* text = namedChild<engine::ui::Text>(buy, "text")) text->setString("Buy More " + convertToMoney(amount) + " Chips");
 }
 

@@ -9,6 +9,7 @@
 #include "lobby/CasinoData.h"
 #include "profile/UserData.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "support/TextConversions.h"
 #include "table/CardManager.h"
 #include "table/ChipPile.h"
@@ -63,7 +64,7 @@ void WorldGame::loadChips() {
         chip->setTouchEnabled(true);
         const int chipValue = value;
         const std::string chipPicture = picture;
-        chip->addTouchEventListener([this, chipValue, chipPicture](engine::Ref* sender, TouchType type) {
+        bindTouch(chip, TouchType::BEGAN, [this, chipValue, chipPicture](engine::Ref* sender, TouchType type) {
             cb_bet(sender, type, chipValue, chipPicture);
         });
         _chipButtons[value] = chip;
@@ -93,7 +94,7 @@ void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std
     engine::Node* panel = _nodes.betNode();
     chip->setPosition(placeIn(trayChip, panel));
     panel->addChild(chip);
-    chip->addTouchEventListener([this, value, picture](engine::Ref* chipSender, TouchType touchType) {
+    bindTouch(chip, TouchType::BEGAN, [this, value, picture](engine::Ref* chipSender, TouchType touchType) {
         cb_unbet(chipSender, touchType, value, picture);
     });
     // The copy starts on top of the tray chip: until it has flown off, a quick second tap must

@@ -17,6 +17,7 @@
 #include "shell/TranScene.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
+#include "support/TouchBinding.h"
 #include "support/VisibleRect.h"
 #include "table/CardGroup.h"
 #include "table/NamedChild.h"
@@ -31,16 +32,6 @@ constexpr int kCoverZOrder = 1000;
 // The cross-promotion icon sits on the panel at this place and size.
 const engine::Vec2 kMoreIconPlace{0.f, 34.f};
 constexpr float kMoreIconScale = 0.56578946f;
-
-// Wires a table button to a handler that acts when the touch begins.
-void onTouchBegan(engine::Node* parent, const std::string& name,
-                  const std::function<void(engine::Ref*, WorldGame::TouchType)>& handler) {
-    auto* button = namedChild<engine::ui::Widget>(parent, name);
-    if (!button) return;
-    button->addTouchEventListener([handler](engine::Ref* sender, WorldGame::TouchType type) {
-        if (type == WorldGame::TouchType::BEGAN) handler(sender, type);
-    });
-}
 
 }  // namespace
 
@@ -78,9 +69,7 @@ bool WorldGame::init() {
     _splitNode->setLocalZOrder(kPanelZOrder);
     _nodes.results()->setLocalZOrder(kPanelZOrder);
 
-    if (auto* menu = namedChild<engine::ui::Widget>(_rootNode, "menuBtn")) {
-        menu->addTouchEventListener([this](engine::Ref* sender, TouchType type) { cb_menu(sender, type); });
-    }
+    bindTouch(_rootNode, "menuBtn", TouchType::ENDED, [this](engine::Ref* s, TouchType t) { cb_menu(s, t); });
     addEventForButton();
 
     engine::Node* moreGame = namedChild(wooden, "more_game");
@@ -156,14 +145,15 @@ void WorldGame::buildUI() {
 void WorldGame::addEventForButton() {
     engine::Node* betting = _nodes.startGame();
     engine::Node* turn = _nodes.inGame();
-    onTouchBegan(betting, "max_btn", [this](engine::Ref* s, TouchType t) { cb_max(s, t); });
-    onTouchBegan(betting, "deal_btn", [this](engine::Ref* s, TouchType t) { cb_deal(s, t); });
-    onTouchBegan(betting, "btn_x10", [this](engine::Ref* s, TouchType t) { cb_winx10(s, t); });
-    onTouchBegan(turn, "stand_btn", [this](engine::Ref* s, TouchType t) { cb_stand(s, t); });
-    onTouchBegan(turn, "hit_btn", [this](engine::Ref* s, TouchType t) { cb_hit(s, t); });
-    onTouchBegan(_splitNode, "yes_btn", [this](engine::Ref*, TouchType) { cb_split(true); });
-    onTouchBegan(_splitNode, "no_btn", [this](engine::Ref*, TouchType) { cb_split(false); });
-    onTouchBegan(_nodes.woodenPart(), "buychips_btn", [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
+    constexpr TouchType kBegan = TouchType::BEGAN;
+    bindTouch(betting, "max_btn", kBegan, [this](engine::Ref* s, TouchType t) { cb_max(s, t); });
+    bindTouch(betting, "deal_btn", kBegan, [this](engine::Ref* s, TouchType t) { cb_deal(s, t); });
+    bindTouch(betting, "btn_x10", kBegan, [this](engine::Ref* s, TouchType t) { cb_winx10(s, t); });
+    bindTouch(turn, "stand_btn", kBegan, [this](engine::Ref* s, TouchType t) { cb_stand(s, t); });
+    bindTouch(turn, "hit_btn", kBegan, [this](engine::Ref* s, TouchType t) { cb_hit(s, t); });
+    bindTouch(_splitNode, "yes_btn", kBegan, [this](engine::Ref*, TouchType) { cb_split(true); });
+    bindTouch(_splitNode, "no_btn", kBegan, [this](engine::Ref*, TouchType) { cb_split(false); });
+    bindTouch(_nodes.woodenPart(), "buychips_btn", kBegan, [this](engine::Ref* s, TouchType t) { cb_store(s, t); });
 }
 
 void WorldGame::showWoodenPart() {
