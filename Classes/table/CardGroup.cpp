@@ -30,7 +30,7 @@ constexpr float kBetLabelAboveChips = 60.f;
 // The badge is set to its width at every showing: the score node outlives the hand and the round.
 constexpr float kPlainBadgeWidth = 96.f;
 constexpr float kSoftTotalBadgeWidth = 150.f;
-constexpr float kBlackjackBadgeWidth = 196.f;
+constexpr float kBlackjackBadgeWidth = 224.f;
 constexpr float kBadgeHeight = 60.f;
 
 }  // namespace
