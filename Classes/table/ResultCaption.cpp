@@ -15,7 +15,8 @@ std::string reasonOf(int rule, const TableRules::HandTally& mine, const TableRul
         case 1:
         case 2: return "5 CARDS";
         case 3: return "DEALER 5 CARDS";
-        case 4:
+        // Two blackjacks push: naming only the player's would read as a win.
+        case 4: return "BOTH BLACKJACK";
         case 5: return "BLACKJACK";
         case 6: return "DEALER BLACKJACK";
         case 7: return isTwoCard21(mine) ? "BLACKJACK" : hostBust ? "DEALER BUSTS" : "";

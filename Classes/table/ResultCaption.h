@@ -10,7 +10,7 @@ struct ResultCaption {
     // "19 vs 18": the player's best total, then the dealer's.
     std::string totals;
     // "BLACKJACK", "5 CARDS", "DEALER BLACKJACK", "DEALER 5 CARDS", "DEALER BUSTS", "BUST",
-    // "BOTH BUST"; empty when the higher total decided.
+    // "BOTH BUST", "BOTH BLACKJACK"; empty when the higher total decided.
     std::string reason;
     // "+$1,000" on a win (the chips it brings back), "$500 back" on a push, "-$500" on a loss.
     std::string amount;

@@ -19,7 +19,7 @@ const CaptionCase kCaptionCases[] = {
     {"rule 1", {5, 19}, {5, 21}, false, "19 vs 21", "5 CARDS", "$500 back"},
     {"rule 2", {5, 19}, {3, 21}, false, "19 vs 21", "5 CARDS", "+$1,000"},
     {"rule 3", {2, 21}, {5, 18}, false, "21 vs 18", "DEALER 5 CARDS", "-$500"},
-    {"rule 4", {2, 21}, {2, 21}, false, "21 vs 21", "BLACKJACK", "$500 back"},
+    {"rule 4", {2, 21}, {2, 21}, false, "21 vs 21", "BOTH BLACKJACK", "$500 back"},
     {"rule 5", {2, 21}, {3, 21}, false, "21 vs 21", "BLACKJACK", "+$1,000"},
     {"rule 6", {3, 21}, {2, 21}, false, "21 vs 21", "DEALER BLACKJACK", "-$500"},
     {"rule 7, higher total", {2, 19}, {2, 18}, false, "19 vs 18", "", "+$1,000"},

@@ -46,7 +46,7 @@ const RoundCase kRoundCases[] = {
      "lost", "2/19 5/14",
      "19 vs 14 | DEALER 5 CARDS | -$100"},
     {"a two-card 21 each pushes at once", {"A_heart", "A_spade", "K_heart", "Q_spade"}, {}, "pushed", "2/21 2/21",
-     "21 vs 21 | BLACKJACK | $100 back"},
+     "21 vs 21 | BOTH BLACKJACK | $100 back"},
     {"a two-card 21 against a dealer's 20 wins at once", {"A_heart", "10_spade", "K_heart", "Q_spade"}, {}, "win", "2/21 2/20",
      "21 vs 20 | BLACKJACK | +$200"},
     {"a dealer two-card 21 beats 20 at once", {"10_heart", "A_spade", "K_heart", "Q_spade"}, {}, "lost", "2/20 2/21",
