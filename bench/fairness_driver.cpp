@@ -29,7 +29,8 @@ void BM_FairnessDriverRounds(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) benchmark::DoNotOptimize(driver.playRound(strategy, random, tally));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                             benchmark::Counter::kIsRate);
     bench::reportBudget(state, elapsed.count(), 1e-6);
 }
 BENCHMARK(BM_FairnessDriverRounds)->Unit(benchmark::kNanosecond);

@@ -5,8 +5,8 @@
 
 #include "BenchEngine.h"
 #include "engine/actions/ActionInterval.h"
-#include "support/NullRenderer.h"
 #include "engine/scene/Layer.h"
+#include "support/NullRenderer.h"
 
 namespace {
 

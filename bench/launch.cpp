@@ -72,7 +72,8 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         }
     }
     bench::reportBudget(state, seconds, kBudgetSeconds);
-    state.counters["cpu_ms"] = 1000.0 * cpuSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["cpu_ms"] = 1000.0 * cpuSeconds /
+                               static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     testing_support::removeFolder(writable);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -31,8 +31,8 @@ void BM_SetchipOnProfileOf(benchmark::State& state) {
     int balance = 1000;
     for (auto _ : state) profile->setchip(++balance);
     state.counters["entries"] = static_cast<double>(state.range(0));
-    state.counters["file_bytes"] =
-        static_cast<double>(engine::FileUtils::getInstance()->getStringFromFile(folder.saveFilePath()).size());
+    state.counters["file_bytes"] = static_cast<double>(
+        engine::FileUtils::getInstance()->getStringFromFile(folder.saveFilePath()).size());
 }
 BENCHMARK(BM_SetchipOnProfileOf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +87,8 @@ void BM_ChipTapSaveAgainstABareWrite(benchmark::State& state) {
         bare += Clock::now() - saved;
         saving += saved - start;
     }
-    state.counters["save_vs_bare"] = std::chrono::duration<double>(saving).count() / std::chrono::duration<double>(bare).count();
+    state.counters["save_vs_bare"] = std::chrono::duration<double>(saving).count() /
+                                     std::chrono::duration<double>(bare).count();
 }
 BENCHMARK(BM_ChipTapSaveAgainstABareWrite)->Unit(benchmark::kMicrosecond);
 

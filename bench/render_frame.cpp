@@ -13,13 +13,13 @@
 
 #include "BenchEngine.h"
 #include "engine/platform/Image.h"
-#include "support/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "support/NullRenderer.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ void labelFrames(benchmark::State& state, bool changeEveryFrame) {
         if (changeEveryFrame)
             for (Label* label : labels) label->setString("$ " + std::to_string(frame));
     });
-    state.counters["rebuilds_per_frame"] =
-        static_cast<double>(rebuildsOf(labels) - rebuildsBefore) / static_cast<double>(state.iterations());
+    state.counters["rebuilds_per_frame"] = static_cast<double>(rebuildsOf(labels) - rebuildsBefore) /
+                                           static_cast<double>(state.iterations());
     director->reset();
 }
 

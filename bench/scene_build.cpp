@@ -11,12 +11,12 @@
 #include "BenchEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
-#include "support/NullRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scenefile/CSLoader.h"
 #include "support/Factory.h"
+#include "support/NullRenderer.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ std::string row(int index) {
     std::string n = std::to_string(index);
     return R"({"type": "Layout", "name": "item)" + n + R"(", "size": [600, 90], "children": [
       {"type": "Button", "name": "button", "position": [500, 45], "normal": {"frame": "chip_small.png"},
-       "pressed": {"frame": "chip_small.png"}, "title": ")" + n + R"( 000", "titleFont": "DejaVuSans.ttf",
+       "pressed": {"frame": "chip_small.png"}, "title": ")" +
+           n + R"( 000", "titleFont": "DejaVuSans.ttf",
        "titleFontSize": 24, "size": [160, 60]},
       {"type": "Text", "name": "coinvalue", "position": [250, 45], "text": "1,000,000", "font": "DejaVuSans.ttf",
        "fontSize": 30, "textColor": [255, 220, 0]},
@@ -41,7 +42,8 @@ std::vector<uint8_t> storeScene() {
     std::string items;
     for (int i = 0; i < kRows; ++i) items += (i ? ",\n" : "") + row(i);
     std::string text = R"({"version": 1, "root": {"type": "Node", "name": "root", "children": [
-      {"type": "ListView", "name": "listview", "size": [600, 500], "itemsMargin": 6, "items": [)" + items + R"(]}]},
+      {"type": "ListView", "name": "listview", "size": [600, 500], "itemsMargin": 6, "items": [)" +
+                       items + R"(]}]},
       "timeline": {"animations": [{"name": "show", "start": 0, "end": 20}],
         "tracks": [{"node": "listview", "property": "opacity", "frames": [{"frame": 0, "value": 0},
                                                                        {"frame": 20, "value": 255}]}]}})";

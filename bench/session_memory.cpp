@@ -27,8 +27,9 @@ constexpr int kRounds = 10;
 // the max-bet button of the next stake, none of which deals. The bet of the first round is staked
 // again by every reset.
 std::string sessionScenario() {
-    std::string scenario = "until AskWelcomePack/buy_btn 5\nwait 0.6\ntap AskWelcomePack/buy_btn\nwait 0.6\n"
-                           "touch 640 130\nuntil deal_btn 5\nwait 0.6\ntap chips_node/chip_50\nwait 0.4\n";
+    std::string scenario =
+        "until AskWelcomePack/buy_btn 5\nwait 0.6\ntap AskWelcomePack/buy_btn\nwait 0.6\n"
+        "touch 640 130\nuntil deal_btn 5\nwait 0.6\ntap chips_node/chip_50\nwait 0.4\n";
     for (int round = 0; round < kRounds; ++round) {
         scenario += "until deal_btn 30\nwait 2.5\ntap deal_btn\nwait 5\n";
         for (int hit = 0; hit < 3; ++hit) scenario += "touch 1150 150\nwait 1.6\n";

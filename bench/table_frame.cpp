@@ -14,7 +14,6 @@
 
 #include "BenchEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "support/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "lobby/CasinoData.h"
@@ -22,6 +21,7 @@
 #include "profile/UserData.h"
 #include "support/EngineFixture.h"
 #include "support/Kit.h"
+#include "support/NullRenderer.h"
 #include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"

@@ -7,8 +7,8 @@
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
 #include "support/DigitNameXml.h"
-#include "support/TextConversions.h"
 #include "support/FileProblem.h"
+#include "support/TextConversions.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ engine::RefPtr<CasinoData> casinoFromElement(const tinyxml2::XMLElement& element
 
 CasinoManager* CasinoManager::_instance = nullptr;
 
-CasinoManager* CasinoManager::share() {
-    return engine::Singletons::instance(_instance);
-}
+CasinoManager* CasinoManager::share() { return engine::Singletons::instance(_instance); }
 
 void CasinoManager::destroyInstance() { engine::Singletons::reset(_instance); }
 
@@ -64,8 +62,7 @@ std::string CasinoManager::loadData(const std::string& path) {
     document.parse(engine::FileUtils::getInstance()->getStringFromFile(path));
     const tinyxml2::XMLElement* root = document.root();
     if (!root) return xmlProblem(document.document(), path);
-    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
         _data.push_back(casinoFromElement(*element));
     }
     return _data.empty() ? "holds no casino" : "";

@@ -27,8 +27,8 @@ using SoundnessCheck = std::function<std::string(const tinyxml2::XMLDocument&)>;
 // `startNew` writes when it does not. A file in the way is kept as PATH.damaged-N, and so is a copy
 // that cannot be used; `problem` says on the log what is wrong with the save. Whether `path` now
 // parses.
-bool recover(const std::string& path, const std::function<bool()>& startNew,
-             const std::string& problem = "does not parse", const SoundnessCheck& check = {});
+bool recover(const std::string& path, const std::function<bool()>& startNew, const std::string& problem = "does not parse",
+             const SoundnessCheck& check = {});
 
 // Removes the temporary files that interrupted writes of the save and its copy left behind.
 void removeLeftovers(const std::string& path);

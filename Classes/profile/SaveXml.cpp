@@ -127,7 +127,9 @@ std::string escapeValue(const std::string& value) {
             case '<': text += "&lt;"; break;
             case '>': text += "&gt;"; break;
             case '\r': text += "&#13;"; break;
-            case ' ': case '\t': case '\n':
+            case ' ':
+            case '\t':
+            case '\n':
                 if (onlyBlanks) text += "&#" + std::to_string(static_cast<int>(c)) + ";";
                 else text += c;
                 break;

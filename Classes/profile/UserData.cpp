@@ -38,7 +38,8 @@ bool holdsCount(const std::string& key) {
 // A count is a whole number from 0 that fits an int; the empty value is no entry at all.
 bool isCount(const std::string& value) {
     constexpr size_t kMaxDigits = 10;
-    if (value.empty() || value.size() > kMaxDigits || value.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (value.empty() || value.size() > kMaxDigits || value.find_first_not_of("0123456789") != std::string::npos)
+        return false;
     return std::stoll(value) <= std::numeric_limits<int>::max();
 }
 
@@ -63,8 +64,7 @@ bool firstStart = true;
 void reportSaveOutcome(bool written) {
     if (written == !saveFailing) return;
     saveFailing = !written;
-    engine::PlatformLog::write(written ? engine::PlatformLog::Level::Info : engine::PlatformLog::Level::Error,
-                               "UserData",
+    engine::PlatformLog::write(written ? engine::PlatformLog::Level::Info : engine::PlatformLog::Level::Error, "UserData",
                                written ? "the save file is written again; every pending change is saved"
                                        : "the save file cannot be written; changes stay pending and are "
                                          "written with the next save that succeeds");

@@ -27,9 +27,7 @@ void AppDelegate::initGLContextAttrs() {
     engine::View::setGLContextAttrs(attrs);
 }
 
-std::string AppDelegate::chooseResourceFolder() {
-    return Kit::getRatio() == kTabletRatio ? TABLET_FOLDER : DEFAULT_FOLDER;
-}
+std::string AppDelegate::chooseResourceFolder() { return Kit::getRatio() == kTabletRatio ? TABLET_FOLDER : DEFAULT_FOLDER; }
 
 void AppDelegate::giveTextureKey() {
     // No key set: no encrypted texture can be read, and the packaged data holds none.

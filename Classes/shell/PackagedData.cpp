@@ -35,9 +35,9 @@ constexpr const char* kSharedSceneFolder = "cos";
 
 // The screens' scene files, as the screens ask for them: each must be there. Every other scene
 // file found in the folders must load too.
-const char* const kScreenFiles[] = {LayerMenu::SCENE_FILE,      LayerOptions::SCENE_FILE, TranScene::SCENE_FILE,
-                                    MyPurchase::WAITING_NODE_FILE, LayerCoin::SCENE_FILE,   AskBuyCoin::SCENE_FILE,
-                                    AskWelcomePack::SCENE_FILE, LayerSorry::SCENE_FILE,   WorldGame::SCENE_FILE};
+const char* const kScreenFiles[] = {LayerMenu::SCENE_FILE,         LayerOptions::SCENE_FILE, TranScene::SCENE_FILE,
+                                    MyPurchase::WAITING_NODE_FILE, LayerCoin::SCENE_FILE,    AskBuyCoin::SCENE_FILE,
+                                    AskWelcomePack::SCENE_FILE,    LayerSorry::SCENE_FILE,   WorldGame::SCENE_FILE};
 
 // The names a screen may ask for the scene file at `file` (its path under the resource root) by:
 // relative to the screen's folder ("layer_menu.csb") or to the root ("cos/win.csb"), each that

@@ -16,8 +16,8 @@ bool AskBuyCoin::init() {
     Sound::share()->PlaySoundEffect("sound_show_bonus", false);
     engine::Node* root = shop_popup::addScene(this, SCENE_FILE);
     if (!root) return true;
-    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)), TouchPhase::ENDED,
-                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(root, shop_popup::Edge::RIGHT)),
+                             TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
     Widget* buy = bindTouch(root, "buy_btn", TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_buy(s, t); });
     ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
@@ -39,8 +39,8 @@ void AskBuyCoin::cb_back(engine::Ref*, Widget::TouchEventType type) {
 void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
     if (type != Widget::TouchEventType::ENDED) return;
     shop_popup::startPurchase(
-        this, PRODUCT, [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) { payResut(result, product); },
-        CHIPS);
+        this, PRODUCT,
+        [this](IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) { payResut(result, product); }, CHIPS);
 }
 
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {

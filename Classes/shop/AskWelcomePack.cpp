@@ -3,13 +3,13 @@
 #include "ads/ZuAdsManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "engine/base/Create.h"
+#include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/TouchBinding.h"
-#include "engine/ui/Text.h"
 #include "table/NamedChild.h"
 
 using engine::ui::Widget;

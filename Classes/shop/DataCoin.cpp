@@ -20,13 +20,11 @@ std::string DataCoin::load(const std::string& path) {
     document.Parse(text.data(), text.size());
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root) return xmlProblem(document, path);
-    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
-         element = element->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
         // A later pack of the same id replaces the earlier one whole; attributes are not merged.
         Pack& pack = _packs[element->Name()];
         pack.clear();
-        for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute;
-             attribute = attribute->Next()) {
+        for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next()) {
             pack[attribute->Name()] = attribute->Value();
         }
     }

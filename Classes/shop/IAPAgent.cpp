@@ -1,8 +1,8 @@
 #include "shop/IAPAgent.h"
 
+#include "common/ZuCallbackGuard.h"
 #include "engine/base/Singletons.h"
 #include "engine/platform/PlatformLog.h"
-#include "common/ZuCallbackGuard.h"
 #include "shop/PurchaseCredit.h"
 
 using engine::plugin::PurchaseProduct;

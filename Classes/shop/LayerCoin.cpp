@@ -38,8 +38,8 @@ bool LayerCoin::init() {
     }
     _chipText = namedChild<engine::ui::Text>(_root, "chip_text");
     updateChip();
-    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT)), TouchPhase::ENDED,
-                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::LEFT)),
+                             TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
     fillList();
     Widget* watch = bindTouch(namedChild(_root, "item_watch"), "button", TouchPhase::ENDED,
                               [this](engine::Ref* s, TouchPhase t) { cb_watch(s, t); });

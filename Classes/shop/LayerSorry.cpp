@@ -21,8 +21,8 @@ bool LayerSorry::init() {
     if (!engine::Node::init()) return false;
     _root = shop_popup::addScene(this, SCENE_FILE, 1, "csb");
     if (!_root) return true;
-    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT)), TouchPhase::ENDED,
-                             [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
+    Widget* back = bindTouch(dynamic_cast<Widget*>(shop_popup::placeBackButton(_root, shop_popup::Edge::RIGHT)),
+                             TouchPhase::ENDED, [this](engine::Ref* s, TouchPhase t) { cb_back(s, t); });
     auto* buy = namedChild<Widget>(_root, "buy_btn");
     ControllTivi::share()->registerPopup(this, {buy, back}, buy, back);
     return true;
@@ -52,9 +52,11 @@ void LayerSorry::loadUI(CasinoData* casino) {
     if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
-    Widget* buy = bindTouch(_root, "buy_btn", TouchPhase::ENDED, [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
+    Widget* buy = bindTouch(_root, "buy_btn", TouchPhase::ENDED,
+                            [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
     if (!buy) return;
-    if (auto* text = namedChild<engine::ui::Text>(buy, "text")) text->setString("Buy More " + convertToMoney(amount) + " Chips");
+    if (auto* text = namedChild<engine::ui::Text>(buy, "text"))
+        text->setString("Buy More " + convertToMoney(amount) + " Chips");
 }
 
 void LayerSorry::cb_back(engine::Ref*, Widget::TouchEventType type) {

@@ -38,7 +38,7 @@ void MyPurchase::setWaitingNodeVisible(bool visible) {
     }
     waiting->setVisible(visible);
     if (visible) {
-        waiting->runAction(engine::Sequence::create(engine::DelayTime::create(WAITING_NODE_TIMEOUT),
-                                                    engine::RemoveSelf::create()));
+        waiting->runAction(
+            engine::Sequence::create(engine::DelayTime::create(WAITING_NODE_TIMEOUT), engine::RemoveSelf::create()));
     }
 }

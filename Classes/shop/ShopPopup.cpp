@@ -4,9 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "lobby/LayerMenu.h"
 #include "shop/MyPurchase.h"
-#include "support/Sound.h"
 #include "support/Factory.h"
 #include "support/Notice.h"
+#include "support/Sound.h"
 #include "support/VisibleRect.h"
 #include "table/NamedChild.h"
 
@@ -28,7 +28,8 @@ engine::Node* addScene(engine::Node* popup, const std::string& file, int zOrder,
 engine::Node* placeBackButton(engine::Node* root, Edge edge) {
     engine::Node* back = namedChild(root, "back_btn");
     if (!back) return nullptr;
-    const float x = edge == Edge::LEFT ? VisibleRect::left().x + kBackButtonInset : VisibleRect::right().x - kBackButtonInset;
+    const float x = edge == Edge::LEFT ? VisibleRect::left().x + kBackButtonInset
+                                       : VisibleRect::right().x - kBackButtonInset;
     back->setPositionX(x - kHalfDesignWidth);
     return back;
 }

@@ -52,8 +52,8 @@ bool isPlainId(const std::string& id) {
 
 // Picture names become files in the writable folder: only plain names may.
 bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name[0] != '.' && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 std::string textMember(const rapidjson::Value& object, const char* name) {
@@ -113,8 +113,8 @@ void FacebookAgent::checkInternetConntectedFaceBook(const std::function<void()>&
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(Config::FACEBOOK_CHECK_URL);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
-        [this, action](HttpClient*, HttpResponse* response) {
+    request->setResponseCallback(
+        _alive.wrap(engine::network::ccHttpRequestCallback([this, action](HttpClient*, HttpResponse* response) {
             if (!response || !response->isSucceed()) return;
             if (action) action();
             if (isLoggedIn() && !_isLoadFriend) {
@@ -184,8 +184,8 @@ void FacebookAgent::shareLink(void* owner, const std::string& title, const std::
     share(owner, FacebookShareInfo{FacebookShareInfo::LINK, link, title, text, image}, false, callback);
 }
 
-void FacebookAgent::shareDialogLink(void* owner, const std::string& title, const std::string& text,
-                                    const std::string& link, const std::string& image, const ShareCallback& callback) {
+void FacebookAgent::shareDialogLink(void* owner, const std::string& title, const std::string& text, const std::string& link,
+                                    const std::string& image, const ShareCallback& callback) {
     share(owner, FacebookShareInfo{FacebookShareInfo::LINK, link, title, text, image}, true, callback);
 }
 
@@ -243,8 +243,7 @@ void FacebookAgent::deleteRequest(const std::string& requestId) {
     if (isPlainId(requestId)) graphRequest(requestId, FacebookPlugin::HttpMethod::DELETE, {}, kTagDeleteRequest);
 }
 
-void FacebookAgent::sendAppRequest(const std::string& recipientId, const std::string& message,
-                                   const std::string& data) {
+void FacebookAgent::sendAppRequest(const std::string& recipientId, const std::string& message, const std::string& data) {
     if (!isPlainId(recipientId)) return;
     graphRequest("/" + recipientId + "/apprequests", FacebookPlugin::HttpMethod::POST,
                  {{"message", message}, {"data", data}, {"access_token", _appId + "|" + _appSecret}}, "");
@@ -287,8 +286,8 @@ void FacebookAgent::savePictureFromUrl(void* owner, const std::string& name, con
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
-        [owner, name, callback](HttpClient*, HttpResponse* response) {
+    request->setResponseCallback(
+        _alive.wrap(engine::network::ccHttpRequestCallback([owner, name, callback](HttpClient*, HttpResponse* response) {
             if (!ZuCallbackGuard::isAlive(owner)) return;
             bool saved = false;
             std::string path;

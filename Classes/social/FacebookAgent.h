@@ -66,8 +66,7 @@ public:
     void shareDialogLink(void* owner, const std::string& title, const std::string& text, const std::string& link,
                          const std::string& image, const ShareCallback& callback);
     void sharePhoto(void* owner, const std::string& title, const std::string& image, const ShareCallback& callback);
-    void shareDialogPhoto(void* owner, const std::string& title, const std::string& image,
-                          const ShareCallback& callback);
+    void shareDialogPhoto(void* owner, const std::string& title, const std::string& image, const ShareCallback& callback);
 
     void inviteFriends(const std::string& appLinkUrl, const std::string& previewImageUrl);
     void fetchFriends();
@@ -87,8 +86,7 @@ public:
 
     // Downloads a picture and saves it as writable folder + name + ".png". `name` must be a plain
     // file name (no "/", not starting with "."); otherwise the callback gets (false, "").
-    void savePictureFromUrl(void* owner, const std::string& name, const std::string& url,
-                            const PictureCallback& callback);
+    void savePictureFromUrl(void* owner, const std::string& name, const std::string& url, const PictureCallback& callback);
     // The same, shown in `target` when it arrives (an image widget, or a sprite's texture).
     void savePictureFromUrl(engine::Node* target, const std::string& name, const std::string& url);
     // The same, not reported.

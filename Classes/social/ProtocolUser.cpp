@@ -21,8 +21,8 @@ namespace {
 ProtocolUser* g_instance = nullptr;
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+           c == '~';
 }
 
 std::string memberText(const rapidjson::Value& value) {
@@ -116,16 +116,15 @@ void ProtocolUser::checkInternetConntectedServer(const StoredCallback& callback)
     if (callback) callback(true);
 }
 
-std::string ProtocolUser::requestUrl(const char* endpoint, const char* type,
-                                     const std::vector<std::string>& extras) const {
+std::string ProtocolUser::requestUrl(const char* endpoint, const char* type, const std::vector<std::string>& extras) const {
     std::string url = _url + endpoint + KEY_PARAMETER + percentEncode(_apiKey) + "&" + TYPE_PARAMETER + type;
     for (const std::string& extra : extras)
         if (!extra.empty()) url += "&" + extra;
     return url;
 }
 
-void ProtocolUser::post(void* owner, const char* endpoint, const char* type, const std::string& fbid,
-                        const Fields& fields, const StoredCallback& callback) {
+void ProtocolUser::post(void* owner, const char* endpoint, const char* type, const std::string& fbid, const Fields& fields,
+                        const StoredCallback& callback) {
     if (fbid.empty() || !ZuCallbackGuard::isAlive(owner)) return;
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(requestUrl(endpoint, type, {idQuery(fbid)}));
@@ -133,8 +132,8 @@ void ProtocolUser::post(void* owner, const char* endpoint, const char* type, con
     request->setHeaders({"Content-Type: application/x-www-form-urlencoded"});
     const std::string body = convertToDataFacebook(fields);
     request->setRequestData(body.data(), body.size());
-    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
-        [owner, callback](HttpClient*, HttpResponse* response) {
+    request->setResponseCallback(
+        _alive.wrap(engine::network::ccHttpRequestCallback([owner, callback](HttpClient*, HttpResponse* response) {
             if (!ZuCallbackGuard::isAlive(owner)) return;
             if (callback) callback(response && response->isSucceed());
         })));
@@ -146,8 +145,8 @@ void ProtocolUser::get(void* owner, const std::string& url, const RecordsCallbac
     auto request = engine::adoptRef(new HttpRequest());
     request->setUrl(url);
     request->setRequestType(HttpRequest::Type::GET);
-    request->setResponseCallback(_alive.wrap(engine::network::ccHttpRequestCallback(
-        [owner, callback](HttpClient*, HttpResponse* response) {
+    request->setResponseCallback(
+        _alive.wrap(engine::network::ccHttpRequestCallback([owner, callback](HttpClient*, HttpResponse* response) {
             if (!ZuCallbackGuard::isAlive(owner) || !callback) return;
             if (!response || !response->isSucceed()) callback(false, {});
             else callback(true, convertJsonToValueMap(response->getResponseDataString()));
@@ -160,13 +159,11 @@ void ProtocolUser::updateDataUser(void* owner, const std::string& fbid, const Fi
     post(owner, MEMBER_ENDPOINT, TYPE_UPDATE, fbid, fields, callback);
 }
 
-void ProtocolUser::sendDataUser(void* owner, const std::string& fbid, const Fields& fields,
-                                const StoredCallback& callback) {
+void ProtocolUser::sendDataUser(void* owner, const std::string& fbid, const Fields& fields, const StoredCallback& callback) {
     post(owner, MEMBER_ENDPOINT, TYPE_APPEND, fbid, fields, callback);
 }
 
-void ProtocolUser::sendDataGame(void* owner, const std::string& fbid, const Fields& fields,
-                                const StoredCallback& callback) {
+void ProtocolUser::sendDataGame(void* owner, const std::string& fbid, const Fields& fields, const StoredCallback& callback) {
     post(owner, GAME_ENDPOINT, TYPE_APPEND, fbid, fields, callback);
 }
 
@@ -183,8 +180,7 @@ void ProtocolUser::getDataUser(void* owner, const std::string& fbid, const Recor
     if (!fbid.empty()) getRequestDataUser(owner, idQuery(fbid), callback);
 }
 
-void ProtocolUser::getDataGame(void* owner, const std::string& fbid, const Fields& fields,
-                               const RecordsCallback& callback) {
+void ProtocolUser::getDataGame(void* owner, const std::string& fbid, const Fields& fields, const RecordsCallback& callback) {
     getDataGame(owner, fbid, FieldList(fields.begin(), fields.end()), callback);
 }
 

@@ -50,8 +50,7 @@ public:
 
     // Reads. `query` and `form` are query text already encoded ("fbid=..."); empty ones are left out.
     void getRequestDataUser(void* owner, const std::string& query, const RecordsCallback& callback);
-    void getRequestDataGame(void* owner, const std::string& query, const std::string& form,
-                            const RecordsCallback& callback);
+    void getRequestDataGame(void* owner, const std::string& query, const std::string& form, const RecordsCallback& callback);
     void getDataUser(void* owner, const std::string& fbid, const RecordsCallback& callback);
     void getDataGame(void* owner, const std::string& fbid, const Fields& fields, const RecordsCallback& callback);
     void getDataGame(void* owner, const std::string& fbid, const FieldList& fields, const RecordsCallback& callback);

@@ -11,7 +11,7 @@
 namespace engine {
 class Singletons;
 class Node;
-}
+}  // namespace engine
 
 // Where screens get their scene files: the bytes of each file are read once and kept, and every
 // request builds a fresh node tree with its timeline running on the root and attached to it as

@@ -22,11 +22,13 @@ void show(engine::Node* screen, const std::string& text, Place place) {
     engine::Node* notice = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!notice) return;
     if (auto* label = namedChild<engine::ui::Text>(notice, "text")) label->setString(text);
-    const engine::Vec2 where = place == Place::MIDDLE ? VisibleRect::center() : VisibleRect::bottom() + engine::Vec2(0.f, kRise);
+    const engine::Vec2 where = place == Place::MIDDLE ? VisibleRect::center()
+                                                      : VisibleRect::bottom() + engine::Vec2(0.f, kRise);
     notice->setPosition(screen->convertToNodeSpace(where));
     notice->setOpacity(0);
     screen->addChild(notice, kZOrder, NAME);
-    notice->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, 255), engine::DelayTime::create(HOLD_SECONDS),
+    notice->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, 255),
+                                               engine::DelayTime::create(HOLD_SECONDS),
                                                engine::FadeTo::create(FADE_SECONDS, 0), engine::RemoveSelf::create()));
 }
 

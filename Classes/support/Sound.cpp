@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Singletons.h"
-#include "profile/UserData.h"
 #include "engine/utils/JsonDocument.h"
+#include "profile/UserData.h"
 #include "support/FileProblem.h"
 
 namespace {

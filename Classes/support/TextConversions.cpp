@@ -32,6 +32,4 @@ float strToFloat(const std::string& text) {
     return text.empty() ? 0.f : static_cast<float>(std::strtod(text.c_str(), nullptr));
 }
 
-bool strToBool(const std::string& text) {
-    return text == "yes" || text == "Yes" || text == "true" || text == "True";
-}
+bool strToBool(const std::string& text) { return text == "yes" || text == "Yes" || text == "true" || text == "True"; }

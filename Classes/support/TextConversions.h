@@ -28,24 +28,52 @@ T strTo(const std::string& text);
 template <typename T>
 std::string toStr(const T& value);
 
-template <> inline int strTo<int>(const std::string& text) { return strToInt(text); }
-template <> inline unsigned int strTo<unsigned int>(const std::string& text) {
+template <>
+inline int strTo<int>(const std::string& text) {
+    return strToInt(text);
+}
+template <>
+inline unsigned int strTo<unsigned int>(const std::string& text) {
     return static_cast<unsigned int>(strToInt(text));
 }
-template <> inline unsigned long long strTo<unsigned long long>(const std::string& text) {
+template <>
+inline unsigned long long strTo<unsigned long long>(const std::string& text) {
     return static_cast<unsigned long long>(strToInt(text));
 }
-template <> inline float strTo<float>(const std::string& text) { return strToFloat(text); }
-template <> inline bool strTo<bool>(const std::string& text) { return strToBool(text); }
-template <> inline std::string strTo<std::string>(const std::string& text) { return text; }
+template <>
+inline float strTo<float>(const std::string& text) {
+    return strToFloat(text);
+}
+template <>
+inline bool strTo<bool>(const std::string& text) {
+    return strToBool(text);
+}
+template <>
+inline std::string strTo<std::string>(const std::string& text) {
+    return text;
+}
 
-template <> inline std::string toStr<int>(const int& value) { return intToStr(value); }
-template <> inline std::string toStr<unsigned int>(const unsigned int& value) {
+template <>
+inline std::string toStr<int>(const int& value) {
+    return intToStr(value);
+}
+template <>
+inline std::string toStr<unsigned int>(const unsigned int& value) {
     return intToStr(static_cast<int>(value));
 }
-template <> inline std::string toStr<unsigned long long>(const unsigned long long& value) {
+template <>
+inline std::string toStr<unsigned long long>(const unsigned long long& value) {
     return intToStr(static_cast<int>(value));
 }
-template <> inline std::string toStr<float>(const float& value) { return floatToStr(value); }
-template <> inline std::string toStr<bool>(const bool& value) { return boolToStr(value); }
-template <> inline std::string toStr<std::string>(const std::string& value) { return value; }
+template <>
+inline std::string toStr<float>(const float& value) {
+    return floatToStr(value);
+}
+template <>
+inline std::string toStr<bool>(const bool& value) {
+    return boolToStr(value);
+}
+template <>
+inline std::string toStr<std::string>(const std::string& value) {
+    return value;
+}

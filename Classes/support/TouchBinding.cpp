@@ -12,7 +12,6 @@ engine::ui::Widget* bindTouch(engine::ui::Widget* widget, TouchPhase phase, Touc
     return widget;
 }
 
-engine::ui::Widget* bindTouch(const engine::Node* parent, const std::string& name, TouchPhase phase,
-                              TouchHandler handler) {
+engine::ui::Widget* bindTouch(const engine::Node* parent, const std::string& name, TouchPhase phase, TouchHandler handler) {
     return bindTouch(namedChild<engine::ui::Widget>(parent, name), phase, std::move(handler));
 }

@@ -14,5 +14,4 @@ using TouchHandler = std::function<void(engine::Ref* sender, TouchPhase phase)>;
 // missing widget is left alone. Returns the widget, so it can be registered for the keys too.
 engine::ui::Widget* bindTouch(engine::ui::Widget* widget, TouchPhase phase, TouchHandler handler);
 // The same for the direct child of `parent` with that name, when it is a widget.
-engine::ui::Widget* bindTouch(const engine::Node* parent, const std::string& name, TouchPhase phase,
-                              TouchHandler handler);
+engine::ui::Widget* bindTouch(const engine::Node* parent, const std::string& name, TouchPhase phase, TouchHandler handler);

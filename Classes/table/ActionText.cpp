@@ -14,8 +14,7 @@ ActionText* ActionText::create(float duration, float to, bool isInteger, const s
     return engine::createAutoreleased<ActionText>(duration, to, isInteger, prefix, suffix);
 }
 
-bool ActionText::init(float duration, float to, bool isInteger, const std::string& prefix,
-                      const std::string& suffix) {
+bool ActionText::init(float duration, float to, bool isInteger, const std::string& prefix, const std::string& suffix) {
     if (!initWithDuration(duration)) return false;
     _to = to;
     _isInteger = isInteger;
@@ -44,4 +43,3 @@ void ActionText::update(float time) {
     std::string number = _isInteger ? toStr<int>(static_cast<int>(value)) : toStr<float>(value);
     text()->setString(_prefix + number + _suffix);
 }
-

@@ -7,7 +7,7 @@
 namespace engine {
 struct Create;
 class LabelProtocol;
-}
+}  // namespace engine
 
 // Counts the number a text shows from its current value to a target over a duration, rewriting
 // the text every frame as prefix + number + suffix. The starting value is read from the text

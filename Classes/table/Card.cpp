@@ -30,8 +30,7 @@ void Card::show() {
         Sound::share()->PlaySoundEffect("card_flip", false);
         _flipped = true;
     }
-    _cardNode->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f),
-                                                  engine::ScaleTo::create(0.15f, 0.f, 1.f),
+    _cardNode->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f), engine::ScaleTo::create(0.15f, 0.f, 1.f),
                                                   engine::CallFunc::create([this] { showFace(true); }),
                                                   engine::ScaleTo::create(0.15f, 1.f, 1.f)));
 }

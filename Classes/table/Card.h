@@ -8,7 +8,7 @@
 namespace engine {
 struct Create;
 class Node;
-}
+}  // namespace engine
 
 // One card lying on the table: the catalogue record it was drawn as and the node that shows it.
 // The node holds two sprites at its origin, "front" (the face) and "back" (the casino's card

@@ -35,8 +35,8 @@ constexpr float kBadgeHeight = 60.f;
 
 }  // namespace
 
-engine::RefPtr<CardGroup> CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode,
-                                            engine::Node* scoreNode, const engine::Vec2& readPosition) {
+engine::RefPtr<CardGroup> CardGroup::create(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
+                                            const engine::Vec2& readPosition) {
     return engine::adoptRef(engine::createOwned<CardGroup>(cardParentNode, betNode, scoreNode, readPosition));
 }
 
@@ -110,11 +110,11 @@ void CardGroup::addBet(int value, engine::ui::Widget* image, bool animate) {
     if (animate) {
         _betNode->setVisible(false);
         engine::Node* label = _betNode;
-        _betNode->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                                     engine::CallFunc::create([label, labelPlace] {
-                                                         label->setPosition(labelPlace);
-                                                         label->setVisible(true);
-                                                     })));
+        _betNode->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([label, labelPlace] {
+                                         label->setPosition(labelPlace);
+                                         label->setVisible(true);
+                                     })));
     } else {
         _betNode->setPosition(labelPlace);
         _betNode->setVisible(true);

@@ -24,7 +24,7 @@ class CardGroup : public engine::Ref {
 public:
     // Held by the caller alone (not autoreleased). `betNode` is null for the dealer.
     static engine::RefPtr<CardGroup> create(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
-                             const engine::Vec2& readPosition);
+                                            const engine::Vec2& readPosition);
     bool init(engine::Node* cardParentNode, engine::Node* betNode, engine::Node* scoreNode,
               const engine::Vec2& readPosition);
     // Takes the hand's node off the table with everything on it, and drops the cards.

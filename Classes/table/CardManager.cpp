@@ -8,8 +8,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Singletons.h"
 #include "engine/platform/FileUtils.h"
-#include "support/TextConversions.h"
 #include "support/FileProblem.h"
+#include "support/TextConversions.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ namespace {
 // value, in the order written, so the first numeric attribute is the long-hand value.
 CardInfo cardFromElement(const tinyxml2::XMLElement& element) {
     CardInfo card;
-    for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute;
-         attribute = attribute->Next()) {
+    for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
         if (std::strcmp(attribute->Name(), "image") == 0) {
             card.image = attribute->Value();
         } else {

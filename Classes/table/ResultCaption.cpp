@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isTwoCard21(const TableRules::HandTally& hand) { return hand.count == TableRules::FIRST_DEAL_CARDS && hand.best == TableRules::BLACKJACK; }
+bool isTwoCard21(const TableRules::HandTally& hand) {
+    return hand.count == TableRules::FIRST_DEAL_CARDS && hand.best == TableRules::BLACKJACK;
+}
 
 // The rule that decided, in the player's words. A two-card 21 that wins or loses on totals (against
 // a two-card 20) still ended the round at once, so it is named too.

@@ -22,9 +22,9 @@ bool TableNodes::find(const engine::Node* root) {
     found._shoeTop = namedChild<engine::ui::ImageView>(root, "sabot_top_node");
     found._shoeCard = namedChild<engine::ui::ImageView>(root, "card_node");
     const std::initializer_list<const engine::Node*> parts{
-        found._woodenPart, found._betNode,   found._split,    found._myCards,  found._hostCards,
-        found._shoeBottom, found._shoeTop,   found._shoeCard, found._inGame,   found._startGame,
-        found._x10Button,  found._usingX10,  found._results,  found._cardsAwayPoint};
+        found._woodenPart, found._betNode,  found._split,    found._myCards,       found._hostCards,
+        found._shoeBottom, found._shoeTop,  found._shoeCard, found._inGame,        found._startGame,
+        found._x10Button,  found._usingX10, found._results,  found._cardsAwayPoint};
     for (const engine::Node* part : parts) {
         if (!part) return false;
     }

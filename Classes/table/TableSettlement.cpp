@@ -21,8 +21,12 @@ int settlementRule(const HandTally& mine, const HandTally& host) {
 
 HandResult ruleResult(int rule) {
     switch (rule) {
-        case 2: case 5: case 7: return HandResult::Win;
-        case 3: case 6: case 8: return HandResult::Loss;
+        case 2:
+        case 5:
+        case 7: return HandResult::Win;
+        case 3:
+        case 6:
+        case 8: return HandResult::Loss;
         default: return HandResult::Push;
     }
 }

@@ -9,8 +9,8 @@
 #include "lobby/CasinoData.h"
 #include "profile/UserData.h"
 #include "support/Sound.h"
-#include "support/TouchBinding.h"
 #include "support/TextConversions.h"
+#include "support/TouchBinding.h"
 #include "table/CardManager.h"
 #include "table/ChipPile.h"
 #include "table/Money.h"
@@ -27,9 +27,7 @@ constexpr float kChipFlight = 0.2f;
 // "max" gives up after this many chips, whatever is left to stake.
 constexpr int kMaxChipsPerPress = 101;
 
-void traceMax(const std::string& text) {
-    engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "WorldGame", text);
-}
+void traceMax(const std::string& text) { engine::PlatformLog::write(engine::PlatformLog::Level::Debug, "WorldGame", text); }
 
 // Where `node` stands, in the space of `other`.
 engine::Vec2 placeIn(const engine::Node* node, const engine::Node* other) {
@@ -82,11 +80,8 @@ void WorldGame::cb_bet(engine::Ref* sender, TouchType type, int value, const std
         case TableRules::ChipRefusal::OverMaximum:
             showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
-        case TableRules::ChipRefusal::ShortOfChips:
-            showBetMessage("You are not enough Chips", holds);
-            return;
-        case TableRules::ChipRefusal::None:
-            break;
+        case TableRules::ChipRefusal::ShortOfChips: showBetMessage("You are not enough Chips", holds); return;
+        case TableRules::ChipRefusal::None: break;
     }
     Sound::share()->PlaySoundEffect("bet", false);
     auto* trayChip = static_cast<engine::ui::ImageView*>(sender);
@@ -153,10 +148,10 @@ void WorldGame::cb_unbet(engine::Ref*, TouchType type, int value, const std::str
     showChipPile(flying, chipPicture(value), 1);
     flying->setPosition(placeIn(stackChip, tray));
     tray->addChild(flying);
-    flying->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::MoveTo::create(kChipFlight, button->second->getPosition()),
-                                 engine::RemoveSelf::create()),
-        engine::ScaleTo::create(kChipFlight, 1.f)));
+    flying->runAction(
+        engine::Spawn::create(engine::Sequence::create(engine::MoveTo::create(kChipFlight, button->second->getPosition()),
+                                                       engine::RemoveSelf::create()),
+                              engine::ScaleTo::create(kChipFlight, 1.f)));
 
     setBalanceAndStake(balance() + value, _bet - value);
     if (stack->second.first > 1) {
@@ -208,8 +203,7 @@ void WorldGame::cb_deal(engine::Ref*, TouchType type) {
         case TableRules::DealRefusal::AboveMaximum:
             showBetMessage(formatText("Max bet is $ %s", convertToMoney(_casino->max_bet).c_str()), holds);
             return;
-        case TableRules::DealRefusal::None:
-            break;
+        case TableRules::DealRefusal::None: break;
     }
     if (!CardManager::share()->canDeal()) {
         // A damaged card catalogue deals nothing: the round never starts, so the stake goes back.

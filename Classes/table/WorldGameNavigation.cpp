@@ -65,8 +65,7 @@ void WorldGame::registerNavigation() {
     keys->setStartButton([this, betting, turn, deal, stand, yes, smallestChip, bettingStart]() mutable -> Widget* {
         Widget* phaseStart = nullptr;
         if (_splitNode->isVisible()) phaseStart = yes;
-        else if (turn->isVisible())
-            phaseStart = stand;
+        else if (turn->isVisible()) phaseStart = stand;
         if (phaseStart || !betting->isVisible()) {
             bettingStart = nullptr;
             return phaseStart;

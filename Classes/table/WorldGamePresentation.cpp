@@ -4,8 +4,8 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageView.h"
-#include "lobby/CasinoData.h"
 #include "engine/ui/Text.h"
+#include "lobby/CasinoData.h"
 #include "support/VisibleRect.h"
 #include "table/CardGroup.h"
 #include "table/Money.h"

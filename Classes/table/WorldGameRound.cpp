@@ -68,8 +68,7 @@ bool WorldGame::canDistributeTheCard() const {
     return true;
 }
 
-engine::RefPtr<CardGroup> WorldGame::createGroup(engine::Node* anchor, const std::string& scoreFile,
-                                                 bool withBetNode) {
+engine::RefPtr<CardGroup> WorldGame::createGroup(engine::Node* anchor, const std::string& scoreFile, bool withBetNode) {
     engine::Node* node = engine::Node::create();
     node->setPosition(anchor->getPosition());
     _rootNode->addChild(node, _shoeNode->getLocalZOrder());
@@ -208,9 +207,8 @@ bool WorldGame::settleAtRest(float dt) {
 
 bool WorldGame::matchAutoEndGame() {
     CardGroup* hand = _myGroups.size() == 1 ? _myGroups.front() : nullptr;
-    return TableRules::endsEarly(_hostGroup->getNumberCard(), _hostGroup->bestScore(),
-                                 static_cast<int>(_myGroups.size()), hand ? hand->getNumberCard() : 0,
-                                 hand ? hand->bestScore() : 0);
+    return TableRules::endsEarly(_hostGroup->getNumberCard(), _hostGroup->bestScore(), static_cast<int>(_myGroups.size()),
+                                 hand ? hand->getNumberCard() : 0, hand ? hand->bestScore() : 0);
 }
 
 void WorldGame::matchInTurnHostHouse() {

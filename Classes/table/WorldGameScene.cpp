@@ -1,7 +1,8 @@
 #include "table/WorldGame.h"
 
-#include "appslinked/ZuAppsLinked.h"
 #include "ads/ZuAdsManager.h"
+#include "appslinked/ZuAppsLinked.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Create.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "engine/actions/ActionInstant.h"
 #include "lobby/CasinoData.h"
 #include "lobby/LayerMenu.h"
 #include "profile/UserData.h"

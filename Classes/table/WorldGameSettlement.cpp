@@ -144,8 +144,8 @@ void WorldGame::showUILost() {
     profile->setLostWithCity(city, profile->getLostWithCity(city) + 1);
 
     // The dealer takes the stake.
-    const engine::Vec2 target =
-        _rootNode->convertToNodeSpace(worldPointNear(_hostGroup->getCardParentNode(), kDealerChipOffset));
+    const engine::Vec2 target = _rootNode->convertToNodeSpace(
+        worldPointNear(_hostGroup->getCardParentNode(), kDealerChipOffset));
     for (const auto& entry : hand->getchipsNode()) {
         engine::ui::Widget* chip = entry.second;
         if (!chip->isRunning()) continue;
@@ -193,9 +193,7 @@ void WorldGame::moveCardGroupToRemovePoint(CardGroup* group) {
     engine::Node* away = _nodes.cardsAwayPoint();
     const engine::Vec2 target = handNode->convertToNodeSpace(worldPointNear(away, engine::Vec2::ZERO));
     const float duration = handNode->getPosition().distance(target) / kCardsAwaySpeed;
-    for (Card* card : group->getCards()) {
-        card->getCardNode()->runAction(engine::MoveTo::create(duration, target));
-    }
+    for (Card* card : group->getCards()) { card->getCardNode()->runAction(engine::MoveTo::create(duration, target)); }
     if (engine::Node* bet = group->getBetNode()) bet->setVisible(false);
     if (engine::Node* score = group->getscoreNode()) score->setVisible(false);
 }

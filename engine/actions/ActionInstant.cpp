@@ -21,12 +21,16 @@ void ActionInstant::update(float /*time*/) {
 Show* Show::create() { return createAutoreleased<Show>(); }
 Show* Show::clone() const { return create(); }
 ActionInstant* Show::reverse() const { return Hide::create(); }
-void Show::execute() { if (_target) _target->setVisible(true); }
+void Show::execute() {
+    if (_target) _target->setVisible(true);
+}
 
 Hide* Hide::create() { return createAutoreleased<Hide>(); }
 Hide* Hide::clone() const { return create(); }
 ActionInstant* Hide::reverse() const { return Show::create(); }
-void Hide::execute() { if (_target) _target->setVisible(false); }
+void Hide::execute() {
+    if (_target) _target->setVisible(false);
+}
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
     return createAutoreleased<RemoveSelf>(&RemoveSelf::initWithCleanup, cleanup);
@@ -38,7 +42,9 @@ bool RemoveSelf::initWithCleanup(bool cleanup) {
 }
 RemoveSelf* RemoveSelf::clone() const { return create(_cleanup); }
 RemoveSelf* RemoveSelf::reverse() const { return create(_cleanup); }
-void RemoveSelf::execute() { if (_target) _target->removeFromParentAndCleanup(_cleanup); }
+void RemoveSelf::execute() {
+    if (_target) _target->removeFromParentAndCleanup(_cleanup);
+}
 
 CallFunc* CallFunc::create(const std::function<void()>& function) {
     return createAutoreleased<CallFunc>(&CallFunc::initWithFunction, function);

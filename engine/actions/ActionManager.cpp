@@ -7,7 +7,10 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); purgeRemoved(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+    purgeRemoved();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;

@@ -40,10 +40,14 @@ float bounceOut(float t) {
 float bounceIn(float t) { return 1.f - bounceOut(1.f - t); }
 
 template <typename In>
-float outOf(In in, float t) { return 1.f - in(1.f - t); }
+float outOf(In in, float t) {
+    return 1.f - in(1.f - t);
+}
 
 template <typename In>
-float inOutOf(In in, float t) { return t < 0.5f ? in(2.f * t) / 2.f : 1.f - in(2.f - 2.f * t) / 2.f; }
+float inOutOf(In in, float t) {
+    return t < 0.5f ? in(2.f * t) / 2.f : 1.f - in(2.f - 2.f * t) / 2.f;
+}
 
 }  // namespace
 

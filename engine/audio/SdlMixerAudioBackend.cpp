@@ -22,16 +22,15 @@ constexpr int kMaxChannels = 512;
 // SDL_mixer calls back with a bare channel number; this is the backend it belongs to.
 SdlMixerAudioBackend* g_backend = nullptr;
 
-int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::create() {
     if (g_backend) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        PlatformLog::write(PlatformLog::Level::Info, kLogTag, std::string("no audio device, running silent: ") + SDL_GetError());
+        PlatformLog::write(PlatformLog::Level::Info, kLogTag,
+                           std::string("no audio device, running silent: ") + SDL_GetError());
         return nullptr;
     }
     // With no device at all, opening the default one only makes the system's sound library print
@@ -42,7 +41,8 @@ std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::create() {
         return nullptr;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        PlatformLog::write(PlatformLog::Level::Info, kLogTag, std::string("no audio device, running silent: ") + Mix_GetError());
+        PlatformLog::write(PlatformLog::Level::Info, kLogTag,
+                           std::string("no audio device, running silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -83,7 +83,9 @@ Mix_Chunk* SdlMixerAudioBackend::chunkFor(const std::string& filePath) {
         PlatformLog::write(PlatformLog::Level::Warning, kLogTag, "cannot read sound " + filePath);
     } else {
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (!chunk) PlatformLog::write(PlatformLog::Level::Warning, kLogTag, "cannot decode sound " + filePath + ": " + Mix_GetError());
+        if (!chunk)
+            PlatformLog::write(PlatformLog::Level::Warning, kLogTag,
+                               "cannot decode sound " + filePath + ": " + Mix_GetError());
     }
     _chunks[filePath] = chunk;
     return chunk;

@@ -37,8 +37,7 @@ private:
     static bool initialise(T* object, First&& first, Rest&&... rest) {
         if constexpr (std::is_member_function_pointer_v<std::decay_t<First>>)
             return (object->*first)(std::forward<Rest>(rest)...);
-        else
-            return object->init(std::forward<First>(first), std::forward<Rest>(rest)...);
+        else return object->init(std::forward<First>(first), std::forward<Rest>(rest)...);
     }
     template <typename T, typename = void>
     struct HasInit : std::false_type {};
@@ -48,10 +47,8 @@ private:
     // A class with nothing to initialise has no init().
     template <typename T>
     static bool initialise(T* object) {
-        if constexpr (HasInit<T>::value)
-            return object->init();
-        else
-            return (void)object, true;
+        if constexpr (HasInit<T>::value) return object->init();
+        else return (void)object, true;
     }
 };
 

@@ -17,10 +17,8 @@ namespace {
 template <typename Integer>
 Integer saturatingCast(double value) {
     if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(std::numeric_limits<Integer>::min()))
-        return std::numeric_limits<Integer>::min();
-    if (value >= static_cast<double>(std::numeric_limits<Integer>::max()))
-        return std::numeric_limits<Integer>::max();
+    if (value <= static_cast<double>(std::numeric_limits<Integer>::min())) return std::numeric_limits<Integer>::min();
+    if (value >= static_cast<double>(std::numeric_limits<Integer>::max())) return std::numeric_limits<Integer>::max();
     return static_cast<Integer>(value);
 }
 
@@ -43,9 +41,7 @@ std::string shortestText(Real value) {
 }
 
 // Leading digits, as atoi reads them, but saturating where atoi would be undefined.
-double leadingInteger(const std::string& text) {
-    return static_cast<double>(std::strtoll(text.c_str(), nullptr, 10));
-}
+double leadingInteger(const std::string& text) { return static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)); }
 
 bool stringAsBool(const std::string& text) { return !(text.empty() || text == "0" || text == "false"); }
 
@@ -83,9 +79,7 @@ Value::Value(ValueVector&& v) : _type(Type::VECTOR) { _field.vectorVal = new Val
 Value::Value(const ValueMap& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(v); }
 Value::Value(ValueMap&& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(std::move(v)); }
 Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP) { _field.intKeyMapVal = new ValueMapIntKey(v); }
-Value::Value(ValueMapIntKey&& v) : _type(Type::INT_KEY_MAP) {
-    _field.intKeyMapVal = new ValueMapIntKey(std::move(v));
-}
+Value::Value(ValueMapIntKey&& v) : _type(Type::INT_KEY_MAP) { _field.intKeyMapVal = new ValueMapIntKey(std::move(v)); }
 
 Value::Value(const Value& other) { copyFrom(other); }
 
@@ -283,9 +277,12 @@ std::string Value::getDescription() const {
             }
             return text + "]";
         }
-        case Type::MAP: return describeMap(*_field.mapVal, +[](const std::string& key) { return quoted(key); });
+        case Type::MAP:
+            return describeMap(
+                *_field.mapVal, +[](const std::string& key) { return quoted(key); });
         case Type::INT_KEY_MAP:
-            return describeMap(*_field.intKeyMapVal, +[](const int& key) { return std::to_string(key); });
+            return describeMap(
+                *_field.intKeyMapVal, +[](const int& key) { return std::to_string(key); });
         default: return asString();
     }
 }

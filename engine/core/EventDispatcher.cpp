@@ -17,8 +17,7 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
     node->sortAllChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
     order[node] = next++;
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
 }
@@ -67,8 +66,7 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::purgeRemoved() {
     if (_dispatching) return;
     std::vector<EventListener*> removed;
-    auto it = std::stable_partition(_listeners.begin(), _listeners.end(),
-                                    [](EventListener* l) { return !l->_removed; });
+    auto it = std::stable_partition(_listeners.begin(), _listeners.end(), [](EventListener* l) { return !l->_removed; });
     removed.assign(it, _listeners.end());
     _listeners.erase(it, _listeners.end());
     for (EventListener* l : removed) {

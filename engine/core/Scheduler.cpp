@@ -23,11 +23,9 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
         _pendingUpdates.push_back(entry);
         return;
     }
-    auto at = std::upper_bound(_updates.begin(), _updates.end(), entry,
-                               [](const UpdateEntry& a, const UpdateEntry& b) {
-                                   return a.priority != b.priority ? a.priority < b.priority
-                                                                   : a.order < b.order;
-                               });
+    auto at = std::upper_bound(_updates.begin(), _updates.end(), entry, [](const UpdateEntry& a, const UpdateEntry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    });
     _updates.insert(at, entry);
 }
 
@@ -44,8 +42,8 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
     return nullptr;
 }
 
-void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
+                         bool paused, const std::string& key) {
     if (paused) pauseTarget(target);
     if (Timer* existing = findTimer(key, target)) {
         existing->interval = interval;
@@ -123,11 +121,9 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::mergePending() {
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                  [](const UpdateEntry& e) { return e.removed; }),
+    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return e.removed; }),
                    _updates.end());
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.removed; }),
-                  _timers.end());
+    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.removed; }), _timers.end());
     std::vector<UpdateEntry> updates;
     updates.swap(_pendingUpdates);
     for (const UpdateEntry& e : updates)

@@ -24,10 +24,9 @@ public:
     // Calls `callback` every `interval` seconds (every frame when 0) with the time since its last
     // call, after an initial `delay`, `repeat` + 1 times (or forever). Re-scheduling an existing
     // key of the same target changes its interval instead of adding a second timer.
-    void schedule(const Callback& callback, void* target, float interval, unsigned int repeat,
-                  float delay, bool paused, const std::string& key);
-    void schedule(const Callback& callback, void* target, float interval, bool paused,
-                  const std::string& key) {
+    void schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key);
+    void schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key) {
         schedule(callback, target, interval, REPEAT_FOREVER, 0.f, paused, key);
     }
     void unschedule(const std::string& key, void* target);

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/base/Singletons.h"
+#include "engine/internal/network/HttpBackend.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/internal/network/HttpBackend.h"
 
 namespace engine {
 namespace network {

@@ -81,7 +81,8 @@ void reportFailure(const char* action, const std::string& path, const std::strin
         std::lock_guard<std::mutex> lock(failingPathsMutex);
         if (!failingPaths.insert(path).second) return;
     }
-    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils", std::string("cannot ") + action + " " + path + ": " + reason);
+    PlatformLog::write(PlatformLog::Level::Warning, "FileUtils",
+                       std::string("cannot ") + action + " " + path + ": " + reason);
 }
 
 void forgetFailure(const std::string& path) {
@@ -137,8 +138,7 @@ int createTemporary(std::string& temporary, const std::string& target) {
     }
     if (fd < 0) return -1;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::fchmod(fd, existing.st_mode & 07777) != 0) {
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         const int reason = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -167,8 +167,8 @@ bool syncFolder(const std::string& folder) {
 bool writeAtomically(const char* bytes, size_t size, const std::string& target, FileUtils::Durability durability) {
     const bool toDisk = durability == FileUtils::Durability::DISK;
     fs::path targetPath(target);
-    std::string temporary =
-        withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) + kTemporarySuffix;
+    std::string temporary = withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) +
+                            kTemporarySuffix;
     int fd = createTemporary(temporary, target);
     if (fd < 0) {
         reportFailure("create a temporary file for", target, std::strerror(errno));
@@ -310,8 +310,7 @@ int FileUtils::removeLeftoverTemporaryFiles(const std::string& path) const {
     const size_t length = prefix.size() + std::strlen(kTemporarySuffix);
     int removed = 0;
     std::error_code error;
-    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().string();
         if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 || name[prefix.size()] != '.') continue;
         std::error_code ignored;

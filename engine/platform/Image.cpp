@@ -118,8 +118,8 @@ Image::Pixel Image::getPixel(int x, int y) const {
 bool Image::saveToFile(const std::string& path, bool keepAlpha) const {
     if (isEmpty()) return false;
     // The surface borrows our rows; SDL_image only reads them.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_rgba.data()), _width, _height,
-                                                          32, _width * 4, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_rgba.data()), _width, _height, 32,
+                                                          _width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
     SurfacePtr opaque;
     if (!keepAlpha) {

@@ -61,8 +61,7 @@ std::optional<ImageHeader> readImageHeader(const uint8_t* data, size_t length) {
 }
 
 bool isDecodable(const ImageHeader& header) {
-    return header.width > 0 && header.height > 0 && header.width <= MAX_PICTURE_SIDE &&
-           header.height <= MAX_PICTURE_SIDE &&
+    return header.width > 0 && header.height > 0 && header.width <= MAX_PICTURE_SIDE && header.height <= MAX_PICTURE_SIDE &&
            static_cast<size_t>(header.width) * static_cast<size_t>(header.height) * 4 <= MAX_DECODED_BYTES;
 }
 

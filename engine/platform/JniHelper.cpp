@@ -26,8 +26,8 @@ void JniHelper::unregisterStaticMethod(const std::string& className, const std::
     registry().erase(MethodKey{className, methodName, signature});
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const std::string& className,
-                                    const std::string& methodName, const std::string& signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const std::string& className, const std::string& methodName,
+                                    const std::string& signature) {
     auto found = registry().find(MethodKey{className, methodName, signature});
     if (found == registry().end() || !found->second) return false;
     info = JniMethodInfo{className, methodName, signature, found->second};

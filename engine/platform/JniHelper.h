@@ -31,28 +31,25 @@ public:
 
     // Fills `info` with a copy of the method, so the method may unregister itself while it runs.
     // Returns false, leaving `info` untouched, when the method is not found.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const std::string& className,
-                                    const std::string& methodName, const std::string& signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const std::string& className, const std::string& methodName,
+                                    const std::string& signature);
 
     // Typed call forms. The signature is spelt from the arguments' C++ types and the form's return
     // type (bool "Z", int "I", float "F", double "D", text "Ljava/lang/String;", void "V"), so a
     // call matches the method registered under that signature. A method that is not found leaves
     // everything as it is and the call returns false, 0 or empty text.
     template <typename... Args>
-    static void callStaticVoidMethod(const std::string& className, const std::string& methodName,
-                                     const Args&... args) {
+    static void callStaticVoidMethod(const std::string& className, const std::string& methodName, const Args&... args) {
         call(className, methodName, signature("V", args...), args...);
     }
 
     template <typename... Args>
-    static bool callStaticBooleanMethod(const std::string& className, const std::string& methodName,
-                                        const Args&... args) {
+    static bool callStaticBooleanMethod(const std::string& className, const std::string& methodName, const Args&... args) {
         return call(className, methodName, signature("Z", args...), args...).asBool();
     }
 
     template <typename... Args>
-    static int callStaticIntMethod(const std::string& className, const std::string& methodName,
-                                   const Args&... args) {
+    static int callStaticIntMethod(const std::string& className, const std::string& methodName, const Args&... args) {
         return call(className, methodName, signature("I", args...), args...).asInt();
     }
 

@@ -101,7 +101,8 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::store(const std::string& key, const std::string& value) {
     if (!isElementName(key)) {
-        PlatformLog::write(PlatformLog::Level::Warning, "UserDefault", "refusing key \"" + key + "\": not usable as an XML element name");
+        PlatformLog::write(PlatformLog::Level::Warning, "UserDefault",
+                           "refusing key \"" + key + "\": not usable as an XML element name");
         return;
     }
     _values[key] = value;

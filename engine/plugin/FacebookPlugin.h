@@ -22,7 +22,7 @@ struct FacebookUser {
 struct FacebookShareInfo {
     enum Kind { LINK = 1, PHOTO = 2 };
     Kind kind = LINK;
-    std::string link;   // links only
+    std::string link;  // links only
     std::string title;
     std::string text;   // links only
     std::string image;  // a picture address, or a picture file for a photo
@@ -77,8 +77,7 @@ public:
     virtual void requestPublishPermissions(const std::vector<std::string>& permissions) = 0;
 
     // A Graph request; its reply reaches onAPI with `tag`.
-    virtual void api(const std::string& path, HttpMethod method, const Parameters& parameters,
-                     const std::string& tag) = 0;
+    virtual void api(const std::string& path, HttpMethod method, const Parameters& parameters, const std::string& tag) = 0;
 
     // Shares at once, or through the platform's share dialog.
     virtual void share(const FacebookShareInfo& info) = 0;

@@ -41,8 +41,7 @@ TTF_Font* FontCache::getFont(const std::string& fontName, int pointSize) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pointSize) : nullptr;
     if (!font) {
-        PlatformLog::write(PlatformLog::Level::Error, "FontCache",
-                           "cannot open font " + fontFile + ": " + TTF_GetError());
+        PlatformLog::write(PlatformLog::Level::Error, "FontCache", "cannot open font " + fontFile + ": " + TTF_GetError());
         _unusable.insert(fontFile);
         return nullptr;
     }

@@ -23,8 +23,7 @@ FrameRecording::FrameRecording() { Texture2D::addObserver(this); }
 
 FrameRecording::~FrameRecording() { Texture2D::removeObserver(this); }
 
-void FrameRecording::beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize,
-                                const Color4B& clearColor) {
+void FrameRecording::beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) {
     clear();
     _complete = true;
     _worldToPixels = worldToPixels;
@@ -37,8 +36,8 @@ void FrameRecording::drawTriangles(Texture2D* texture, const std::vector<Vertex>
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
     _batches.push_back(Batch{texture, texture ? texture->getVersion() : 0u,
-                             texture ? texture->getTexParameters().magFilter : Texture2D::Filter::NEAREST,
-                             _vertices.size(), _indices.size()});
+                             texture ? texture->getTexParameters().magFilter : Texture2D::Filter::NEAREST, _vertices.size(),
+                             _indices.size()});
 }
 
 bool FrameRecording::drawsLike(const FrameRecording& other) const {

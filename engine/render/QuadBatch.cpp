@@ -45,15 +45,16 @@ void QuadBatch::addQuad(const Rect& local, const TextureRegion& region, const Re
     float left = part.getMinX(), right = part.getMaxX(), top = part.getMinY(), bottom = part.getMaxY();
     if (flipX) std::swap(left, right);
     if (flipY) std::swap(top, bottom);
-    const Vec2 corners[4] = {{local.getMinX(), local.getMinY()}, {local.getMaxX(), local.getMinY()},
-                             {local.getMaxX(), local.getMaxY()}, {local.getMinX(), local.getMaxY()}};
+    const Vec2 corners[4] = {{local.getMinX(), local.getMinY()},
+                             {local.getMaxX(), local.getMinY()},
+                             {local.getMaxX(), local.getMaxY()},
+                             {local.getMinX(), local.getMaxY()}};
     const Vec2 texels[4] = {texelOf(region, left, bottom), texelOf(region, right, bottom), texelOf(region, right, top),
                             texelOf(region, left, top)};
     addCorners(corners, texels);
 }
 
-void QuadBatch::addTiledQuad(const Rect& local, const Rect& texels, const Size& textureSize, bool repeatX,
-                             bool repeatY) {
+void QuadBatch::addTiledQuad(const Rect& local, const Rect& texels, const Size& textureSize, bool repeatX, bool repeatY) {
     if (texels.size.width <= 0.f || texels.size.height <= 0.f) return;
     const float scaleX = local.size.width / texels.size.width;
     const float scaleY = local.size.height / texels.size.height;
@@ -67,8 +68,10 @@ void QuadBatch::addTiledQuad(const Rect& local, const Rect& texels, const Size& 
             const float left = local.getMinX() + (column.from - texels.getMinX()) * scaleX;
             const float right = local.getMinX() + (column.to - texels.getMinX()) * scaleX;
             const Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
-            const Vec2 pieceTexels[4] = {{column.wrappedFrom, row.wrappedTo}, {column.wrappedTo, row.wrappedTo},
-                                         {column.wrappedTo, row.wrappedFrom}, {column.wrappedFrom, row.wrappedFrom}};
+            const Vec2 pieceTexels[4] = {{column.wrappedFrom, row.wrappedTo},
+                                         {column.wrappedTo, row.wrappedTo},
+                                         {column.wrappedTo, row.wrappedFrom},
+                                         {column.wrappedFrom, row.wrappedFrom}};
             addCorners(corners, pieceTexels);
         }
     }

@@ -28,8 +28,7 @@ public:
 
     // Maps `local` (node space, y up) onto `part` of `region`; `part` is measured in texels from
     // the region's upright top-left corner. Flipping mirrors the picture inside `local`.
-    void addQuad(const Rect& local, const TextureRegion& region, const Rect& part, bool flipX = false,
-                 bool flipY = false);
+    void addQuad(const Rect& local, const TextureRegion& region, const Rect& part, bool flipX = false, bool flipY = false);
     // Maps `local` onto texel rectangle `texels`, which may reach past the texture: along each
     // repeating axis the rectangle is cut at the texture's edges and every piece samples the
     // wrapped texels, because the backends cannot wrap texture coordinates themselves.

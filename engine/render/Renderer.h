@@ -30,8 +30,7 @@ public:
 
     // `worldToPixels` maps design coordinates (origin bottom-left, y up) to the backend's pixel
     // grid; `pixelSize` is that grid's size.
-    virtual void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize,
-                            const Color4B& clearColor) = 0;
+    virtual void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) = 0;
     // Draws triangles: every three indices name one triangle. A null texture draws solid colour.
     virtual void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
                                const std::vector<uint16_t>& indices) = 0;

@@ -123,8 +123,8 @@ bool SdlRenderer::fillQuad(const Vertex* corners) {
     return true;
 }
 
-void SdlRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount,
-                                  const uint16_t* indices, size_t indexCount) {
+void SdlRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                                  size_t indexCount) {
     if (texture != _batchTexture) flush();
     _batchTexture = texture;
     // Texel coordinates become SDL's 0..1 ones; clamping keeps a stray coordinate from sampling
@@ -199,18 +199,16 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     if (coversTarget) _clearPending = false;
     else clearIfPending();
     if (_copies && (turned || scaled || flip != SDL_FLIP_NONE) &&
-        _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip),
-                      color, opaque)) {
+        _copies->draw(device, texture->getVersion(), source, target, angle, static_cast<SDL_RendererFlip>(flip), color,
+                      opaque)) {
         ++_frameBatches;
         return true;
     }
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(device, color.a);
     SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!turned && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(_renderer, device, &source, &target);
-    else
-        SDL_RenderCopyExF(_renderer, device, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (!turned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(_renderer, device, &source, &target);
+    else SDL_RenderCopyExF(_renderer, device, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     ++_frameBatches;
     return true;
@@ -280,7 +278,8 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
             entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                               image->getWidth(), image->getHeight());
             if (!entry.texture) {
-                PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot create a texture: ") + SDL_GetError());
+                PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer",
+                                   std::string("cannot create a texture: ") + SDL_GetError());
                 _deviceTextures.erase(texture);
                 return nullptr;
             }
@@ -303,8 +302,7 @@ SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* tex
     const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
     const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
     // A software texture's memory can be written in place: the file is decoded right into it.
-    SDL_Texture* device =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* device = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
     if (!device || SDL_LockTexture(device, nullptr, &pixels, &pitch) != 0) {
@@ -366,7 +364,8 @@ Image* SdlRenderer::captureFrame() const {
     if (width <= 0 || height <= 0) return nullptr;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
-        PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer", std::string("cannot read the frame: ") + SDL_GetError());
+        PlatformLog::write(PlatformLog::Level::Error, "SdlRenderer",
+                           std::string("cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }
     Image* image = Image::create();

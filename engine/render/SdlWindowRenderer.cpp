@@ -27,8 +27,7 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::create(const Options& opti
     return std::unique_ptr<SdlWindowRenderer>(new SdlWindowRenderer(renderer, window));
 }
 
-SdlWindowRenderer::SdlWindowRenderer(SDL_Renderer* renderer, SDL_Window* window)
-    : SdlRenderer(renderer), _window(window) {}
+SdlWindowRenderer::SdlWindowRenderer(SDL_Renderer* renderer, SDL_Window* window) : SdlRenderer(renderer), _window(window) {}
 
 SdlWindowRenderer::~SdlWindowRenderer() {
     destroyRenderer();

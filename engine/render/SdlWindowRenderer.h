@@ -14,8 +14,8 @@ class SdlWindowRenderer : public SdlRenderer {
 public:
     struct Options {
         std::string title = "Blackjack";
-        int width = 1280;   // points
-        int height = 720;   // points
+        int width = 1280;  // points
+        int height = 720;  // points
         bool vsync = true;
         bool hidden = false;  // for tests that need a real window but not on screen
         // SDL's software renderer unless SDL_RENDER_DRIVER in the environment names another: it

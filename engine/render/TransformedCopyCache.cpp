@@ -16,8 +16,8 @@ int scaleModeOf(SDL_Texture* texture) {
 
 bool TransformedCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && version == o.version && sourceX == o.sourceX && sourceY == o.sourceY &&
-           sourceW == o.sourceW && sourceH == o.sourceH && width == o.width && height == o.height &&
-           angle == o.angle && flip == o.flip && scaleMode == o.scaleMode;
+           sourceW == o.sourceW && sourceH == o.sourceH && width == o.width && height == o.height && angle == o.angle &&
+           flip == o.flip && scaleMode == o.scaleMode;
 }
 
 size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
@@ -28,9 +28,8 @@ size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source,
-                                const SDL_FRect& target, double angle, SDL_RendererFlip flip, const Color4B& color,
-                                bool opaque) {
+bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
+                                double angle, SDL_RendererFlip flip, const Color4B& color, bool opaque) {
     const Key key{texture,
                   version,
                   source.x,
@@ -68,8 +67,7 @@ bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_R
         width = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 2;
         height = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 2;
     }
-    SDL_Texture* picture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (SDL_SetRenderTarget(_renderer, picture) != 0) {
@@ -87,8 +85,9 @@ bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_R
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const SDL_FRect inside = angle == 0.0 ? SDL_FRect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}
-                                          : SDL_FRect{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
+    const SDL_FRect inside = angle == 0.0
+                                 ? SDL_FRect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}
+                                 : SDL_FRect{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
     SDL_RenderCopyExF(_renderer, texture, &source, &inside, angle, nullptr, flip);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);

@@ -25,8 +25,8 @@ public:
     // target's centre and flipped, tinted by `color`, from the cache. False when the picture
     // cannot be prepared: the caller draws it itself. `version` tells a texture's pixels apart;
     // an `opaque` picture (no transparent texel, full alpha) is copied without blending.
-    bool draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
-              double angle, SDL_RendererFlip flip, const Color4B& color, bool opaque);
+    bool draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target, double angle,
+              SDL_RendererFlip flip, const Color4B& color, bool opaque);
     void endFrame();
     // Drops the pictures made from `texture`, before it is destroyed.
     void forget(SDL_Texture* texture);

@@ -51,11 +51,10 @@ void DrawNode::draw(Renderer* renderer, const DrawState& state) {
     _worldVertices.resize(_localVertices.size());
     for (size_t i = 0; i < _localVertices.size(); ++i) {
         const Vertex& local = _localVertices[i];
-        _worldVertices[i] = {state.transform.apply(local.position), Vec2::ZERO,
-                             toColor4B(Color4F(local.color.r / 255.f * state.tint.r,
-                                               local.color.g / 255.f * state.tint.g,
-                                               local.color.b / 255.f * state.tint.b,
-                                               local.color.a / 255.f * state.opacity))};
+        _worldVertices[i] = {
+            state.transform.apply(local.position), Vec2::ZERO,
+            toColor4B(Color4F(local.color.r / 255.f * state.tint.r, local.color.g / 255.f * state.tint.g,
+                              local.color.b / 255.f * state.tint.b, local.color.a / 255.f * state.opacity))};
     }
     renderer->drawTriangles(nullptr, _worldVertices, _indices);
 }

@@ -31,8 +31,8 @@ float alignmentFactor(TextHAlignment alignment) {
 
 Label* Label::create() { return createAutoreleased<Label>(); }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                            TextHAlignment hAlignment, TextVAlignment vAlignment) {
     Label* label = create();
     label->_text = text;
     label->_fontFile = fontFile;
@@ -212,8 +212,7 @@ void Label::draw(Renderer* renderer, const DrawState& state) {
     tinted.opacity = state.opacity * _textColor.a / 255.f;
     QuadBatch batch(tinted);
     const Rect whole(Vec2::ZERO, block);
-    batch.addQuad(Rect(std::round(left), std::round(bottom), block.width, block.height), TextureRegion{whole, false},
-                  whole);
+    batch.addQuad(Rect(std::round(left), std::round(bottom), block.width, block.height), TextureRegion{whole, false}, whole);
     batch.draw(renderer, texture);
 }
 

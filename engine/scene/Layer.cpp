@@ -6,10 +6,7 @@
 
 namespace engine {
 
-
-Layer* Layer::create() {
-    return createAutoreleased<Layer>();
-}
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 bool Layer::init() {
     setContentSize(Director::getInstance()->getWinSize());

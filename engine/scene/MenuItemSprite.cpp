@@ -10,7 +10,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, c
 
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                        const Callback& callback) {
-    return createAutoreleased<MenuItemSprite>(&MenuItemSprite::initWithNormalImage, normalImage, selectedImage, disabledImage, callback);
+    return createAutoreleased<MenuItemSprite>(&MenuItemSprite::initWithNormalImage, normalImage, selectedImage,
+                                              disabledImage, callback);
 }
 
 bool MenuItemSprite::initWithNormalImage(Node* normalImage, Node* selectedImage, Node* disabledImage,

@@ -10,8 +10,7 @@ namespace engine {
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normalImage, Node* selectedImage, const Callback& callback = nullptr);
-    static MenuItemSprite* create(Node* normalImage, Node* selectedImage, Node* disabledImage,
-                                  const Callback& callback);
+    static MenuItemSprite* create(Node* normalImage, Node* selectedImage, Node* disabledImage, const Callback& callback);
     bool initWithNormalImage(Node* normalImage, Node* selectedImage, Node* disabledImage, const Callback& callback);
     std::string getTypeName() const override { return "MenuItemSprite"; }
 

@@ -25,9 +25,7 @@ ActionManager* actionManager() { return Director::getInstance()->getActionManage
 
 Node::Node() = default;
 
-Node* Node::create() {
-    return createAutoreleased<Node>();
-}
+Node* Node::create() { return createAutoreleased<Node>(); }
 
 bool Node::init() { return true; }
 

@@ -1,6 +1,5 @@
 #include "engine/scene/Sprite.h"
 
-
 #include "engine/base/Create.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/render/QuadBatch.h"
@@ -16,9 +15,7 @@ namespace {
 Rect wholeTexture(const Texture2D* texture) { return Rect(Vec2::ZERO, texture->getContentSize()); }
 }  // namespace
 
-Sprite* Sprite::create() {
-    return createAutoreleased<Sprite>();
-}
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename) {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
@@ -74,17 +71,15 @@ void Sprite::setTexture(Texture2D* texture) {
     if (_texture) setTextureRect(wholeTexture(_texture));
 }
 
-void Sprite::setTexture(const std::string& filename) {
-    setTexture(TextureCache::getInstance()->addImage(filename));
-}
+void Sprite::setTexture(const std::string& filename) { setTexture(TextureCache::getInstance()->addImage(filename)); }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rect = rect;
     _rotated = rotated;
-    _pictureInContent = Rect((untrimmedSize.width - rect.size.width) / 2.f,
-                             (untrimmedSize.height - rect.size.height) / 2.f, rect.size.width, rect.size.height);
+    _pictureInContent = Rect((untrimmedSize.width - rect.size.width) / 2.f, (untrimmedSize.height - rect.size.height) / 2.f,
+                             rect.size.width, rect.size.height);
     setContentSize(untrimmedSize);
 }
 
@@ -118,8 +113,8 @@ void Sprite::draw(Renderer* renderer, const DrawState& state) {
     QuadBatch batch(state);
     const Texture2D::TexParams& params = _texture->getTexParameters();
     const Size textureSize = _texture->getContentSize();
-    const bool pastEdges = _rect.getMinX() < 0.f || _rect.getMinY() < 0.f ||
-                           _rect.getMaxX() > textureSize.width || _rect.getMaxY() > textureSize.height;
+    const bool pastEdges = _rect.getMinX() < 0.f || _rect.getMinY() < 0.f || _rect.getMaxX() > textureSize.width ||
+                           _rect.getMaxY() > textureSize.height;
     if (_texture->isRepeating() && pastEdges && !_rotated) {
         batch.addTiledQuad(quad, _rect, textureSize, params.wrapS == Texture2D::Wrap::REPEAT,
                            params.wrapT == Texture2D::Wrap::REPEAT);

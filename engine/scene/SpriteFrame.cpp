@@ -41,8 +41,6 @@ Rect SpriteFrame::getTrimmedRectInOriginal() const {
                 (_originalSize.height - trimmed.height) / 2.f + _offset.y, trimmed.width, trimmed.height);
 }
 
-SpriteFrame* SpriteFrame::clone() const {
-    return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);
-}
+SpriteFrame* SpriteFrame::clone() const { return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize); }
 
 }  // namespace engine

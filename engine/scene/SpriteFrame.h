@@ -21,8 +21,7 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                           const Size& originalSize);
-    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                         const Size& originalSize);
+    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
     ~SpriteFrame() override;
 
     Texture2D* getTexture() const { return _texture; }

@@ -125,8 +125,7 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& frames, int forma
             // Formats 1 and 2 share their keys; format 1 has no rotation.
             frame = SpriteFrame::createWithTexture(texture, rectFrom(member(entry, "frame")),
                                                    format == 2 && member(entry, "rotated").asBool(),
-                                                   vecFrom(member(entry, "offset")),
-                                                   sizeFrom(member(entry, "sourceSize")));
+                                                   vecFrom(member(entry, "offset")), sizeFrom(member(entry, "sourceSize")));
         }
         if (!frame) continue;
         if (frame->getOriginalSize().width <= 0.f) frame->setOriginalSize(frame->getRect().size);

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-StaticLayer::StaticLayer()
-    : _children(std::make_unique<FrameRecording>()), _composed(std::make_unique<FrameRecording>()) {}
+StaticLayer::StaticLayer() : _children(std::make_unique<FrameRecording>()), _composed(std::make_unique<FrameRecording>()) {}
 
 StaticLayer::~StaticLayer() = default;
 

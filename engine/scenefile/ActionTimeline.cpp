@@ -43,9 +43,7 @@ void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { editableData(
 
 void ActionTimeline::addTrack(const TimelineTrack& track) { editableData().tracks.push_back(track); }
 
-bool ActionTimeline::isAnimationInfoExists(const std::string& name) const {
-    return _data->animations.count(name) != 0;
-}
+bool ActionTimeline::isAnimationInfoExists(const std::string& name) const { return _data->animations.count(name) != 0; }
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
     auto found = _data->animations.find(name);

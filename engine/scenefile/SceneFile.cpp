@@ -1,9 +1,9 @@
 #include "engine/scenefile/SceneFile.h"
 
-#include "engine/scenefile/ActionTimeline.h"
 #include "engine/internal/scenefile/JsonFields.h"
 #include "engine/internal/scenefile/NodeReader.h"
 #include "engine/internal/scenefile/TimelineReader.h"
+#include "engine/scenefile/ActionTimeline.h"
 #include "engine/utils/JsonDocument.h"
 
 namespace engine {

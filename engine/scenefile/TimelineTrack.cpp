@@ -9,9 +9,7 @@ namespace engine {
 
 namespace {
 
-uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 255.f)));
-}
+uint8_t toByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 255.f))); }
 
 }  // namespace
 
@@ -32,8 +30,7 @@ void TimelineTrack::apply(Node* node, double frame) const {
         const TimelineKeyFrame& to = *next;
         const bool hold = from.hold || _property == TimelineProperty::VISIBLE;
         const double t = hold ? 0.0 : ease(from.easing, static_cast<float>((frame - from.frame) / (to.frame - from.frame)));
-        for (int i = 0; i < 3; ++i)
-            v[i] = static_cast<float>(from.value[i] + (to.value[i] - from.value[i]) * t);
+        for (int i = 0; i < 3; ++i) v[i] = static_cast<float>(from.value[i] + (to.value[i] - from.value[i]) * t);
     }
     switch (_property) {
         case TimelineProperty::POSITION: node->setPosition(Vec2(v[0], v[1])); break;

@@ -22,9 +22,7 @@ bool readPair(const std::string& value, float& first, float& second) {
 
 }  // namespace
 
-Atlas* Atlas::createFromText(const std::string& text) {
-    return createAutoreleased<Atlas>(&Atlas::parse, text);
-}
+Atlas* Atlas::createFromText(const std::string& text) { return createAutoreleased<Atlas>(&Atlas::parse, text); }
 
 bool Atlas::parse(const std::string& text) {
     std::istringstream lines(text);

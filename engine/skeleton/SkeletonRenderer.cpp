@@ -60,8 +60,8 @@ void SkeletonRenderer::updateWorldTransform() {
         BonePose& bone = _bones[i];
         float radians = bone.rotation * static_cast<float>(M_PI) / 180.f;
         float cosine = std::cos(radians), sine = std::sin(radians);
-        AffineTransform local{cosine * bone.scaleX, sine * bone.scaleX, -sine * bone.scaleY, cosine * bone.scaleY,
-                              bone.position.x,      bone.position.y};
+        AffineTransform local{cosine * bone.scaleX, sine * bone.scaleX, -sine * bone.scaleY,
+                              cosine * bone.scaleY, bone.position.x,    bone.position.y};
         int parent = setup[i].parent;
         bone.world = parent < 0 ? local : local.then(_bones[static_cast<size_t>(parent)].world);
     }

@@ -12,9 +12,7 @@ namespace {
 const char* const ZOOM_KEY = "button.zoom";
 }
 
-Button* Button::create() {
-    return createAutoreleased<Button>();
-}
+Button* Button::create() { return createAutoreleased<Button>(); }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {

@@ -9,7 +9,7 @@
 namespace engine {
 class Label;
 struct Create;
-}
+}  // namespace engine
 
 namespace engine::ui {
 

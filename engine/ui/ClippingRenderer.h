@@ -11,8 +11,7 @@ class ClippingRenderer : public Renderer {
 public:
     ClippingRenderer(Renderer* target, const Rect& clip) : _target(target), _clip(clip) {}
 
-    void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize,
-                    const Color4B& clearColor) override {
+    void beginFrame(const AffineTransform& worldToPixels, const Size& pixelSize, const Color4B& clearColor) override {
         _target->beginFrame(worldToPixels, pixelSize, clearColor);
     }
     void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,

@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-ImageView* ImageView::create() {
-    return createAutoreleased<ImageView>();
-}
+ImageView* ImageView::create() { return createAutoreleased<ImageView>(); }
 
 ImageView* ImageView::create(const std::string& file, TextureResType type) {
     ImageView* view = create();
@@ -36,7 +34,8 @@ void ImageView::draw(Renderer* renderer, const DrawState& state) { _image.draw(r
 Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
 
 void ImageView::copySpecialProperties(const Widget* model) {
-    if (auto* view = dynamic_cast<const ImageView*>(model)) loadTexture(view->getRenderFile().file, view->getRenderFile().type);
+    if (auto* view = dynamic_cast<const ImageView*>(model))
+        loadTexture(view->getRenderFile().file, view->getRenderFile().type);
 }
 
 }  // namespace engine::ui

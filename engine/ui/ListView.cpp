@@ -6,9 +6,7 @@
 
 namespace engine::ui {
 
-ListView* ListView::create() {
-    return createAutoreleased<ListView>();
-}
+ListView* ListView::create() { return createAutoreleased<ListView>(); }
 
 bool ListView::init() {
     if (!ScrollView::init()) return false;
@@ -44,9 +42,7 @@ void ListView::removeAllItems() {
 
 Widget* ListView::getItem(size_t index) const { return index < _items.size() ? _items[index] : nullptr; }
 
-int ListView::getIndex(const Widget* item) const {
-    return static_cast<int>(_items.getIndex(const_cast<Widget*>(item)));
-}
+int ListView::getIndex(const Widget* item) const { return static_cast<int>(_items.getIndex(const_cast<Widget*>(item))); }
 
 void ListView::setItemsMargin(float margin) {
     _itemsMargin = margin;

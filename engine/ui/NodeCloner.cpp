@@ -31,9 +31,8 @@ Node* copySprite(const Sprite& model) {
 }
 
 Node* copyLabel(const Label& model) {
-    Label* copy = Label::createWithTTF(model.getString(), model.getFontFile(), model.getFontSize(),
-                                       model.getDimensions(), model.getHorizontalAlignment(),
-                                       model.getVerticalAlignment());
+    Label* copy = Label::createWithTTF(model.getString(), model.getFontFile(), model.getFontSize(), model.getDimensions(),
+                                       model.getHorizontalAlignment(), model.getVerticalAlignment());
     copy->setTextColor(model.getTextColor());
     return copy;
 }

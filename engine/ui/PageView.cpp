@@ -7,9 +7,7 @@
 
 namespace engine::ui {
 
-PageView* PageView::create() {
-    return createAutoreleased<PageView>();
-}
+PageView* PageView::create() { return createAutoreleased<PageView>(); }
 
 bool PageView::init() {
     if (!ScrollView::init()) return false;

@@ -69,9 +69,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
             _interceptedTouch = touch;
             handlePress(touch->getLocation());
             break;
-        case TouchEventType::MOVED:
-            trackMove(touch, sender);
-            break;
+        case TouchEventType::MOVED: trackMove(touch, sender); break;
         case TouchEventType::ENDED:
         case TouchEventType::CANCELED:
             handleRelease(touch->getLocation());

@@ -4,9 +4,7 @@
 
 namespace engine::ui {
 
-Text* Text::create() {
-    return createAutoreleased<Text>();
-}
+Text* Text::create() { return createAutoreleased<Text>(); }
 
 Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {
     Text* widget = create();

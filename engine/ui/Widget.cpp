@@ -10,9 +10,7 @@
 
 namespace engine::ui {
 
-Widget* Widget::create() {
-    return createAutoreleased<Widget>();
-}
+Widget* Widget::create() { return createAutoreleased<Widget>(); }
 
 bool Widget::init() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);

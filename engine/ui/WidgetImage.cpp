@@ -10,8 +10,7 @@ bool WidgetImage::load(const std::string& file, Widget::TextureResType type) {
     _resource = {type, file};
     _sprite.reset();
     if (file.empty()) return false;
-    Sprite* sprite =
-        type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file) : Sprite::create(file);
+    Sprite* sprite = type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file) : Sprite::create(file);
     if (!sprite) return false;
     _sprite = sprite;
     return true;

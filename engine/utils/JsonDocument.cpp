@@ -88,11 +88,13 @@ bool parse(const char* text, size_t size, rapidjson::Document& document, std::st
         // The reader takes a NUL byte for the end of the text; whatever follows one is no JSON.
         parsed = !result.IsError() && bytes.Tell() == size;
         if (!parsed && why) {
-            const char* reason = !result.IsError()                                       ? "a NUL byte ends the text"
-                                 : result.Code() == rapidjson::kParseErrorTermination    ? handler.refusal()
-                                 : result.Code() == rapidjson::kParseErrorNumberTooBig ? kTooBig
-                                                                                       : rapidjson::GetParseError_En(result.Code());
-            *why = std::string(reason) + " (at byte " + std::to_string(result.IsError() ? result.Offset() : bytes.Tell()) + ")";
+            const char* reason = !result.IsError()                                    ? "a NUL byte ends the text"
+                                 : result.Code() == rapidjson::kParseErrorTermination ? handler.refusal()
+                                 : result.Code() == rapidjson::kParseErrorNumberTooBig
+                                     ? kTooBig
+                                     : rapidjson::GetParseError_En(result.Code());
+            *why = std::string(reason) + " (at byte " + std::to_string(result.IsError() ? result.Offset() : bytes.Tell()) +
+                   ")";
         }
         return parsed;
     };

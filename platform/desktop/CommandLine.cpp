@@ -34,32 +34,61 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     std::string detail;  // why a value is refused, when the flag can say more than "bad value"
     // Flags that take a value, and what to do with it; false means the value is malformed.
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
-        {"--frames", [&](const std::string& v) { long n; return parseNumber(v, n) && n >= 0 && (cl.frames = n, true); }},
+        {"--frames",
+         [&](const std::string& v) {
+             long n;
+             return parseNumber(v, n) && n >= 0 && (cl.frames = n, true);
+         }},
         {"--size", [&](const std::string& v) { return parseSize(v, cl.width, cl.height); }},
-        {"--writable", [&](const std::string& v) { cl.writablePath = v; return !v.empty(); }},
-        {"--resources", [&](const std::string& v) { cl.resourcePath = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) {
+        {"--writable",
+         [&](const std::string& v) {
+             cl.writablePath = v;
+             return !v.empty();
+         }},
+        {"--resources",
+         [&](const std::string& v) {
+             cl.resourcePath = v;
+             return !v.empty();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
              long n;
              return parseNumber(v, n) && n >= 0 && n <= 0xffffffffL && (cl.seed = static_cast<uint32_t>(n), true);
          }},
-        {"--script", [&](const std::string& v) { cl.scriptPath = v; return !v.empty(); }},
-        {"--bridge-log", [&](const std::string& v) { cl.bridgeLogPath = v; return !v.empty(); }},
-        {"--frame-times", [&](const std::string& v) { cl.frameTimesPath = v; return !v.empty(); }},
-        {"--server", [&](const std::string& v) {
+        {"--script",
+         [&](const std::string& v) {
+             cl.scriptPath = v;
+             return !v.empty();
+         }},
+        {"--bridge-log",
+         [&](const std::string& v) {
+             cl.bridgeLogPath = v;
+             return !v.empty();
+         }},
+        {"--frame-times",
+         [&](const std::string& v) {
+             cl.frameTimesPath = v;
+             return !v.empty();
+         }},
+        {"--server",
+         [&](const std::string& v) {
              cl.offline = v == "none";
              cl.serverUrl = cl.offline ? std::string() : v;
              return !v.empty();
          }},
-        {"--table", [&](const std::string& v) {
+        {"--table",
+         [&](const std::string& v) {
              long n;
              return parseNumber(v, n) && n >= 0 && n <= 1000000 && (cl.table = static_cast<int>(n), true);
          }},
-        {"--navigation", [&](const std::string& v) {
+        {"--navigation",
+         [&](const std::string& v) {
              if (v != "on" && v != "off") return false;
              cl.navigation = v == "on";
              return true;
          }},
-        {"--sandbox", [&](const std::string& v) {
+        {"--sandbox",
+         [&](const std::string& v) {
              cl.sandbox.push_back(v);
              return SandboxSettings::check(v, detail);
          }},

@@ -11,7 +11,7 @@ namespace desktop {
 struct CommandLine {
     bool headless = false;
     bool drawEveryFrame = false;  // headless: draw every frame, not only those captured
-    std::optional<long> frames;  // headless: run this many frames, then exit
+    std::optional<long> frames;   // headless: run this many frames, then exit
     int width = 1280;
     int height = 720;
     std::string writablePath;
@@ -19,9 +19,9 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::string scriptPath;
     std::string bridgeLogPath;
-    std::string frameTimesPath;  // each frame's CPU time in milliseconds, one a line
-    std::string serverUrl;        // empty: the deployment setting
-    bool offline = false;         // --server none: no publisher server, and the phone is offline
+    std::string frameTimesPath;        // each frame's CPU time in milliseconds, one a line
+    std::string serverUrl;             // empty: the deployment setting
+    bool offline = false;              // --server none: no publisher server, and the phone is offline
     std::vector<std::string> sandbox;  // KEY=VALUE settings of the sandbox host
     std::optional<int> table;          // start at this casino's table (0 is the first)
     std::optional<bool> navigation;    // KEY_NAVIGATION for the run, over settings.cfg and the default

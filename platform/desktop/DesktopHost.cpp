@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,11 +18,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "lobby/CasinoManager.h"
-#include "platform/desktop/DesktopKeys.h"
-#include "profile/UserData.h"
-#include "shell/AppDelegate.h"
-#include "shell/LayerGamePlay.h"
 #include "platform/desktop/DeploymentSettings.h"
+#include "platform/desktop/DesktopKeys.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/RunFolders.h"
 #include "platform/desktop/SandboxHost.h"
@@ -30,6 +27,9 @@
 #include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/ScenarioRunner.h"
 #include "platform/desktop/StopSignals.h"
+#include "profile/UserData.h"
+#include "shell/AppDelegate.h"
+#include "shell/LayerGamePlay.h"
 
 #ifndef BLACKJACK_SOURCE_RESOURCES
 #define BLACKJACK_SOURCE_RESOURCES "Resources"
@@ -110,10 +110,9 @@ int DesktopHost::launch(engine::SdlRenderer& renderer) {
             return renderer.saveFrame(path);
         });
     }
-    _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless,
-                                             _commandLine.bridgeLogPath);
-    _store = std::make_unique<SandboxStore>(SandboxStore::optionsFromSettings(SandboxSettings::current(),
-                                                                             _commandLine.headless));
+    _sandbox = std::make_unique<SandboxHost>(SandboxSettings::current(), _commandLine.headless, _commandLine.bridgeLogPath);
+    _store = std::make_unique<SandboxStore>(
+        SandboxStore::optionsFromSettings(SandboxSettings::current(), _commandLine.headless));
     engine::plugin::PurchaseService::install(_store.get());
     _store->answerBridge(*_sandbox);
     if (!_application->applicationDidFinishLaunching()) {
@@ -166,9 +165,10 @@ int DesktopHost::run() {
     if (std::optional<int> status = prepare()) return *status;
     // A game that never started is a failure to whoever started it, a script above all.
     if (!_commandLine.headless && !hasDisplay()) {
-        std::fprintf(stderr, "No display found. To run without a window:\n"
-                             "  ./blackjack --headless --frames 600\n"
-                             "or start one with: xvfb-run ./blackjack\n");
+        std::fprintf(stderr,
+                     "No display found. To run without a window:\n"
+                     "  ./blackjack --headless --frames 600\n"
+                     "or start one with: xvfb-run ./blackjack\n");
         return 1;
     }
     StopSignals::install();

@@ -14,7 +14,7 @@ class AppDelegate;
 namespace engine {
 class Renderer;
 class SdlRenderer;
-}
+}  // namespace engine
 
 namespace desktop {
 

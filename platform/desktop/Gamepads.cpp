@@ -15,8 +15,7 @@ bool Gamepads::handleEvent(const SDL_Event& event) {
                 const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
                 // SDL may report a pad it has already reported as added.
                 if (_open.count(id)) SDL_GameControllerClose(pad);
-                else
-                    _open[id] = pad;
+                else _open[id] = pad;
             }
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:

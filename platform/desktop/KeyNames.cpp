@@ -53,11 +53,10 @@ KeyCode keyCodeFromGamepadButton(Uint8 button) {
 
 std::optional<KeyCode> keyCodeFromName(const std::string& name) {
     static const std::map<std::string, KeyCode> named = {
-        {"back", KeyCode::KEY_BACK},   {"menu", KeyCode::KEY_MENU},
-        {"enter", KeyCode::KEY_ENTER}, {"ok", KeyCode::KEY_DPAD_CENTER}, {"space", KeyCode::KEY_SPACE},
-        {"tab", KeyCode::KEY_TAB},     {"backspace", KeyCode::KEY_BACKSPACE},
-        {"left", KeyCode::KEY_LEFT_ARROW}, {"right", KeyCode::KEY_RIGHT_ARROW},
-        {"up", KeyCode::KEY_UP_ARROW}, {"down", KeyCode::KEY_DOWN_ARROW},
+        {"back", KeyCode::KEY_BACK},           {"menu", KeyCode::KEY_MENU},       {"enter", KeyCode::KEY_ENTER},
+        {"ok", KeyCode::KEY_DPAD_CENTER},      {"space", KeyCode::KEY_SPACE},     {"tab", KeyCode::KEY_TAB},
+        {"backspace", KeyCode::KEY_BACKSPACE}, {"left", KeyCode::KEY_LEFT_ARROW}, {"right", KeyCode::KEY_RIGHT_ARROW},
+        {"up", KeyCode::KEY_UP_ARROW},         {"down", KeyCode::KEY_DOWN_ARROW},
     };
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() == 1) {

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the launch reads before anything else; a folder without them holds no game.
-const char* const kGameFiles[] = {"data/card_data.xml", "data/menu_data.xml", "data/store_data.xml",
-                                  "data/sound.json", "data/loading.json"};
+const char* const kGameFiles[] = {"data/card_data.xml", "data/menu_data.xml", "data/store_data.xml", "data/sound.json",
+                                  "data/loading.json"};
 
 }  // namespace
 

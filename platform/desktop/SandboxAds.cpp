@@ -69,9 +69,8 @@ void SandboxAds::answerQueries() {
 }
 
 void SandboxAds::answerBanner() {
-    _host.onMessage("setUpAdsNetworkId", [this](const Value& params) {
-        _bannerAtTop = textParam(params, "BannerPosition") == "Top";
-    });
+    _host.onMessage("setUpAdsNetworkId",
+                    [this](const Value& params) { _bannerAtTop = textParam(params, "BannerPosition") == "Top"; });
     for (const char* network : {"Admob", "Mopub"}) {
         _host.onMessage(std::string("load") + network + "Banner", [this](const Value&) { _bannerLoaded = true; });
         _host.onMessage(std::string("show") + network + "Banner",
@@ -134,8 +133,8 @@ void SandboxAds::answerVideos() {
 
 void SandboxAds::showVideo() {
     auto answer = [this](bool completed) {
-        _host.reply("showRewardAdComplete", Value(ValueMap{{"isComplete", Value(completed)},
-                                                           {"rewardValue", Value(completed ? REWARD_VALUE : 0)}}));
+        _host.reply("showRewardAdComplete",
+                    Value(ValueMap{{"isComplete", Value(completed)}, {"rewardValue", Value(completed ? REWARD_VALUE : 0)}}));
     };
     if (!_video.ready || _overlay.isVideoShown()) {
         answer(false);
@@ -144,8 +143,7 @@ void SandboxAds::showVideo() {
     _video.ready = false;
     const double seconds = _host.settings().number("video-seconds", 5.0);
     _overlay.showVideo(seconds, answer);
-    if (_host.settings().text("video") == "skip")
-        _host.after(std::min(1.0, seconds / 2), [this] { _overlay.closeVideo(); });
+    if (_host.settings().text("video") == "skip") _host.after(std::min(1.0, seconds / 2), [this] { _overlay.closeVideo(); });
 }
 
 void SandboxAds::answerNativeAds() {
@@ -156,8 +154,7 @@ void SandboxAds::answerNativeAds() {
                       {"callToAction", Value("Install")},
                       {"iconPath", Value(nativePicture("sandbox_native_icon.png", 40, 120, 200))},
                       {"imagePath", Value(nativePicture("sandbox_native_image.png", 120, 170, 90))}};
-        _host.reply("loadNativeSuccess", Value(ValueMap{{"name", Value(name)}, {"nativeAdData", Value(data)}}),
-                    _fillDelay);
+        _host.reply("loadNativeSuccess", Value(ValueMap{{"name", Value(name)}, {"nativeAdData", Value(data)}}), _fillDelay);
     };
     _host.onMessage("loadAdmobNative", [fill](const Value& params) { fill(textParam(params, "name")); });
     _host.onMessage("loadFacebookNative", [fill](const Value&) { fill("facebook"); });
@@ -182,10 +179,9 @@ void SandboxAds::answerNativeAds() {
 void SandboxAds::alert(const Value& params, bool rate) {
     std::vector<SandboxOverlay::Button> buttons = {{"ok", rate ? "Later" : "OK"}};
     if (rate) buttons.push_back({"rate", "Rate"});
-    _overlay.showAlert(textParam(params, "title"), textParam(params, "message"), buttons,
-                       [](const std::string& button) {
-                           if (button == "rate") ZuPlatform::getInstance()->rate();
-                       });
+    _overlay.showAlert(textParam(params, "title"), textParam(params, "message"), buttons, [](const std::string& button) {
+        if (button == "rate") ZuPlatform::getInstance()->rate();
+    });
     closeLater("alert-close", 2.0, &SandboxAds::closeAlert);
 }
 

@@ -67,8 +67,7 @@ SandboxFacebook::SandboxFacebook(const std::string& usersFile, bool loggedIn, bo
     _player = member(account, "player").asValueMap();
     _friends = member(account, "friends").asValueVector();
     _requests = member(account, "app_requests").asValueVector();
-    engine::Director::getInstance()->getScheduler()->schedule([this](float) { update(); }, this, 0.f, false,
-                                                              kUpdateKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float) { update(); }, this, 0.f, false, kUpdateKey);
 }
 
 SandboxFacebook::~SandboxFacebook() {
@@ -119,8 +118,7 @@ void SandboxFacebook::requestPublishPermissions(const std::vector<std::string>& 
     requestReadPermissions(permissions);
 }
 
-void SandboxFacebook::api(const std::string& path, HttpMethod method, const Parameters& parameters,
-                          const std::string& tag) {
+void SandboxFacebook::api(const std::string& path, HttpMethod method, const Parameters& parameters, const std::string& tag) {
     // The reply is made when the call is answered, so it shows the account as it is then.
     later([this, path, method, parameters, tag](FacebookListener& listener) {
         listener.onAPI(tag, graphReply(path, method, parameters));
@@ -195,8 +193,7 @@ void SandboxFacebook::requestInvitableFriends(const Parameters&) {
     });
 }
 
-void SandboxFacebook::inviteFriendsWithInviteIds(const std::vector<std::string>&, const std::string&,
-                                                 const std::string&) {
+void SandboxFacebook::inviteFriendsWithInviteIds(const std::vector<std::string>&, const std::string&, const std::string&) {
     later([this](FacebookListener& listener) { listener.onInviteFriendsWithInviteIdsResult(_loggedIn, ""); });
 }
 

@@ -26,10 +26,9 @@ std::string text(const ValueMap& map, const char* key) {
 Value loginReply(const SandboxFacebook& facebook) {
     ValueVector friends;
     for (const Value& entry : facebook.friends())
-        friends.push_back(Value(ValueMap{{"id", Value(text(entry.asValueMap(), "id"))},
-                                         {"name", Value(text(entry.asValueMap(), "name"))}}));
-    ValueMap profile{{"userId", Value(text(facebook.player(), "id"))},
-                     {"fullName", Value(text(facebook.player(), "name"))}};
+        friends.push_back(Value(
+            ValueMap{{"id", Value(text(entry.asValueMap(), "id"))}, {"name", Value(text(entry.asValueMap(), "name"))}}));
+    ValueMap profile{{"userId", Value(text(facebook.player(), "id"))}, {"fullName", Value(text(facebook.player(), "name"))}};
     return Value(ValueMap{{"userProfile", Value(profile)}, {"friendList", Value(friends)}});
 }
 

@@ -24,7 +24,6 @@
 #include "platform/desktop/SingleTouch.h"
 #include "utils/ZuExitDialog.h"
 
-
 namespace desktop {
 
 namespace {
@@ -114,10 +113,11 @@ void SandboxHost::registerStandardQueries() {
              });
     // Logged as the link it opens rather than as a query.
     _queries.emplace_back(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z");
-    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                            "(Ljava/lang/String;)Z", [this](const engine::ValueVector& args) {
-                                                return engine::Value(openLink(args.empty() ? std::string() : args[0].asString()));
-                                            });
+    engine::JniHelper::registerStaticMethod(
+        engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
+        [this](const engine::ValueVector& args) {
+            return engine::Value(openLink(args.empty() ? std::string() : args[0].asString()));
+        });
 }
 
 void SandboxHost::onMessage(const std::string& name, MessageHandler handler) { _handlers[name] = std::move(handler); }
@@ -125,12 +125,12 @@ void SandboxHost::onMessage(const std::string& name, MessageHandler handler) { _
 void SandboxHost::addQuery(const std::string& className, const std::string& method, const std::string& signature,
                            engine::JniHelper::StaticMethod answer) {
     _queries.emplace_back(className, method, signature);
-    engine::JniHelper::registerStaticMethod(
-        className, method, signature, [this, className, method, answer](const engine::ValueVector& args) {
-            engine::Value result = answer(args);
-            _log.query(className, method, args, result);
-            return result;
-        });
+    engine::JniHelper::registerStaticMethod(className, method, signature,
+                                            [this, className, method, answer](const engine::ValueVector& args) {
+                                                engine::Value result = answer(args);
+                                                _log.query(className, method, args, result);
+                                                return result;
+                                            });
 }
 
 void SandboxHost::receive(const std::string& envelope) {

@@ -45,8 +45,8 @@ void SandboxHostLog::message(const char* dir, const std::string& envelope) {
     write(line);
 }
 
-void SandboxHostLog::query(const std::string& className, const std::string& method,
-                           const engine::ValueVector& arguments, const engine::Value& answer) {
+void SandboxHostLog::query(const std::string& className, const std::string& method, const engine::ValueVector& arguments,
+                           const engine::Value& answer) {
     if (!_file) return;
     json_t* line = newLine("query");
     json_object_set_new(line, "class", json_string(className.c_str()));

@@ -26,8 +26,8 @@ const float kBannerHeight = 90.f;
 const Color4B kInk{245, 245, 245, 255};
 const Color4B kAccent{255, 196, 0, 255};
 
-engine::Label* addText(Node* parent, const std::string& text, float size, const Vec2& position,
-                       const Color4B& colour = kInk, const Size& box = Size::ZERO) {
+engine::Label* addText(Node* parent, const std::string& text, float size, const Vec2& position, const Color4B& colour = kInk,
+                       const Size& box = Size::ZERO) {
     auto* label = engine::Label::createWithTTF(text, kFont, size, box, engine::TextHAlignment::CENTER,
                                                engine::TextVAlignment::CENTER);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -68,7 +68,7 @@ void swallowTouches(Node* node) {
 }
 
 Node* addButton(Node* parent, const std::string& name, const std::string& label, const engine::Rect& rect,
-                      std::function<void()> onTap, const Color4B& colour = Color4B{60, 60, 68, 255}) {
+                std::function<void()> onTap, const Color4B& colour = Color4B{60, 60, 68, 255}) {
     Node* button = addBox(parent, name, colour, rect);
     addText(button, label, 28.f, Vec2(rect.size.width / 2, rect.size.height / 2));
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -89,8 +89,8 @@ engine::Rect visibleArea() {
 engine::Rect fromTop(const engine::Rect& rect) {
     const float height = engine::Director::getInstance()->getWinSize().height;
     const Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
-    return engine::Rect(rect.origin.x + origin.x, height - origin.y - rect.origin.y - rect.size.height,
-                        rect.size.width, rect.size.height);
+    return engine::Rect(rect.origin.x + origin.x, height - origin.y - rect.origin.y - rect.size.height, rect.size.width,
+                        rect.size.height);
 }
 
 }  // namespace
@@ -104,8 +104,12 @@ void SandboxOverlay::onEnter() {
     auto swallow = [this](engine::EventKeyboard::KeyCode code, engine::Event* event, bool pressed) {
         if (closeOnTop(pressed && code == engine::EventKeyboard::KeyCode::KEY_BACK)) event->stopPropagation();
     };
-    _keys->onKeyPressed = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) { swallow(code, event, true); };
-    _keys->onKeyReleased = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) { swallow(code, event, false); };
+    _keys->onKeyPressed = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+        swallow(code, event, true);
+    };
+    _keys->onKeyReleased = [swallow](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+        swallow(code, event, false);
+    };
     // Ahead of the game's keys and the desktop's own.
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_keys, -2);
 }
@@ -135,7 +139,7 @@ void SandboxOverlay::setBannerVisible(bool visible, bool atTop) {
     const engine::Rect area = visibleArea();
     const float y = atTop ? area.getMaxY() - kBannerHeight : area.origin.y;
     Node* strip = addBox(this, "sandbox_banner", Color4B{24, 24, 30, 255},
-                               engine::Rect(area.origin.x, y, area.size.width, kBannerHeight));
+                         engine::Rect(area.origin.x, y, area.size.width, kBannerHeight));
     addBox(strip, "", kAccent, engine::Rect(24.f, 28.f, 52.f, 34.f));
     addText(strip, "Ad", 22.f, Vec2(50.f, 45.f), Color4B{24, 24, 30, 255});
     addText(strip, "Sandbox banner  ·  your ad here", 30.f, Vec2(area.size.width / 2, kBannerHeight / 2));
@@ -158,7 +162,7 @@ void SandboxOverlay::showInterstitial(const std::string& title, std::function<vo
     Node* panel = fullScreenPanel("sandbox_interstitial", Color4B{16, 34, 64, 255});
     const Size size = panel->getContentSize();
     Node* card = addBox(panel, "", Color4B{240, 240, 246, 255},
-                              engine::Rect(size.width / 2 - 360.f, size.height / 2 - 200.f, 720.f, 400.f));
+                        engine::Rect(size.width / 2 - 360.f, size.height / 2 - 200.f, 720.f, 400.f));
     addText(card, title, 54.f, Vec2(360.f, 280.f), Color4B{16, 34, 64, 255});
     addText(card, "A full-screen ad from the sandbox host", 28.f, Vec2(360.f, 190.f), Color4B{60, 60, 70, 255});
     addBox(card, "", kAccent, engine::Rect(240.f, 50.f, 240.f, 70.f));
@@ -253,7 +257,7 @@ void SandboxOverlay::showAlert(const std::string& title, const std::string& mess
     const Size size = backdrop->getContentSize();
     const float width = 680.f, height = 340.f;
     Node* box = addBox(backdrop, "", Color4B{248, 248, 250, 255},
-                             engine::Rect((size.width - width) / 2, (size.height - height) / 2, width, height));
+                       engine::Rect((size.width - width) / 2, (size.height - height) / 2, width, height));
     addText(box, title, 38.f, Vec2(width / 2, height - 50.f), Color4B{20, 20, 20, 255});
     addText(box, message, 26.f, Vec2(width / 2, height / 2 + 10.f), Color4B{60, 60, 60, 255}, Size(width - 60.f, 140.f));
     const float buttonWidth = 200.f;
@@ -261,8 +265,9 @@ void SandboxOverlay::showAlert(const std::string& title, const std::string& mess
     float x = gap;
     for (const Button& button : buttons) {
         const std::string name = button.name;
-        addButton(box, "sandbox_alert_" + name, button.label, engine::Rect(x, 24.f, buttonWidth, 64.f),
-                  [this, name] { closeAlert(name); }, Color4B{40, 110, 200, 255});
+        addButton(
+            box, "sandbox_alert_" + name, button.label, engine::Rect(x, 24.f, buttonWidth, 64.f),
+            [this, name] { closeAlert(name); }, Color4B{40, 110, 200, 255});
         x += buttonWidth + gap;
     }
 }

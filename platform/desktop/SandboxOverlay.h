@@ -12,7 +12,7 @@ namespace engine {
 class EventListenerKeyboard;
 class LayerColor;
 class Label;
-}
+}  // namespace engine
 
 namespace desktop {
 

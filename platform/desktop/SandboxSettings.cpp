@@ -41,7 +41,8 @@ const Key kKeys[] = {
     {"open-links", Kind::FLAG, "yes|no",
      "in a window, http and https links also open in the desktop's browser (default no: printed only)"},
     {"kill-at-frame", Kind::NUMBER, "N", "the process kills itself with SIGKILL at frame N (crash tests)"},
-    {"store", Kind::CHOICE, "approve|cancel|fail|never|slow|dialog", "how the sandbox store answers a purchase (slow: after 3 s; dialog: the player's Buy/Cancel sheet, "
+    {"store", Kind::CHOICE, "approve|cancel|fail|never|slow|dialog",
+     "how the sandbox store answers a purchase (slow: after 3 s; dialog: the player's Buy/Cancel sheet, "
      "the default in a window; headless: approve)"},
     {"store-ready", Kind::FLAG, "yes|no", "the sandbox store is available (default yes)"},
 };

@@ -115,7 +115,8 @@ void SandboxStore::loadProducts(const std::string& file) {
 void SandboxStore::loadLedger() {
     _unfinished.clear();
     auto* files = engine::FileUtils::getInstance();
-    engine::ValueMap ledger = ZuJsonUtils::getValueMapFromJsonString(files->getStringFromFile(ledgerPath(_options.ledgerFile)));
+    engine::ValueMap ledger = ZuJsonUtils::getValueMapFromJsonString(
+        files->getStringFromFile(ledgerPath(_options.ledgerFile)));
     _nextTransaction = std::max(1, ledger["next"].asInt());
     for (const engine::Value& entry : ledger["unfinished"].asValueVector()) {
         const engine::ValueMap& fields = entry.asValueMap();
@@ -142,7 +143,7 @@ bool SandboxStore::saveLedger() const {
     engine::ValueMap ledger{{"next", engine::Value(static_cast<int>(_nextTransaction))},
                             {"unfinished", engine::Value(unfinished)}};
     return engine::FileUtils::getInstance()->writeStringToFile(ZuJsonUtils::toJsonString(ledger),
-                                                              ledgerPath(_options.ledgerFile));
+                                                               ledgerPath(_options.ledgerFile));
 }
 
 void SandboxStore::writeLedger() {
@@ -153,8 +154,7 @@ void SandboxStore::writeLedger() {
     auto* scheduler = engine::Director::getInstance()->getScheduler();
     if (written) {
         scheduler->unschedule(kRetryKey, this);
-        engine::PlatformLog::write(engine::PlatformLog::Level::Info, "SandboxStore",
-                                   "the purchase ledger is written again");
+        engine::PlatformLog::write(engine::PlatformLog::Level::Info, "SandboxStore", "the purchase ledger is written again");
         return;
     }
     engine::PlatformLog::write(engine::PlatformLog::Level::Error, "SandboxStore",
@@ -232,7 +232,9 @@ void SandboxStore::refresh() {
     report([products](PurchaseListener& listener) { listener.onProductRequestSuccess(products); });
 }
 
-std::vector<PurchaseProduct> SandboxStore::getProducts() const { return _ready ? _products : std::vector<PurchaseProduct>{}; }
+std::vector<PurchaseProduct> SandboxStore::getProducts() const {
+    return _ready ? _products : std::vector<PurchaseProduct>{};
+}
 
 void SandboxStore::finishTransaction(const std::string& transactionId) {
     for (auto it = _unfinished.begin(); it != _unfinished.end(); ++it) {

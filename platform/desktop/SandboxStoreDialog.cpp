@@ -16,8 +16,7 @@ constexpr const char* kFont = "fonts/text_bold.ttf";
 constexpr float kPanelWidth = 560.f;
 constexpr float kPanelHeight = 280.f;
 
-engine::ui::Layout* panel(const std::string& name, const engine::Size& size, const engine::Color3B& color,
-                          uint8_t opacity) {
+engine::ui::Layout* panel(const std::string& name, const engine::Size& size, const engine::Color3B& color, uint8_t opacity) {
     engine::ui::Layout* layout = engine::ui::Layout::create();
     layout->setName(name);
     layout->setContentSize(size);
@@ -67,8 +66,7 @@ bool SandboxStoreDialog::build(const std::string& title, const std::string& pric
     place(label(title, 30.f, {30, 30, 36, 255}), kPanelWidth / 2.f, 196.f);
     place(label(price, 36.f, {20, 120, 60, 255}), kPanelWidth / 2.f, 142.f);
 
-    auto button = [&](const std::string& name, const std::string& text, const engine::Color3B& color, float x,
-                      bool bought) {
+    auto button = [&](const std::string& name, const std::string& text, const engine::Color3B& color, float x, bool bought) {
         engine::ui::Layout* key = panel(name, {220.f, 64.f}, color, 255);
         key->setPosition(x, 28.f);
         engine::Label* caption = label(text, 28.f, {255, 255, 255, 255});

@@ -8,7 +8,7 @@
 namespace engine {
 struct Create;
 class EventListenerKeyboard;
-}
+}  // namespace engine
 
 namespace desktop {
 

@@ -10,16 +10,31 @@ namespace desktop {
 
 // One line of a scenario file, ready to run.
 struct ScenarioStep {
-    enum class Kind { WAIT, TAP, PRESS, RELEASE, TOUCH, SWIPE, KEY, UNTIL, UNTIL_ANSWERED, EXPECT_TEXT, SCREENSHOT, DUMP, SEND, QUIT };
+    enum class Kind {
+        WAIT,
+        TAP,
+        PRESS,
+        RELEASE,
+        TOUCH,
+        SWIPE,
+        KEY,
+        UNTIL,
+        UNTIL_ANSWERED,
+        EXPECT_TEXT,
+        SCREENSHOT,
+        DUMP,
+        SEND,
+        QUIT
+    };
 
     Kind kind = Kind::WAIT;
-    int line = 0;                    // 1-based, for failure reports
-    std::vector<std::string> path;   // a node name, or the segments of "a/b"; send: its JSON parameters
-    engine::Vec2 from;               // touch: the point; swipe: its start
-    engine::Vec2 to;                 // swipe: its end
-    double seconds = 0.0;            // wait, swipe, until
+    int line = 0;                   // 1-based, for failure reports
+    std::vector<std::string> path;  // a node name, or the segments of "a/b"; send: its JSON parameters
+    engine::Vec2 from;              // touch: the point; swipe: its start
+    engine::Vec2 to;                // swipe: its end
+    double seconds = 0.0;           // wait, swipe, until
     engine::EventKeyboard::KeyCode key = engine::EventKeyboard::KeyCode::KEY_NONE;
-    std::string text;                // expect-text: the text; screenshot and dump: the file; send: the message
+    std::string text;  // expect-text: the text; screenshot and dump: the file; send: the message
 };
 
 struct ScenarioParseResult {

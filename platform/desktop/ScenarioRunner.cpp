@@ -87,9 +87,7 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
     }
     Vec2 where;
     switch (step.kind) {
-        case Kind::WAIT:
-            _frames = framesFor(step.seconds);
-            return _frames == 0;
+        case Kind::WAIT: _frames = framesFor(step.seconds); return _frames == 0;
         case Kind::TAP:
             if (locate(step, where)) {
                 _touch.down(where);
@@ -117,7 +115,8 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             return true;
         case Kind::UNTIL_ANSWERED:
             if (!engine::network::HttpClient::getInstance()->hasRequestsOut()) return true;
-            _deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(step.seconds * 1000.0));
+            _deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(static_cast<long>(step.seconds * 1000.0));
             return false;
         case Kind::UNTIL:
             if (findVisibleNode(step.path)) return true;
@@ -138,16 +137,12 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             if (!_writeScreenshot || !_writeScreenshot(absolute(step.text)))
                 fail(step, "cannot write the screenshot " + step.text);
             return true;
-        case Kind::DUMP:
-            writeFile(step, dumpNodeTree(engine::Director::getInstance()->getRunningScene()));
-            return true;
+        case Kind::DUMP: writeFile(step, dumpNodeTree(engine::Director::getInstance()->getRunningScene())); return true;
         case Kind::SEND:
             // What the game itself never asks for (the banner, an alert) can still be seen.
             NativeBridge::send(step.text, step.path.empty() ? engine::Value() : jsonValue(step.path.front()));
             return true;
-        case Kind::QUIT:
-            finish();
-            return true;
+        case Kind::QUIT: finish(); return true;
     }
     return true;
 }
@@ -179,8 +174,7 @@ bool ScenarioRunner::proceed(const ScenarioStep& step) {
             }
             fail(step, "HTTP requests were still out after " + std::to_string(static_cast<int>(step.seconds)) + " s");
             return true;
-        default:
-            return _frame >= _frames;
+        default: return _frame >= _frames;
     }
 }
 

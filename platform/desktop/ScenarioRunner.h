@@ -51,9 +51,9 @@ private:
     std::vector<ScenarioStep> _steps;
     ScreenshotWriter _writeScreenshot;
     size_t _next = 0;
-    const ScenarioStep* _current = nullptr;  // the step going on over frames
-    int _frame = 0;                          // frames the current step has run
-    int _frames = 0;                         // frames it lasts (wait, swipe) or may wait (until)
+    const ScenarioStep* _current = nullptr;           // the step going on over frames
+    int _frame = 0;                                   // frames the current step has run
+    int _frames = 0;                                  // frames it lasts (wait, swipe) or may wait (until)
     std::chrono::steady_clock::time_point _deadline;  // until-answered: wall-clock limit
     SingleTouch _touch;
     bool _finished = false;

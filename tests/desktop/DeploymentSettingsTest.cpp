@@ -25,8 +25,7 @@ protected:
     }
 
     // Applies the settings and returns what was printed about them.
-    std::string apply(const std::string& serverFlag, bool windowed = false,
-                      std::optional<bool> navigation = std::nullopt) {
+    std::string apply(const std::string& serverFlag, bool windowed = false, std::optional<bool> navigation = std::nullopt) {
         testing::internal::CaptureStderr();
         desktop::applyDeploymentSettings(resources, writable, serverFlag, windowed, navigation);
         return testing::internal::GetCapturedStderr();

@@ -115,7 +115,7 @@ TEST_F(InputMapperTest, MouseClickBecomesOneTouchInDesignCoordinates) {
     mapper.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 200, 600));
     ASSERT_EQ(touches.size(), 4u);
     EXPECT_EQ(codes(), (std::vector<EventTouch::EventCode>{EventTouch::EventCode::BEGAN, EventTouch::EventCode::MOVED,
-                                                          EventTouch::EventCode::MOVED, EventTouch::EventCode::ENDED}));
+                                                           EventTouch::EventCode::MOVED, EventTouch::EventCode::ENDED}));
     // Pixel rows grow downwards, design y grows upwards.
     EXPECT_TRUE(touches[0].location.fuzzyEquals(Vec2(100, 20), 1e-3f));
     EXPECT_TRUE(touches[3].location.fuzzyEquals(Vec2(200, 120), 1e-3f));
@@ -145,8 +145,10 @@ TEST_F(InputMapperTest, HighDpiAndCroppedFramesMapToTheSameDesignPoint) {
         const auto& frame = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
         EXPECT_EQ(frame, engine::Size(c.frameW, c.frameH));
         touches.clear();
-        mapper.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.windowPoint.x), static_cast<int>(c.windowPoint.y)));
-        mapper.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, static_cast<int>(c.windowPoint.x), static_cast<int>(c.windowPoint.y)));
+        mapper.handleEvent(
+            mouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.windowPoint.x), static_cast<int>(c.windowPoint.y)));
+        mapper.handleEvent(
+            mouseButton(SDL_MOUSEBUTTONUP, static_cast<int>(c.windowPoint.x), static_cast<int>(c.windowPoint.y)));
         ASSERT_EQ(touches.size(), 2u);
         EXPECT_TRUE(touches[0].location.fuzzyEquals(c.design, 1e-2f))
             << c.windowW << "x" << c.windowH << " at " << c.windowPoint.x << "," << c.windowPoint.y << " -> "
@@ -177,7 +179,7 @@ TEST_F(InputMapperTest, CopiesOfATouchAsMouseAndOfTheMouseAsTouchAreIgnored) {
     mapper.handleEvent(finger(SDL_FINGERUP, 0.2f, 0.1f, 0, SDL_MOUSE_TOUCHID));
 
     EXPECT_EQ(codes(), (std::vector<EventTouch::EventCode>{EventTouch::EventCode::BEGAN, EventTouch::EventCode::ENDED,
-                                                          EventTouch::EventCode::BEGAN, EventTouch::EventCode::ENDED}));
+                                                           EventTouch::EventCode::BEGAN, EventTouch::EventCode::ENDED}));
     EXPECT_TRUE(touches[1].location.fuzzyEquals(Vec2(640, 360), 1e-2f));
     EXPECT_TRUE(touches[3].location.fuzzyEquals(Vec2(100, 620), 1e-2f));
 }
@@ -221,13 +223,20 @@ TEST(KeyNames, SdlKeysAndScenarioNamesAgree) {
         KeyCode code;
     };
     const Case cases[] = {
-        {SDLK_ESCAPE, "back", KeyCode::KEY_BACK},     {SDLK_AC_BACK, "back", KeyCode::KEY_BACK},
-        {SDLK_RETURN, "enter", KeyCode::KEY_ENTER},   {SDLK_KP_ENTER, "enter", KeyCode::KEY_ENTER},
-        {SDLK_SPACE, "space", KeyCode::KEY_SPACE},    {SDLK_LEFT, "left", KeyCode::KEY_LEFT_ARROW},
-        {SDLK_RIGHT, "right", KeyCode::KEY_RIGHT_ARROW}, {SDLK_UP, "up", KeyCode::KEY_UP_ARROW},
-        {SDLK_DOWN, "down", KeyCode::KEY_DOWN_ARROW}, {SDLK_a, "a", KeyCode::KEY_A},
-        {SDLK_z, "Z", KeyCode::KEY_Z},                {SDLK_0, "0", KeyCode::KEY_0},
-        {SDLK_9, "9", KeyCode::KEY_9},                {SDLK_MENU, "menu", KeyCode::KEY_MENU},
+        {SDLK_ESCAPE, "back", KeyCode::KEY_BACK},
+        {SDLK_AC_BACK, "back", KeyCode::KEY_BACK},
+        {SDLK_RETURN, "enter", KeyCode::KEY_ENTER},
+        {SDLK_KP_ENTER, "enter", KeyCode::KEY_ENTER},
+        {SDLK_SPACE, "space", KeyCode::KEY_SPACE},
+        {SDLK_LEFT, "left", KeyCode::KEY_LEFT_ARROW},
+        {SDLK_RIGHT, "right", KeyCode::KEY_RIGHT_ARROW},
+        {SDLK_UP, "up", KeyCode::KEY_UP_ARROW},
+        {SDLK_DOWN, "down", KeyCode::KEY_DOWN_ARROW},
+        {SDLK_a, "a", KeyCode::KEY_A},
+        {SDLK_z, "Z", KeyCode::KEY_Z},
+        {SDLK_0, "0", KeyCode::KEY_0},
+        {SDLK_9, "9", KeyCode::KEY_9},
+        {SDLK_MENU, "menu", KeyCode::KEY_MENU},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(desktop::keyCodeFromSdl(c.sdl), c.code) << c.name;
@@ -286,9 +295,12 @@ SDL_Event padButton(Uint8 button, bool pressed) {
 
 TEST_F(InputMapperTest, AGamepadsDPadAAndBAndStartAreTheRemotesKeys) {
     const std::pair<Uint8, KeyCode> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::KEY_UP_ARROW},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::KEY_DOWN_ARROW},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::KEY_LEFT_ARROW}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::KEY_RIGHT_ARROW},
-        {SDL_CONTROLLER_BUTTON_A, KeyCode::KEY_DPAD_CENTER},        {SDL_CONTROLLER_BUTTON_B, KeyCode::KEY_BACK},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::KEY_UP_ARROW},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::KEY_DOWN_ARROW},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::KEY_LEFT_ARROW},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::KEY_RIGHT_ARROW},
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::KEY_DPAD_CENTER},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::KEY_BACK},
         {SDL_CONTROLLER_BUTTON_START, KeyCode::KEY_MENU},
     };
     for (const auto& [button, code] : buttons) {

@@ -214,13 +214,13 @@ TEST_F(SandboxHostTest, ANativeAdFillsAndIsDrawnInTheRectangleTheGameSent) {
     ZuAdsManager::getInstance()->loadNativeAd("", "lobby");
     stepFrames(2);
     ASSERT_TRUE(ZuAdsManager::getInstance()->isNativeAdAvailable("lobby"));
-    NativeBridge::send("createNativeAd",
-                       engine::Value(engine::ValueMap{
-                           {"name", engine::Value("lobby")},
-                           {"adsize", engine::Value(engine::ValueMap{{"x", engine::Value(100.0)},
-                                                                     {"y", engine::Value(20.0)},
-                                                                     {"width", engine::Value(400.0)},
-                                                                     {"height", engine::Value(200.0)}})}}));
+    NativeBridge::send(
+        "createNativeAd",
+        engine::Value(engine::ValueMap{{"name", engine::Value("lobby")},
+                                       {"adsize", engine::Value(engine::ValueMap{{"x", engine::Value(100.0)},
+                                                                                 {"y", engine::Value(20.0)},
+                                                                                 {"width", engine::Value(400.0)},
+                                                                                 {"height", engine::Value(200.0)}})}}));
     engine::Node* ad = findOverlayNode(&_host->overlay(), "sandbox_native_lobby");
     ASSERT_NE(ad, nullptr);
     EXPECT_FLOAT_EQ(ad->getPositionX(), 100.f);
@@ -248,9 +248,7 @@ TEST_F(SandboxHostTest, TheExitDialogIsAnsweredASecondAfterItOpens) {
         ASSERT_NE(scene->getChildByTag(ZuExitDialog::BOARD_TAG), nullptr) << "still open";
         stepSeconds(1.0);
         EXPECT_EQ(engine::Director::getInstance()->isEnding(), c.ends);
-        if (!c.ends) {
-            EXPECT_EQ(scene->getChildByTag(ZuExitDialog::BOARD_TAG), nullptr);
-        }
+        if (!c.ends) { EXPECT_EQ(scene->getChildByTag(ZuExitDialog::BOARD_TAG), nullptr); }
         TearDown();
         SetUp();
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(BLACKJACK_RESOURCES);

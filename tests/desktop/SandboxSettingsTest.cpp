@@ -9,9 +9,9 @@ using desktop::SandboxSettings;
 TEST(SandboxSettingsTest, ALaterValueWinsAndEachKindReadsItsOwnWay) {
     SandboxSettings settings;
     std::string error;
-    ASSERT_TRUE(settings.parse({"video=skip", "video=watch", "network=off", "fill-delay=2.5",
-                                "installed=com.a,,com.b", "device-id=phone 7"},
-                               error))
+    ASSERT_TRUE(settings.parse(
+        {"video=skip", "video=watch", "network=off", "fill-delay=2.5", "installed=com.a,,com.b", "device-id=phone 7"},
+        error))
         << error;
     EXPECT_EQ(settings.text("video"), "watch");
     EXPECT_FALSE(settings.flag("network", true));

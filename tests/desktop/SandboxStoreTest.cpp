@@ -5,10 +5,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListener.h"
-#include "engine/scene/Scene.h"
 #include "engine/platform/FileUtils.h"
-#include "platform/desktop/NodeFinder.h"
+#include "engine/scene/Scene.h"
 #include "iap/ZuIAPGooglePlay.h"
+#include "platform/desktop/NodeFinder.h"
 #include "platform/desktop/SandboxHost.h"
 #include "platform/desktop/SandboxSettings.h"
 #include "platform/desktop/SandboxStore.h"
@@ -27,7 +27,9 @@ using engine::plugin::PurchaseProduct;
 struct Reports : engine::plugin::PurchaseListener {
     void onInitialized(bool ok) override { lines.push_back(ok ? "ready" : "not ready"); }
     void onSuccess(const PurchaseProduct& p) override { lines.push_back("paid " + p.name + " " + p.transactionId); }
-    void onFailure(const PurchaseProduct& p, const std::string& m) override { lines.push_back("failed " + p.name + " " + m); }
+    void onFailure(const PurchaseProduct& p, const std::string& m) override {
+        lines.push_back("failed " + p.name + " " + m);
+    }
     void onCanceled(const PurchaseProduct& p) override { lines.push_back("cancelled " + p.name); }
     void onRestored(const PurchaseProduct& p) override { lines.push_back("restored " + p.name); }
     void onProductRequestSuccess(const std::vector<PurchaseProduct>& p) override {
@@ -117,11 +119,12 @@ TEST_F(SandboxStoreTest, EachAnswerSettingGivesItsReport) {
         double seconds;
         std::string report;
     };
-    for (const Case& c : {Case{SandboxStore::Answer::CANCEL, 0.1, "cancelled pack_1"},
-                          Case{SandboxStore::Answer::FAIL, 0.1, "failed pack_1 payment declined"},
-                          Case{SandboxStore::Answer::NEVER, 30, "ready"},
-                          Case{SandboxStore::Answer::SLOW, SandboxStore::SLOW_SECONDS - 0.1, "ready"},
-                          Case{SandboxStore::Answer::SLOW, SandboxStore::SLOW_SECONDS + 0.1, "paid pack_1 sandbox-000001"}}) {
+    for (const Case& c :
+         {Case{SandboxStore::Answer::CANCEL, 0.1, "cancelled pack_1"},
+          Case{SandboxStore::Answer::FAIL, 0.1, "failed pack_1 payment declined"},
+          Case{SandboxStore::Answer::NEVER, 30, "ready"},
+          Case{SandboxStore::Answer::SLOW, SandboxStore::SLOW_SECONDS - 0.1, "ready"},
+          Case{SandboxStore::Answer::SLOW, SandboxStore::SLOW_SECONDS + 0.1, "paid pack_1 sandbox-000001"}}) {
         testing_support::removeFolder(writablePath() + "sandbox_store_ledger.json");
         launch(c.answer).purchase("pack_1");
         stepSeconds(c.seconds);
@@ -201,7 +204,8 @@ TEST_F(SandboxStoreTest, TheLibrarysBridgeStoreIsAnsweredWithTheSandboxCodes) {
         });
         stepFrames(2);
     }
-    ZuIAPGooglePlay::getInstance()->isBuyProductNonConsume("vip", [&answers](int code) { answers.push_back(std::to_string(code)); });
+    ZuIAPGooglePlay::getInstance()->isBuyProductNonConsume(
+        "vip", [&answers](int code) { answers.push_back(std::to_string(code)); });
     stepFrames(2);
     EXPECT_EQ(answers, (std::vector<std::string>{"0 paid", "1 cancelled", "2 failed", "1"}));
 }

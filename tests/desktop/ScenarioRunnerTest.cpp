@@ -179,9 +179,10 @@ TEST_F(ScenarioRunnerTest, PressAndReleaseAreTheHalvesOfATap) {
 TEST_F(ScenarioRunnerTest, KeysArePressedAndReleased) {
     play("key enter\nkey back\n");
     using KeyCode = EventKeyboard::KeyCode;
-    EXPECT_EQ(keysHeard, (std::vector<std::pair<KeyCode, bool>>{
-                             {KeyCode::KEY_ENTER, true}, {KeyCode::KEY_ENTER, false},
-                             {KeyCode::KEY_BACK, true}, {KeyCode::KEY_BACK, false}}));
+    EXPECT_EQ(keysHeard, (std::vector<std::pair<KeyCode, bool>>{{KeyCode::KEY_ENTER, true},
+                                                                {KeyCode::KEY_ENTER, false},
+                                                                {KeyCode::KEY_BACK, true},
+                                                                {KeyCode::KEY_BACK, false}}));
 }
 
 TEST_F(ScenarioRunnerTest, ExpectTextComparesWhatTheNodeShows) {

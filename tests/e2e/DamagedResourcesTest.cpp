@@ -35,7 +35,8 @@ TEST(DamagedResourcesTest, ADamagedCatalogueOrSceneFileStopsTheStartAndNoStakeIs
         run.flags({"--resources", resources, "--table", "0", "--size", c.size});
         run.startWithChips(5000);
 
-        e2e::E2eOutcome launch = run.launch("until chips_node/chip_100 5\ntap chips_node/chip_100\ntap deal_btn\nwait 2\nquit\n");
+        e2e::E2eOutcome launch = run.launch(
+            "until chips_node/chip_100 5\ntap chips_node/chip_100\ntap deal_btn\nwait 2\nquit\n");
         EXPECT_TRUE(launch.exitedWith(2)) << launch.status << launch.err;
         EXPECT_NE(launch.err.find(c.message), std::string::npos) << launch.err;
         EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");

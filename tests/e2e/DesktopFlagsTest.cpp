@@ -26,9 +26,9 @@ TEST(DesktopFlagsTest, HelpListsEveryFlagAndEverySandboxKey) {
     run.flags({"--help"});
     e2e::E2eOutcome help = run.launch("");
     ASSERT_TRUE(help.exitedWith(0)) << help.err;
-    for (const char* text : {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip",
-                             "video-ready=yes|no", "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off",
-                             "open-links=yes|no", "store=approve"})
+    for (const char* text :
+         {"--headless", "--bridge-log FILE", "--sandbox KEY=VALUE", "video=watch|skip", "video-ready=yes|no",
+          "fill-delay=SECONDS", "installed=PKG,PKG...", "network=on|off", "open-links=yes|no", "store=approve"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 }
 

@@ -57,13 +57,13 @@ engine::Value parseJson(const std::string& text) {
 std::string textOf(const engine::ValueMap& map, const char* key) {
     auto found = map.find(key);
     return found != map.end() && found->second.getType() == engine::Value::Type::STRING ? found->second.asString()
-                                                                                         : std::string();
+                                                                                        : std::string();
 }
 
 // Starts `args` (a full path first) in `folder` with `environment`, its output going to the two
 // files. The child only calls what is safe between fork and exec.
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-            const std::string& folder, const std::string& outPath, const std::string& errPath) {
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment, const std::string& folder,
+            const std::string& outPath, const std::string& errPath) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -165,8 +165,7 @@ E2eOutcome E2eRun::launch(const std::string& scenario) {
     std::vector<std::string> args;
     // Parallel tests each look for a free display from a number of their own, so two virtual
     // displays do not race for the same one.
-    if (_window)
-        args = {kXvfbRun, "-a", "-n", std::to_string(100 + ::getpid() % 800), "-s", "-screen 0 1280x720x24"};
+    if (_window) args = {kXvfbRun, "-a", "-n", std::to_string(100 + ::getpid() % 800), "-s", "-screen 0 1280x720x24"};
     if (_localServer) args.insert(args.end(), {BLACKJACK_WITH_LOCAL_SERVER, PUBLISHER_SERVER_BINARY});
     args.push_back(BLACKJACK_BINARY);
     if (!_window) args.push_back("--headless");
@@ -227,9 +226,7 @@ std::string E2eRun::saved(const std::string& key) const {
     return found == entries.end() ? std::string() : found->second;
 }
 
-std::map<std::string, std::string> E2eRun::settingsStore() const {
-    return readFlatXml(writable() + "UserDefault.xml");
-}
+std::map<std::string, std::string> E2eRun::settingsStore() const { return readFlatXml(writable() + "UserDefault.xml"); }
 
 std::vector<BridgeEntry> E2eRun::bridgeLog(int launch) const {
     std::vector<BridgeEntry> entries;

@@ -12,11 +12,11 @@ namespace e2e {
 
 // How one launch of the game ended.
 struct E2eOutcome {
-    int status = -1;        // the exit status when the game exited by itself
-    bool killed = false;    // ended by SIGKILL (asked for by the test, or the hang guard)
-    bool hung = false;      // killed because it ran past the wall-clock guard: always a failure
-    std::string out;        // standard output
-    std::string err;        // standard error
+    int status = -1;      // the exit status when the game exited by itself
+    bool killed = false;  // ended by SIGKILL (asked for by the test, or the hang guard)
+    bool hung = false;    // killed because it ran past the wall-clock guard: always a failure
+    std::string out;      // standard output
+    std::string err;      // standard error
     bool exitedWith(int expected) const { return !killed && status == expected; }
 };
 

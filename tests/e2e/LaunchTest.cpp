@@ -54,10 +54,9 @@ TEST(LaunchTest, AFirstLaunchAsksThePhoneInTheOrderOfTheStartAndTheWelcome) {
     // remote configuration's log switch and its request, the video preload, the lobby's
     // interstitial, which it loads because none is ready yet, and the welcome pack, which offers
     // its video only when one is ready.
-    EXPECT_EQ(conversation(log, 8),
-              (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner", "out setUp", "http GET",
-                                        "out loadAdmobReward", "query isIntersReady", "out loadAdmobInters",
-                                        "query isRewardAdReady"}));
+    EXPECT_EQ(conversation(log, 8), (std::vector<std::string>{"out setUpAdsNetworkId", "out hideAdmobBanner", "out setUp",
+                                                              "http GET", "out loadAdmobReward", "query isIntersReady",
+                                                              "out loadAdmobInters", "query isRewardAdReady"}));
     const BridgeEntry* request = firstNamed(log, "GET");
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->url, publisher.http.baseUrl() + "appData?appId=" + publisher.lastAppId);

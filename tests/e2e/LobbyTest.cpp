@@ -58,11 +58,11 @@ TEST(LobbyTest, PlayAndMenuTappedThreeTimesInAHurryEachActOnce) {
     E2eRun run;
     run.seed(kNoOfferSeed);
     run.startWithChips(5000);
-    const e2e::E2eOutcome outcome =
-        run.launch("until play_btn 10\nwait 1\ntap play_btn\nwait 0.2\ntap play_btn\nwait 0.2\ntap play_btn\n"
-                   "until deal_btn 10\nwait 2\nuntil deal_btn 1\ntap chips_node/chip_100\nwait 0.3\n"
-                   "tap menuBtn\nwait 0.2\ntap menuBtn\nwait 0.2\ntap menuBtn\nuntil play_btn 10\nwait 2\n"
-                   "expect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
+    const e2e::E2eOutcome outcome = run.launch(
+        "until play_btn 10\nwait 1\ntap play_btn\nwait 0.2\ntap play_btn\nwait 0.2\ntap play_btn\n"
+        "until deal_btn 10\nwait 2\nuntil deal_btn 1\ntap chips_node/chip_100\nwait 0.3\n"
+        "tap menuBtn\nwait 0.2\ntap menuBtn\nwait 0.2\ntap menuBtn\nuntil play_btn 10\nwait 2\n"
+        "expect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(casinosPlayed(run), std::vector<std::string>{"Las Vegas"});
     EXPECT_EQ(run.saved(save_keys::CHIPS), "5000") << "the stake came back once";
@@ -76,7 +76,8 @@ TEST(LobbyTest, AtTheTopCasinoTheOutOfChipsOfferSellsAPackAndTheTableThenOpens) 
     for (int page = 0; page < 5; ++page) scenario += "tap right_btn\nwait 0.8\n";
     scenario += std::string(kPlayHere) +
                 "until LayerSorry 2\nexpect-text buy_btn/text \"Buy More 1,200,000 Chips\"\ntap buy_btn\nwait 1\n"
-                "expect-text chips_text \"$ 1,202,500\"\n" + kPlayHere + "until deal_btn 10\nquit\n";
+                "expect-text chips_text \"$ 1,202,500\"\n" +
+                kPlayHere + "until deal_btn 10\nquit\n";
     const e2e::E2eOutcome outcome = run.launch(scenario);
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(casinosPlayed(run), std::vector<std::string>{"Dubai"});

@@ -45,8 +45,7 @@ bool acceptsConnections(int port) {
 }
 
 // The welcome gift gives the first launch its chips; the lobby's play button opens the table.
-const char* const kToTheTable =
-    "until-answered 60\nwait 3\ntap buy_btn\nwait 3\ntap play_btn\nuntil more_game 10\nwait 1\n";
+const char* const kToTheTable = "until-answered 60\nwait 3\ntap buy_btn\nwait 3\ntap play_btn\nuntil more_game 10\nwait 1\n";
 
 TEST(LocalServerTest, TheTableShowsThePromotionIconFromTheRunsOwnServerOnLoopback) {
     E2eRun run;
@@ -73,9 +72,10 @@ TEST(LocalServerTest, ThreeRoundsAtTheTableBringOneInterstitial) {
     const std::string round = "tap deal_btn\nwait 4\ntap stand_btn\nwait 9\n";
     E2eRun run;
     run.withLocalServer().seed(kThreeStandingRoundsSeed);
-    const e2e::E2eOutcome launch =
-        run.launch("until-answered 60\nwait 3\ntap buy_btn\nwait 3\ntap play_btn\nuntil deal_btn 10\nwait 1\n"
-                   "tap chips_node/chip_100\nwait 0.3\n" + round + round + round + "quit\n");
+    const e2e::E2eOutcome launch = run.launch(
+        "until-answered 60\nwait 3\ntap buy_btn\nwait 3\ntap play_btn\nuntil deal_btn 10\nwait 1\n"
+        "tap chips_node/chip_100\nwait 0.3\n" +
+        round + round + round + "quit\n");
     ASSERT_TRUE(launch.exitedWith(0)) << launch.err;
     int rounds = 0;
     for (const char* counter : {save_keys::WON, save_keys::LOST, save_keys::PUSHED})

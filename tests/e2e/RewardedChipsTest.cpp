@@ -59,8 +59,8 @@ TEST(RewardedChipsTest, TheWelcomePackGivesItsGiftOrTenTimesItForAVideoWatchedTo
         SCOPED_TRACE(std::string(c.button) + " " + c.video);
         E2eRun run;
         run.sandbox(std::string("video=") + c.video);
-        const e2e::E2eOutcome outcome = run.launch(std::string("until ") + c.button +
-                                                   " 10\ntap " + c.button + "\nwait 2\ndump lobby.json\nquit\n");
+        const e2e::E2eOutcome outcome = run.launch(std::string("until ") + c.button + " 10\ntap " + c.button +
+                                                   "\nwait 2\ndump lobby.json\nquit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
         EXPECT_EQ(run.saved(kBalanceKey), c.balance);
         EXPECT_EQ(E2eRun::findNode(run.dump("lobby.json"), "AskWelcomePack") != nullptr, c.offerStaysOpen);

@@ -21,7 +21,8 @@ TEST(SaveFileEndToEndTest, ANegativeBalanceBesideASoundCopyStartsWithTheCopysBal
     fs::copy_file(run.writable() + "com_ko_rel.xml", run.writable() + "com_ko_rel.xml.last-good");
     run.startWithChips(-1);
 
-    e2e::E2eOutcome launch = run.launch("until layer_menu/chips_text 10\nexpect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
+    e2e::E2eOutcome launch = run.launch(
+        "until layer_menu/chips_text 10\nexpect-text layer_menu/chips_text \"$ 5,000\"\nquit\n");
     ASSERT_TRUE(launch.exitedWith(0)) << launch.out << launch.err;
     EXPECT_EQ(run.saved(save_keys::CHIPS), "5000");
     EXPECT_TRUE(fs::exists(run.writable() + "com_ko_rel.xml.damaged-1"));

@@ -92,8 +92,7 @@ TEST(ShellJourneyTest, TheTableFlagOpensThatCasinosTableAndRefusesOneTheLobbyLac
     missing.flags({"--table", "6"});
     e2e::E2eOutcome refused = missing.launch("quit\n");
     EXPECT_TRUE(refused.exitedWith(1));
-    EXPECT_NE(refused.err.find("--table 6: the catalogue has 6 casinos, numbered from 0"), std::string::npos)
-        << refused.err;
+    EXPECT_NE(refused.err.find("--table 6: the catalogue has 6 casinos, numbered from 0"), std::string::npos) << refused.err;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "E2eRun.h"
 #include "ads/ZuAdsManager.h"
 #include "shop/PurchaseCredit.h"
@@ -17,15 +16,15 @@ constexpr const char* kChipsKey = save_keys::CHIPS;
 constexpr uint32_t kNoOfferSeed = 4;
 
 // The lobby, the store, the first pack (5,000 chips, "pack_1").
-const char* kBuyInLobby =
-    "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n";
+const char* kBuyInLobby = "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n";
 
 TEST(ShopTest, ABuyInTheLobbysStoreCreditsTheBalanceTheSaveAndTurnsAdsOff) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");
     run.startWithChips(1000);
-    auto outcome = run.launch(std::string(kBuyInLobby) +
-                              "expect-text chip_text $ 6,000\ntap back_btn\nwait 0.5\nexpect-text chips_text $ 6,000\nquit\n");
+    auto outcome = run.launch(
+        std::string(kBuyInLobby) +
+        "expect-text chip_text $ 6,000\ntap back_btn\nwait 0.5\nexpect-text chips_text $ 6,000\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kChipsKey), "6000");
     EXPECT_EQ(run.saved(PurchaseCredit::CREDITED_KEY), "sandbox-000001");
@@ -42,10 +41,11 @@ TEST(ShopTest, InAWindowThePlayerAnswersTheStoresSheet) {
     E2eRun run;
     run.seed(kNoOfferSeed).inWindow();
     run.startWithChips(1000);
-    auto outcome = run.launch(std::string(kBuyInLobby) +
-                              "until sandbox_store_cancel 2\ntap sandbox_store_cancel\nwait 0.5\nexpect-text chip_text $ 1,000\n"
-                              "tap listview/item/button\nuntil sandbox_store_buy 2\ntap sandbox_store_buy\nwait 0.5\n"
-                              "expect-text chip_text $ 6,000\nquit\n");
+    auto outcome = run.launch(
+        std::string(kBuyInLobby) +
+        "until sandbox_store_cancel 2\ntap sandbox_store_cancel\nwait 0.5\nexpect-text chip_text $ 1,000\n"
+        "tap listview/item/button\nuntil sandbox_store_buy 2\ntap sandbox_store_buy\nwait 0.5\n"
+        "expect-text chip_text $ 6,000\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kChipsKey), "6000");
 }
@@ -106,8 +106,9 @@ TEST(ShopTest, APlayerShortOfTheStakeBuysFromTheOfferAndThenEnters) {
 // Kills the game at moments around the slow store's answer (3 s after the tap) and starts it
 // again: whenever it died, the purchase ends up credited once.
 TEST(ShopTest, APurchaseKilledAtAnyMomentIsCreditedOnceAtTheNextLaunches) {
-    const std::string buy = "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\nsend shop_test_tap\n"
-                            "tap listview/item/button\nwait 6\nquit\n";
+    const std::string buy =
+        "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\nsend shop_test_tap\n"
+        "tap listview/item/button\nwait 6\nquit\n";
     long tapFrame = -1;
     {
         E2eRun probe;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "E2eRun.h"
 #include "support/SaveKeys.h"
 
@@ -37,8 +36,8 @@ TEST(TableKillTest, ARoundKilledAfterTheDealIsForfeited) {
     E2eRun run;
     run.seed(3).flags({"--table", "0"});
     run.startWithChips(5000);
-    e2e::E2eOutcome killed = run.killWhenFileAppears("dealt.json")
-                                 .launch(stakingScenario("tap deal_btn\nuntil hit_btn 10\ndump dealt.json\n"));
+    e2e::E2eOutcome killed =
+        run.killWhenFileAppears("dealt.json").launch(stakingScenario("tap deal_btn\nuntil hit_btn 10\ndump dealt.json\n"));
     ASSERT_TRUE(killed.killed && !killed.hung) << killed.out << killed.err;
     EXPECT_EQ(run.saved(save_keys::TABLE_STAKE), "0") << "the deal put the stake into play";
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "E2eRun.h"
 #include "support/SaveKeys.h"
 

@@ -109,9 +109,8 @@ TEST(TableTest, TheX10VideoWatchedToTheEndPaysTwentyFoldAndASkippedOneNothingMor
         E2eRun run;
         run.startWithChips(5000);
         run.seed(kWinningSeed).sandbox(std::string("video=") + c.video);
-        const e2e::E2eOutcome outcome = run.launch(kToTheTableWithAStake +
-                                                   "tap btn_x10\nuntil sandbox_video 2\nwait 2\n" + kDealAndStand +
-                                                   "quit\n");
+        const e2e::E2eOutcome outcome = run.launch(kToTheTableWithAStake + "tap btn_x10\nuntil sandbox_video 2\nwait 2\n" +
+                                                   kDealAndStand + "quit\n");
         ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
         EXPECT_EQ(run.saved(save_keys::CHIPS), c.balance);
         EXPECT_EQ(run.saved(save_keys::WON), "1");

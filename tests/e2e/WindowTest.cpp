@@ -32,8 +32,8 @@ const char* const kAdsOverTheTable =
 
 struct Shot {
     const char* file;
-    int x, y;            // a point on the ad, in pixels from the top left
-    int r, g, b;         // its colour
+    int x, y;     // a point on the ad, in pixels from the top left
+    int r, g, b;  // its colour
 };
 
 const Shot kShots[] = {

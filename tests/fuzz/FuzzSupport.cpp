@@ -10,13 +10,13 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
-#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
 #include "support/NullRenderer.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace fuzz {
 
@@ -25,7 +25,7 @@ namespace {
 std::string makeScratchFolder() {
     std::error_code error;
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm"
-                                                                                 : std::filesystem::temp_directory_path();
+                                                                                  : std::filesystem::temp_directory_path();
     std::string pattern = (base / "blackjack-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("blackjack fuzz: scratch folder");

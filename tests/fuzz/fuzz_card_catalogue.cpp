@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check(shoe->getAvailableCards().empty() && shoe->getDealtCards().size() == cards,
                 "dealing every card moves each to the dealt pile once");
     shoe->reset();
-    fuzz::check(shoe->getAvailableCards().size() == cards && shoe->getDealtCards().empty(),
-                "a reset puts every card back");
+    fuzz::check(shoe->getAvailableCards().size() == cards && shoe->getDealtCards().empty(), "a reset puts every card back");
     return 0;
 }

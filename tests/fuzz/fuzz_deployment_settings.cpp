@@ -6,8 +6,7 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::regex report(
-        "line [0-9]+: (no \"=\"|not a known setting(; [A-Z_]+\\?)?|[A-Z_]+ takes true or false)");
+    static const std::regex report("line [0-9]+: (no \"=\"|not a known setting(; [A-Z_]+\\?)?|[A-Z_]+ takes true or false)");
     for (const std::string& problem : Config::applyOverridesFromText(fuzz::text(data, size))) {
         fuzz::check(std::regex_match(problem, report), "a report names a line and a known setting only");
     }

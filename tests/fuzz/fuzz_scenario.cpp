@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const desktop::ScenarioStep& step : parsed.steps) {
         fuzz::check(step.line > 0, "a step knows its line");
         fuzz::check(step.seconds >= 0.0 && step.seconds <= desktop::kMaxStepSeconds, "seconds fit the frame counter");
-        fuzz::check(std::isfinite(step.from.x) && std::isfinite(step.from.y) && std::isfinite(step.to.x) &&
-                        std::isfinite(step.to.y),
-                    "coordinates are finite");
+        fuzz::check(
+            std::isfinite(step.from.x) && std::isfinite(step.from.y) && std::isfinite(step.to.x) && std::isfinite(step.to.y),
+            "coordinates are finite");
     }
     return 0;
 }

@@ -9,13 +9,13 @@
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
-#include "support/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/base/Singletons.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace testing_support {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "support/NullRenderer.h"
 #include "support/LogCapture.h"
+#include "support/NullRenderer.h"
 
 namespace engine {
 class Scene;

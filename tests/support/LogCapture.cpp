@@ -3,8 +3,9 @@
 namespace testing_support {
 
 LogCapture::LogCapture() {
-    engine::PlatformLog::setSink([this](engine::PlatformLog::Level level, const std::string& tag,
-                                        const std::string& text) { _lines.push_back({level, tag, text}); });
+    engine::PlatformLog::setSink([this](engine::PlatformLog::Level level, const std::string& tag, const std::string& text) {
+        _lines.push_back({level, tag, text});
+    });
 }
 
 LogCapture::~LogCapture() { engine::PlatformLog::setSink(nullptr); }
@@ -18,7 +19,8 @@ std::vector<std::string> LogCapture::matching(const std::string& part) const {
 
 std::string LogCapture::text() const {
     std::string all;
-    for (const Line& line : _lines) all += std::string(1, engine::PlatformLog::letterOf(line.level)) + "/" + line.tag + ": " + line.text + "\n";
+    for (const Line& line : _lines)
+        all += std::string(1, engine::PlatformLog::letterOf(line.level)) + "/" + line.tag + ": " + line.text + "\n";
     return all;
 }
 

@@ -14,8 +14,7 @@ namespace testing_support {
 
 RecordingBridgePeer::RecordingBridgePeer() {
     engine::JniHelper::registerStaticMethod(NativeBridge::ANDROID_CLASS, NativeBridge::RECEIVE_METHOD,
-                                            NativeBridge::RECEIVE_SIGNATURE,
-                                            [this](const engine::ValueVector& arguments) {
+                                            NativeBridge::RECEIVE_SIGNATURE, [this](const engine::ValueVector& arguments) {
                                                 EXPECT_EQ(arguments.size(), 1u);
                                                 receive(arguments.empty() ? "" : arguments[0].asString());
                                                 return engine::Value();

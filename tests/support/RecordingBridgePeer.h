@@ -13,10 +13,10 @@ namespace testing_support {
 class RecordingBridgePeer {
 public:
     struct Envelope {
-        std::string text;              // exactly as sent
-        std::string name;              // "calling_method_name"
-        bool hasParams = false;        // whether "calling_method_params" is there at all
-        engine::Value params;          // "calling_method_params" as the library reads replies
+        std::string text;        // exactly as sent
+        std::string name;        // "calling_method_name"
+        bool hasParams = false;  // whether "calling_method_params" is there at all
+        engine::Value params;    // "calling_method_params" as the library reads replies
         const engine::ValueMap& map() const { return params.asValueMap(); }
     };
 

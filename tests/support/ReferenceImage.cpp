@@ -31,8 +31,8 @@ bool readPicture(const std::string& path, engine::Image& into) {
 int channelDistance(uint8_t a, uint8_t b) { return a > b ? a - b : b - a; }
 
 int distance(const engine::Image::Pixel& a, const engine::Image::Pixel& b) {
-    return std::max({channelDistance(a.r, b.r), channelDistance(a.g, b.g), channelDistance(a.b, b.b),
-                     channelDistance(a.a, b.a)});
+    return std::max(
+        {channelDistance(a.r, b.r), channelDistance(a.g, b.g), channelDistance(a.b, b.b), channelDistance(a.a, b.a)});
 }
 
 // The pixels of `picture` with no pixel of `other` within the tolerance's shift and channels.
@@ -72,8 +72,7 @@ ReferenceComparison compareWithReference(const engine::Image& frame, const std::
         result.message = "no reference picture " + reference + " (BLACKJACK_UPDATE_REFERENCES=1 makes it)";
     } else if (expected->getWidth() != frame.getWidth() || expected->getHeight() != frame.getHeight()) {
         result.message = "frame is " + std::to_string(frame.getWidth()) + "x" + std::to_string(frame.getHeight()) +
-                         ", reference " + std::to_string(expected->getWidth()) + "x" +
-                         std::to_string(expected->getHeight());
+                         ", reference " + std::to_string(expected->getWidth()) + "x" + std::to_string(expected->getHeight());
     } else {
         int worst = 0;
         size_t differing = unmatchedPixels(frame, *expected, tolerance, worst);

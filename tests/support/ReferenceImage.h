@@ -6,7 +6,7 @@
 namespace engine {
 class Image;
 class OffscreenRenderer;
-}
+}  // namespace engine
 
 namespace testing_support {
 

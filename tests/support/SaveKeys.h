@@ -9,13 +9,13 @@
 namespace save_keys {
 
 // The counters are runs of "d": their lengths tell them apart.
-constexpr const char* CHIPS = "dddddddd";                     // the chip balance
-constexpr const char* WON = "ddddddddd";                      // rounds won
-constexpr const char* LOST = "dddddddddd";                    // rounds lost
-constexpr const char* PUSHED = "ddddddddddd";                 // rounds pushed
-constexpr const char* WON_FOR_ASK_BUY_COIN = "ddddddddddddd";   // wins counted for the buy-coins offer
-constexpr const char* MENU_PAGE_INDEX = "setMenuPageIndex";   // the lobby page last shown
-constexpr const char* TABLE_STAKE = "table_stake";            // chips staked before the deal
+constexpr const char* CHIPS = "dddddddd";                      // the chip balance
+constexpr const char* WON = "ddddddddd";                       // rounds won
+constexpr const char* LOST = "dddddddddd";                     // rounds lost
+constexpr const char* PUSHED = "ddddddddddd";                  // rounds pushed
+constexpr const char* WON_FOR_ASK_BUY_COIN = "ddddddddddddd";  // wins counted for the buy-coins offer
+constexpr const char* MENU_PAGE_INDEX = "setMenuPageIndex";    // the lobby page last shown
+constexpr const char* TABLE_STAKE = "table_stake";             // chips staked before the deal
 
 // Settings store: the remote configuration kept on the device.
 constexpr const char* STORED_CONFIGURATION = "nxbivoobyed";

@@ -28,7 +28,8 @@ struct ChiSquareCase {
 // Textbook quantiles: the 95th and 99.9th percentiles, and the median of 51 degrees of freedom.
 TEST(FairnessFiguresTest, ChiSquarePValuesMatchTheTables) {
     const ChiSquareCase cases[] = {
-        {3.841459, 1, 0.05}, {18.307038, 10, 0.05}, {29.588298, 10, 0.001}, {50.335, 51, 0.5}, {68.669, 51, 0.05}, {0.0, 51, 1.0},
+        {3.841459, 1, 0.05}, {18.307038, 10, 0.05}, {29.588298, 10, 0.001},
+        {50.335, 51, 0.5},   {68.669, 51, 0.05},    {0.0, 51, 1.0},
     };
     for (const ChiSquareCase& c : cases) {
         EXPECT_NEAR(fairness::chiSquarePValue(c.statistic, c.freedom), c.pValue, 2e-4) << c.statistic << " on " << c.freedom;
@@ -109,7 +110,8 @@ TEST_F(FairnessRunTest, TheSameSeedGivesTheSameFiguresOnAnyNumberOfThreads) {
 TEST(FairnessToolTest, WritesTheSummaryTheReportAndTheCharts) {
     const fs::path out = fs::temp_directory_path() / ("fairness_report_" + std::to_string(::getpid()));
     fs::remove_all(out);
-    const std::string command = std::string(BLACKJACK_FAIRNESS_TOOL) + " --rounds 300000 --threads 2 --seed 3 --out " + out.string();
+    const std::string command = std::string(BLACKJACK_FAIRNESS_TOOL) + " --rounds 300000 --threads 2 --seed 3 --out " +
+                                out.string();
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -117,8 +119,9 @@ TEST(FairnessToolTest, WritesTheSummaryTheReportAndTheCharts) {
     while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
     ASSERT_EQ(pclose(pipe), 0) << output;
 
-    const std::regex line("house edge \\(([a-z-]+)\\): ([+-]\\d+\\.\\d{3}) % \u00b1 (\\d+\\.\\d{3}) % per round, "
-                          "[+-]\\d+\\.\\d{3} % \u00b1 \\d+\\.\\d{3} % per unit staked\n");
+    const std::regex line(
+        "house edge \\(([a-z-]+)\\): ([+-]\\d+\\.\\d{3}) % \u00b1 (\\d+\\.\\d{3}) % per round, "
+        "[+-]\\d+\\.\\d{3} % \u00b1 \\d+\\.\\d{3} % per unit staked\n");
     std::map<std::string, double> edges;
     for (std::sregex_iterator match(output.begin(), output.end(), line), end; match != end; ++match)
         edges[(*match)[1]] = std::stod((*match)[2]);

@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "support/RecordingAudioBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/PropertyList.h"
@@ -23,6 +22,7 @@
 #include "shop/LayerSorry.h"
 #include "support/EngineFixture.h"
 #include "support/Kit.h"
+#include "support/RecordingAudioBackend.h"
 #include "support/Sound.h"
 #include "support/TextConversions.h"
 #include "table/CardManager.h"
@@ -243,8 +243,8 @@ TEST_P(PackagedContentTest, PacksHaveUniqueIdsIconsPricesAndTheBadgedNames) {
 TEST_P(PackagedContentTest, EverySoundTheGamePlaysIsListedPresentAndDecodable) {
     auto* sound = new PackagedSounds();
     sound->PreloadSound("data/sound.json");
-    const char* names[] = {"click", "bet", "unbet", "stand", "card_flip",
-                           "draw_one", "win", "lose", "sound_show_bonus", "buy_success"};
+    const char* names[] = {"click",      "bet", "unbet", "stand", "card_flip", "draw_one", "win", "lose", "sound_show_bonus",
+                           "buy_success"};
     for (const char* name : names) EXPECT_GE(sound->PlaySoundEffect(name, false), 0) << name;
     std::vector<std::string> played = audio().playedFiles();
     ASSERT_EQ(played.size(), std::size(names));
@@ -300,10 +300,10 @@ TEST_P(PackagedContentTest, EveryPictureTheArtListNamesIsThere) {
         }
     }
     // Buttons marked "+ _on" have a pressed twin.
-    for (const char* pair : {"btn_deal", "btn_max", "btn_hit", "btn_stand", "btn_split_yes", "btn_split_no",
-                                    "btn_buy_chips", "btn_menu", "btn_x10", "btn_play", "arrow_left", "arrow_right",
-                                    "btn_options", "btn_buy", "btn_watch", "btn_back", "btn_free", "btn_watch_x10",
-                                    "btn_close", "btn_plus"})
+    for (const char* pair :
+         {"btn_deal",  "btn_max",  "btn_hit",  "btn_stand",     "btn_split_yes", "btn_split_no", "btn_buy_chips",
+          "btn_menu",  "btn_x10",  "btn_play", "arrow_left",    "arrow_right",   "btn_options",  "btn_buy",
+          "btn_watch", "btn_back", "btn_free", "btn_watch_x10", "btn_close",     "btn_plus"})
         EXPECT_NE(frame(std::string(pair) + "_on.png"), nullptr) << pair;
 }
 

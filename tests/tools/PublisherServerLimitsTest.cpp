@@ -150,7 +150,8 @@ TEST_F(PublisherServerLimitsTest, HeadersAreCappedInCountAndInSize) {
     start(limits);
     auto headers = [](size_t count, size_t length) {
         std::string text;
-        for (size_t i = 0; i < count; ++i) text += "X-Filler-" + std::to_string(i) + ": " + std::string(length, 'v') + "\r\n";
+        for (size_t i = 0; i < count; ++i)
+            text += "X-Filler-" + std::to_string(i) + ": " + std::string(length, 'v') + "\r\n";
         return text;
     };
     struct Case {

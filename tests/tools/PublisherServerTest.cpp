@@ -113,8 +113,8 @@ TEST_F(PublisherServerTest, MemberRecordsAreAppendedUpdatedAndKeptAcrossRestarts
     startServer();
     auto [status, body] = get(user("member", "get", "fbid%5B%5D=p2&fbid[]=p1&fbid[]=nobody"));
     EXPECT_EQ(status, 200);
-    EXPECT_THAT(records(body), ElementsAre(ElementsAre("fbid=p2", "name=Bo"),
-                                           ElementsAre("fbid=p1", "chips=250", "name=Ann")));
+    EXPECT_THAT(records(body),
+                ElementsAre(ElementsAre("fbid=p2", "name=Bo"), ElementsAre("fbid=p1", "chips=250", "name=Ann")));
     EXPECT_EQ(get(user("member", "get", "")).first, 400);
     EXPECT_EQ(get(user("member", "delete", "fbid=p1")).first, 400);
     EXPECT_EQ(post(user("complete", "update", "fbid=p1"), "a=1").first, 400);
@@ -142,7 +142,8 @@ TEST_F(PublisherServerTest, HostileValuesAreStoredAsTheyAreAndChangeNoStatement)
                    "n%27ame=a%26b%3Dc&pct=100%25&text=%E5%90%8D%E5%89%8D%20%2B1")
                   .first,
               200);
-    EXPECT_THAT(records(get(user("member", "get", "fbid=victim")).second), ElementsAre(ElementsAre("fbid=victim", "name=kept")));
+    EXPECT_THAT(records(get(user("member", "get", "fbid=victim")).second),
+                ElementsAre(ElementsAre("fbid=victim", "name=kept")));
     EXPECT_THAT(records(get(user("member", "get", "fbid=x%27%29%3B%20DELETE%20FROM%20member_fields%3B%20--")).second),
                 ElementsAre(ElementsAre("fbid=" + injection, "n'ame=a&b=c", "pct=100%", "text=名前 +1")));
 }

@@ -59,10 +59,10 @@ TEST_F(ConfigTest, ASettingsFileAppliesEveryGoodLineAndNamesTheBadOnes) {
     EXPECT_EQ(Config::ADMOB_BANNER_ID, "unit/1");
     EXPECT_EQ(Config::APP_NAME, "a=b");
     EXPECT_TRUE(Config::SHOW_LOG);
-    EXPECT_THAT(problems, testing::ElementsAre("line 4: not a known setting; ADMOB_BANNER_ID?",
-                                               "line 5: SHOW_LOG takes true or false", "line 6: no \"=\"",
-                                               "line 8: not a known setting; FACEBOOK_APP_SECRET?",
-                                               "line 9: not a known setting"));
+    EXPECT_THAT(problems,
+                testing::ElementsAre("line 4: not a known setting; ADMOB_BANNER_ID?", "line 5: SHOW_LOG takes true or false",
+                                     "line 6: no \"=\"", "line 8: not a known setting; FACEBOOK_APP_SECRET?",
+                                     "line 9: not a known setting"));
     // Reports name settings, never their values.
     for (const std::string& problem : problems) EXPECT_THAT(problem, testing::Not(testing::HasSubstr("secret")));
 

@@ -55,17 +55,55 @@ void numberPips(cairo_t* cr, int n, Suit suit) {
     const double top = 30, bottom = 140, mid = 85;
     const double q1 = 66.7, q2 = 103.3;
     std::vector<std::pair<double, double>> at;
-    auto both = [&](double y) { at.push_back({l, y}); at.push_back({r, y}); };
+    auto both = [&](double y) {
+        at.push_back({l, y});
+        at.push_back({r, y});
+    };
     switch (n) {
         case 2: at = {{c, top}, {c, bottom}}; break;
         case 3: at = {{c, top}, {c, mid}, {c, bottom}}; break;
-        case 4: both(top); both(bottom); break;
-        case 5: both(top); both(bottom); at.push_back({c, mid}); break;
-        case 6: both(top); both(mid); both(bottom); break;
-        case 7: both(top); both(mid); both(bottom); at.push_back({c, 57.5}); break;
-        case 8: both(top); both(mid); both(bottom); at.push_back({c, 57.5}); at.push_back({c, 112.5}); break;
-        case 9: both(top); both(q1); both(q2); both(bottom); at.push_back({c, mid}); break;
-        case 10: both(top); both(q1); both(q2); both(bottom); at.push_back({c, 48.3}); at.push_back({c, 121.7}); break;
+        case 4:
+            both(top);
+            both(bottom);
+            break;
+        case 5:
+            both(top);
+            both(bottom);
+            at.push_back({c, mid});
+            break;
+        case 6:
+            both(top);
+            both(mid);
+            both(bottom);
+            break;
+        case 7:
+            both(top);
+            both(mid);
+            both(bottom);
+            at.push_back({c, 57.5});
+            break;
+        case 8:
+            both(top);
+            both(mid);
+            both(bottom);
+            at.push_back({c, 57.5});
+            at.push_back({c, 112.5});
+            break;
+        case 9:
+            both(top);
+            both(q1);
+            both(q2);
+            both(bottom);
+            at.push_back({c, mid});
+            break;
+        case 10:
+            both(top);
+            both(q1);
+            both(q2);
+            both(bottom);
+            at.push_back({c, 48.3});
+            at.push_back({c, 121.7});
+            break;
     }
     double size = n >= 9 ? 20 : 22;
     for (auto [x, y] : at) pip(cr, suit, x, y, size);
@@ -274,9 +312,7 @@ const char* suitName(Suit suit) {
     return "";
 }
 
-std::string cardFrameName(const std::string& rank, Suit suit) {
-    return "card_" + rank + "_" + suitName(suit) + ".png";
-}
+std::string cardFrameName(const std::string& rank, Suit suit) { return "card_" + rank + "_" + suitName(suit) + ".png"; }
 
 void drawCardFace(cairo_t* cr, const std::string& rank, Suit suit) {
     cairo_save(cr);
@@ -287,12 +323,9 @@ void drawCardFace(cairo_t* cr, const std::string& rank, Suit suit) {
     cairo_rotate(cr, M_PI);
     cornerIndex(cr, rank, suit);
     cairo_restore(cr);
-    if (rank == "A")
-        acePip(cr, suit);
-    else if (rank == "J" || rank == "Q" || rank == "K")
-        courtFigure(cr, rank, suit);
-    else
-        numberPips(cr, std::stoi(rank), suit);
+    if (rank == "A") acePip(cr, suit);
+    else if (rank == "J" || rank == "Q" || rank == "K") courtFigure(cr, rank, suit);
+    else numberPips(cr, std::stoi(rank), suit);
     cairo_restore(cr);
 }
 

@@ -91,8 +91,8 @@ void water(cairo_t* cr, const CasinoStyle& c, Random& r, double moon) {
     verticalGradient(cr, kHorizon + 40, kHeight, c.skyBottom.darker(0.55), c.skyTop.darker(0.5));
     cairo_fill(cr);
     // The moon's path on the water, and the landmark's lights below it.
-    for (auto [x, color, spread] : {std::tuple<double, Rgb, double>{moon, Rgb::hex(0xfff6d8), 40},
-                                    {kWidth / 2.0, c.accent, 70}}) {
+    for (auto [x, color, spread] :
+         {std::tuple<double, Rgb, double>{moon, Rgb::hex(0xfff6d8), 40}, {kWidth / 2.0, c.accent, 70}}) {
         for (double y = kHorizon + 44; y < kHeight; y += 5) {
             double fade = 1 - (y - kHorizon - 44) / (kHeight - kHorizon - 44);
             double w = r.uniform(0.3, 1.0) * spread * (0.6 + 0.8 * (1 - fade));
@@ -212,8 +212,13 @@ Picture shoeTop(const CasinoStyle& c) {
         cairo_close_path(k);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    softShadow(cr, [&](cairo_t* k) { cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD); outline(k); }, 0, 4, 8,
-               Rgb::hex(0x000000, 0.6));
+    softShadow(
+        cr,
+        [&](cairo_t* k) {
+            cairo_set_fill_rule(k, CAIRO_FILL_RULE_EVEN_ODD);
+            outline(k);
+        },
+        0, 4, 8, Rgb::hex(0x000000, 0.6));
     // The top face.
     outline(cr);
     verticalGradient3(cr, 6, 128, c.main.lighter(0.25), c.main, 0.6, c.main.darker(0.3));
@@ -274,7 +279,8 @@ Picture feltTrim(const CasinoStyle& c) {
     text.fill = c.accent.withAlpha(0.4);
     for (double side : {-1.0, 1.0}) {
         const double angle = M_PI / 2 + side * 0.27;
-        drawText(cr, c.monogram, cx + (radius + 34) * std::cos(angle), apex - radius + (radius + 34) * std::sin(angle), text);
+        drawText(cr, c.monogram, cx + (radius + 34) * std::cos(angle), apex - radius + (radius + 34) * std::sin(angle),
+                 text);
     }
     return p;
 }

@@ -91,8 +91,8 @@ void layout(const ArtSet& art, cairo_t* cr, Flow& flow) {
         flow.add(art.frame("sheets/casinos", "sabot_top_" + c.id + ".png"));
         flow.newRow();
     }
-    for (const char* sheet : {"sheets/table", "cos/sheets/screen", "cos_ipad/sheets/screen", "sheets/lobby",
-                              "sheets/store", "sheets/offers", "res/res_logo"}) {
+    for (const char* sheet : {"sheets/table", "cos/sheets/screen", "cos_ipad/sheets/screen", "sheets/lobby", "sheets/store",
+                              "sheets/offers", "res/res_logo"}) {
         flow.heading(sheet);
         for (const auto& [name, picture] : art.sheets().at(sheet)) flow.add(picture, picture.width() > 900 ? 0.5 : 1);
     }

@@ -68,8 +68,7 @@ void verticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, const R
     useSource(cr, p);
 }
 
-void verticalGradient3(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& mid, double midAt,
-                       const Rgb& bottom) {
+void verticalGradient3(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& mid, double midAt, const Rgb& bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     addStop(p, 0, top);
     addStop(p, midAt, mid);

@@ -19,8 +19,7 @@ PathFn circlePath(double cx, double cy, double radius);
 // Sets a vertical linear gradient from `top` at y0 to `bottom` at y1 as the source.
 void verticalGradient(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);
 // Sets a three-stop vertical gradient (top, middle at `midAt` of the way, bottom) as the source.
-void verticalGradient3(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& mid, double midAt,
-                       const Rgb& bottom);
+void verticalGradient3(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& mid, double midAt, const Rgb& bottom);
 // Sets a radial gradient from `inner` at the centre to `outer` at `radius` as the source.
 void radialGradient(cairo_t* cr, double cx, double cy, double radius, const Rgb& inner, const Rgb& outer);
 

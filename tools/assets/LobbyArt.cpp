@@ -72,7 +72,8 @@ void addOptions(ArtSet& art) {
         Picture t(100, 50);
         cairo_t* cr = t.cr();
         roundedRect(cr, 4, 6, 92, 38, 19);
-        verticalGradient(cr, 6, 44, on ? Rgb::hex(0x1b7a2c) : Rgb::hex(0x3c3f46), on ? Rgb::hex(0x37b24d) : Rgb::hex(0x5b5f68));
+        verticalGradient(cr, 6, 44, on ? Rgb::hex(0x1b7a2c) : Rgb::hex(0x3c3f46),
+                         on ? Rgb::hex(0x37b24d) : Rgb::hex(0x5b5f68));
         cairo_fill_preserve(cr);
         setColor(cr, Rgb::hex(0x000000, 0.5));
         cairo_set_line_width(cr, 1.5);

@@ -12,8 +12,8 @@ namespace assets {
 void drawLogo(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_scale(cr, w / 560, h / 240);
-    for (auto [rank, suit, angle, dx] : {std::tuple<const char*, Suit, double, double>{"A", Suit::Spade, -0.22, -46},
-                                         {"J", Suit::Heart, 0.22, 46}}) {
+    for (auto [rank, suit, angle, dx] :
+         {std::tuple<const char*, Suit, double, double>{"A", Suit::Spade, -0.22, -46}, {"J", Suit::Heart, 0.22, 46}}) {
         cairo_save(cr);
         cairo_translate(cr, 280 + dx, 118);
         cairo_rotate(cr, angle);

@@ -17,7 +17,9 @@ Picture::~Picture() {
 }
 
 Picture::Picture(Picture&& other) noexcept
-    : _width(other._width), _height(other._height), _surface(std::exchange(other._surface, nullptr)),
+    : _width(other._width),
+      _height(other._height),
+      _surface(std::exchange(other._surface, nullptr)),
       _cr(std::exchange(other._cr, nullptr)) {}
 
 Picture& Picture::operator=(Picture&& other) noexcept {

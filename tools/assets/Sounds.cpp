@@ -18,9 +18,7 @@ using Samples = std::vector<double>;
 
 Samples silence(double seconds) { return Samples(static_cast<size_t>(seconds * kRate), 0.0); }
 
-double envelope(double t, double attack, double decay) {
-    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
-}
+double envelope(double t, double attack, double decay) { return t < attack ? t / attack : std::exp(-(t - attack) / decay); }
 
 // Adds `sample(t)` to the samples from `at` seconds on, for `length` seconds (to the end when the
 // sound is shorter); t counts from 0 at `at`.
@@ -195,8 +193,8 @@ std::vector<unsigned char> wav(Samples s) {
 }  // namespace
 
 const std::vector<std::string>& soundNames() {
-    static const std::vector<std::string> names = {"click", "bet",  "unbet", "stand",           "card_flip",
-                                                   "draw_one", "win", "lose", "sound_show_bonus", "buy_success"};
+    static const std::vector<std::string> names = {
+        "click", "bet", "unbet", "stand", "card_flip", "draw_one", "win", "lose", "sound_show_bonus", "buy_success"};
     return names;
 }
 

@@ -63,14 +63,17 @@ void paintPath(cairo_t* cr, const TextStyle& style, double top, double bottom) {
     auto replay = [path](cairo_t* c) { cairo_append_path(c, path); };
     if (style.shadow > 0) {
         cairo_new_path(cr);
-        softShadow(cr, [&](cairo_t* c) {
-            replay(c);
-            if (style.outline > 0) {
-                cairo_set_line_width(c, style.outline * 2);
-                cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke_preserve(c);
-            }
-        }, 0, style.shadowDy, style.shadow, style.shadowColor);
+        softShadow(
+            cr,
+            [&](cairo_t* c) {
+                replay(c);
+                if (style.outline > 0) {
+                    cairo_set_line_width(c, style.outline * 2);
+                    cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
+                    cairo_stroke_preserve(c);
+                }
+            },
+            0, style.shadowDy, style.shadow, style.shadowColor);
     }
     if (style.outline > 0) {
         cairo_new_path(cr);
@@ -82,10 +85,8 @@ void paintPath(cairo_t* cr, const TextStyle& style, double top, double bottom) {
     }
     cairo_new_path(cr);
     replay(cr);
-    if (style.gradient)
-        verticalGradient(cr, top, bottom, style.fill, style.fillBottom);
-    else
-        setColor(cr, style.fill);
+    if (style.gradient) verticalGradient(cr, top, bottom, style.fill, style.fillBottom);
+    else setColor(cr, style.fill);
     cairo_fill(cr);
     cairo_path_destroy(path);
 }

@@ -24,7 +24,7 @@ struct TextStyle {
     Rgb fillBottom = Rgb::hex(0xffffff);
     double outline = 0;  // width of a stroke around the letters, drawn beneath the fill
     Rgb outlineColor = Rgb::hex(0x000000);
-    double shadow = 0;   // blur of a soft drop shadow; 0 draws none
+    double shadow = 0;  // blur of a soft drop shadow; 0 draws none
     double shadowDy = 2;
     Rgb shadowColor = Rgb::hex(0x000000, 0.6);
     double maxWidth = 0;  // when above 0, the size shrinks until the text fits this width

@@ -23,7 +23,9 @@ double tilingNoise(double x, double y, int period, int cells, unsigned seed) {
     double fx = x / cell, fy = y / cell;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     double tx = smooth(fx - x0), ty = smooth(fy - y0);
-    auto at = [&](int ix, int iy) { return latticeValue(((ix % cells) + cells) % cells, ((iy % cells) + cells) % cells, seed); };
+    auto at = [&](int ix, int iy) {
+        return latticeValue(((ix % cells) + cells) % cells, ((iy % cells) + cells) % cells, seed);
+    };
     double top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
     double bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
     return top + (bottom - top) * ty;

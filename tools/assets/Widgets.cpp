@@ -47,8 +47,7 @@ void drawButton(cairo_t* cr, double w, double h, const ButtonLook& look, bool pr
     }
 }
 
-void addButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int w, int h,
-                   const ButtonLook& look) {
+void addButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int w, int h, const ButtonLook& look) {
     for (bool pressed : {false, true}) {
         Picture p(w, h);
         drawButton(p.cr(), w, h, look, pressed);

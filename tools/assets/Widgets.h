@@ -20,9 +20,9 @@ struct ButtonLook {
     ButtonLook(const Rgb& c, std::string text = {}) : color(c), label(std::move(text)) {}
 
     Rgb color;
-    std::string label;      // may be empty: the scene writes the title
-    double labelSize = 0;   // 0 picks a size from the height
-    double radius = -1;     // -1 gives a pill (half the height)
+    std::string label;     // may be empty: the scene writes the title
+    double labelSize = 0;  // 0 picks a size from the height
+    double radius = -1;    // -1 gives a pill (half the height)
     ButtonDecor decor;
     double labelShift = 0;  // moves the label right, to leave room for an icon at the left
 };
@@ -30,8 +30,7 @@ struct ButtonLook {
 // A glossy button filling a w × h picture with room for its shadow; pressed is darker and lower.
 void drawButton(cairo_t* cr, double w, double h, const ButtonLook& look, bool pressed);
 // Adds NAME.png and NAME_on.png to the sheet.
-void addButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int w, int h,
-                   const ButtonLook& look);
+void addButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int w, int h, const ButtonLook& look);
 // A round button of diameter `size` with an icon drawn by `decor`, as a pair.
 void addRoundButtonPair(ArtSet& art, const std::string& sheet, const std::string& name, int size, const Rgb& color,
                         const ButtonDecor& decor);

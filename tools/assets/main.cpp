@@ -51,9 +51,7 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         status = run(argv[1], argc == 4 ? argv[3] : "");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "assets: %s\n", e.what());
-    }
+    } catch (const std::exception& e) { std::fprintf(stderr, "assets: %s\n", e.what()); }
     assets::releaseFonts();
     return status;
 }

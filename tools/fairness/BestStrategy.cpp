@@ -17,7 +17,8 @@ double netOf(const HandStates& states, uint16_t mine, uint16_t host) {
 // The chance that the dealer stops on a hand: the share of the die's faces that stop it.
 double stopChance(const HandStates& states, uint16_t hand) {
     int stops = 0;
-    for (int roll = 0; roll < TableRules::DIE_FACES; ++roll) stops += TableRules::dealerStandsOnRoll(states.best(hand), states.count(hand), roll);
+    for (int roll = 0; roll < TableRules::DIE_FACES; ++roll)
+        stops += TableRules::dealerStandsOnRoll(states.best(hand), states.count(hand), roll);
     return static_cast<double>(stops) / TableRules::DIE_FACES;
 }
 
@@ -27,7 +28,8 @@ void playDealerOut(const HandStates& states, const std::vector<double>& draw, ui
     finals[hand] += chance * stop;
     if (stop >= 1.0) return;
     for (size_t kind = 0; kind < draw.size(); ++kind) {
-        if (draw[kind] > 0.0) playDealerOut(states, draw, states.add(hand, static_cast<int>(kind)), chance * (1 - stop) * draw[kind], finals);
+        if (draw[kind] > 0.0)
+            playDealerOut(states, draw, states.add(hand, static_cast<int>(kind)), chance * (1 - stop) * draw[kind], finals);
     }
 }
 
@@ -37,7 +39,8 @@ BestStrategy findBestStrategy(const Catalogue& catalogue, const HandStates& stat
     const int kinds = catalogue.kinds();
     const size_t k = static_cast<size_t>(kinds);
     std::vector<double> draw(k);
-    for (size_t kind = 0; kind < k; ++kind) draw[kind] = static_cast<double>(catalogue.kindCount[kind]) / catalogue.cards.size();
+    for (size_t kind = 0; kind < k; ++kind)
+        draw[kind] = static_cast<double>(catalogue.kindCount[kind]) / catalogue.cards.size();
 
     BestStrategy best;
     best.strategy.name = "best";
@@ -67,12 +70,14 @@ BestStrategy findBestStrategy(const Catalogue& catalogue, const HandStates& stat
         auto solve = [&](size_t hand) {
             double stand = 0.0;
             for (const auto& [host, chance] : outcomes) stand += chance * netOf(states, static_cast<uint16_t>(hand), host);
-            if (TableRules::passesOnAutomatically(states.best(static_cast<uint16_t>(hand)), states.count(static_cast<uint16_t>(hand)))) {
+            if (TableRules::passesOnAutomatically(states.best(static_cast<uint16_t>(hand)),
+                                                  states.count(static_cast<uint16_t>(hand)))) {
                 value[hand] = stand;
                 return;
             }
             double hit = 0.0;
-            for (size_t kind = 0; kind < k; ++kind) hit += draw[kind] * value[states.add(static_cast<uint16_t>(hand), static_cast<int>(kind))];
+            for (size_t kind = 0; kind < k; ++kind)
+                hit += draw[kind] * value[states.add(static_cast<uint16_t>(hand), static_cast<int>(kind))];
             const bool mayStand = TableRules::mayStand(states.best(static_cast<uint16_t>(hand)));
             double play = (mayStand && stand >= hit) ? stand : hit;
             best.strategy.hit[cell(hand)] = !(mayStand && stand >= hit);
@@ -106,7 +111,8 @@ BestStrategy findBestStrategy(const Catalogue& catalogue, const HandStates& stat
             const bool dealer21 = TableRules::endsEarly(TableRules::FIRST_DEAL_CARDS, states.best(host), 0, 0, 0);
             for (size_t first = 0; first < k; ++first) {
                 for (size_t second = 0; second < k; ++second) {
-                    const uint16_t mine = states.add(states.add(HandStates::EMPTY, static_cast<int>(first)), static_cast<int>(second));
+                    const uint16_t mine = states.add(states.add(HandStates::EMPTY, static_cast<int>(first)),
+                                                     static_cast<int>(second));
                     const bool player21 = TableRules::endsEarly(0, 0, 1, TableRules::FIRST_DEAL_CARDS, states.best(mine));
                     const double chance = draw[up] * draw[hole] * draw[first] * draw[second];
                     best.modelEdge -= chance * ((dealer21 || player21) ? netOf(states, mine, host) : value[mine]);

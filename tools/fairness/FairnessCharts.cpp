@@ -79,8 +79,8 @@ std::string number(const char* pattern, double value) {
 
 // A white chart with a title, a value axis from `low` to `high` with gridlines every `step`, and
 // the plot drawn by `plot` in chart coordinates; written to `file`.
-bool chart(const ChartFonts& fonts, const std::string& file, const std::string& title, double low, double high, double step, const char* tickFormat,
-           const std::function<void(cairo_t*, std::function<double(double)>)>& plot) {
+bool chart(const ChartFonts& fonts, const std::string& file, const std::string& title, double low, double high, double step,
+           const char* tickFormat, const std::function<void(cairo_t*, std::function<double(double)>)>& plot) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -138,47 +138,50 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     double step = niceStep(std::max(high - low, 0.5));
     low = std::floor(low / step) * step - step;
     high = std::ceil(high / step) * step + step;
-    const bool edges = chart(fonts, folder + "/house_edge.png", "House edge by strategy, % (95 % interval; below 0 the player wins)", low, high, step,
-                             "%+.1f", [&](cairo_t* cr, std::function<double(double)> y) {
-        const double slot = plotWidth / report.results.size();
-        for (size_t i = 0; i < report.results.size(); ++i) {
-            const Interval figures[2] = {edgePerRound(report.results[i].tally), edgePerUnitStaked(report.results[i].tally)};
-            for (int k = 0; k < 2; ++k) {
-                const double x = kLeft + slot * i + slot * (0.22 + 0.32 * k);
-                const double width = slot * 0.24;
-                setColour(cr, kBars[k]);
-                const double top = y(std::max(0.0, 100.0 * figures[k].value)), bottom = y(std::min(0.0, 100.0 * figures[k].value));
-                cairo_rectangle(cr, x, top, width, std::max(1.0, bottom - top));
-                cairo_fill(cr);
-                setColour(cr, kInk);
-                cairo_set_line_width(cr, 2.0);
-                const double centre = x + width / 2;
-                cairo_move_to(cr, centre, y(100.0 * (figures[k].value - figures[k].margin)));
-                cairo_line_to(cr, centre, y(100.0 * (figures[k].value + figures[k].margin)));
-                for (double end : {figures[k].value - figures[k].margin, figures[k].value + figures[k].margin}) {
-                    cairo_move_to(cr, centre - 8, y(100.0 * end));
-                    cairo_line_to(cr, centre + 8, y(100.0 * end));
+    const bool edges = chart(
+        fonts, folder + "/house_edge.png", "House edge by strategy, % (95 % interval; below 0 the player wins)", low, high,
+        step, "%+.1f", [&](cairo_t* cr, std::function<double(double)> y) {
+            const double slot = plotWidth / report.results.size();
+            for (size_t i = 0; i < report.results.size(); ++i) {
+                const Interval figures[2] = {edgePerRound(report.results[i].tally),
+                                             edgePerUnitStaked(report.results[i].tally)};
+                for (int k = 0; k < 2; ++k) {
+                    const double x = kLeft + slot * i + slot * (0.22 + 0.32 * k);
+                    const double width = slot * 0.24;
+                    setColour(cr, kBars[k]);
+                    const double top = y(std::max(0.0, 100.0 * figures[k].value)),
+                                 bottom = y(std::min(0.0, 100.0 * figures[k].value));
+                    cairo_rectangle(cr, x, top, width, std::max(1.0, bottom - top));
+                    cairo_fill(cr);
+                    setColour(cr, kInk);
+                    cairo_set_line_width(cr, 2.0);
+                    const double centre = x + width / 2;
+                    cairo_move_to(cr, centre, y(100.0 * (figures[k].value - figures[k].margin)));
+                    cairo_line_to(cr, centre, y(100.0 * (figures[k].value + figures[k].margin)));
+                    for (double end : {figures[k].value - figures[k].margin, figures[k].value + figures[k].margin}) {
+                        cairo_move_to(cr, centre - 8, y(100.0 * end));
+                        cairo_line_to(cr, centre + 8, y(100.0 * end));
+                    }
+                    cairo_stroke(cr);
+                    text(cr, centre, y(100.0 * figures[k].value) + (figures[k].value >= 0 ? -8 : 18),
+                         number("%+.3f", 100.0 * figures[k].value), 12, 0.5);
                 }
-                cairo_stroke(cr);
-                text(cr, centre, y(100.0 * figures[k].value) + (figures[k].value >= 0 ? -8 : 18),
-                     number("%+.3f", 100.0 * figures[k].value), 12, 0.5);
+                setColour(cr, kInk);
+                text(cr, kLeft + slot * (i + 0.5), kHeight - kBottom + 28, report.results[i].strategy.name, 15, 0.5);
             }
             setColour(cr, kInk);
-            text(cr, kLeft + slot * (i + 0.5), kHeight - kBottom + 28, report.results[i].strategy.name, 15, 0.5);
-        }
-        setColour(cr, kInk);
-        cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, kLeft, y(0));
-        cairo_line_to(cr, kWidth - kRight, y(0));
-        cairo_stroke(cr);
-        for (int k = 0; k < 2; ++k) {
-            setColour(cr, kBars[k]);
-            cairo_rectangle(cr, kLeft + 260 * k, kHeight - 30, 14, 14);
-            cairo_fill(cr);
-            setColour(cr, kInk);
-            text(cr, kLeft + 260 * k + 20, kHeight - 18, k == 0 ? "per round" : "per unit staked", 13);
-        }
-    });
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, kLeft, y(0));
+            cairo_line_to(cr, kWidth - kRight, y(0));
+            cairo_stroke(cr);
+            for (int k = 0; k < 2; ++k) {
+                setColour(cr, kBars[k]);
+                cairo_rectangle(cr, kLeft + 260 * k, kHeight - 30, 14, 14);
+                cairo_fill(cr);
+                setColour(cr, kInk);
+                text(cr, kLeft + 260 * k + 20, kHeight - 18, k == 0 ? "per round" : "per unit staked", 13);
+            }
+        });
 
     // The dealer's final totals in the rounds that reached its turn.
     const RoundTally& main = report.results.front().tally;
@@ -196,21 +199,22 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     double tallest = 0.0;
     for (const auto& entry : totals) tallest = std::max(tallest, 100.0 * entry.second);
     const double totalStep = niceStep(tallest);
-    const bool dealer = chart(fonts, folder + "/dealer_totals.png", "Dealer's final total, % of the rounds that reach its turn (" +
-                                                                 report.results.front().strategy.name + ")",
-                              0.0, std::ceil(tallest / totalStep) * totalStep, totalStep, "%.0f",
-                              [&](cairo_t* cr, std::function<double(double)> y) {
-        const double slot = plotWidth / totals.size();
-        for (size_t i = 0; i < totals.size(); ++i) {
-            const double x = kLeft + slot * i + slot * 0.15;
-            setColour(cr, kBars[0]);
-            cairo_rectangle(cr, x, y(100.0 * totals[i].second), slot * 0.7, y(0) - y(100.0 * totals[i].second));
-            cairo_fill(cr);
-            setColour(cr, kInk);
-            text(cr, x + slot * 0.35, y(100.0 * totals[i].second) - 6, number("%.2f", 100.0 * totals[i].second), 12, 0.5);
-            text(cr, x + slot * 0.35, kHeight - kBottom + 24, totals[i].first, 14, 0.5);
-        }
-    });
+    const bool dealer = chart(
+        fonts, folder + "/dealer_totals.png",
+        "Dealer's final total, % of the rounds that reach its turn (" + report.results.front().strategy.name + ")", 0.0,
+        std::ceil(tallest / totalStep) * totalStep, totalStep, "%.0f", [&](cairo_t* cr, std::function<double(double)> y) {
+            const double slot = plotWidth / totals.size();
+            for (size_t i = 0; i < totals.size(); ++i) {
+                const double x = kLeft + slot * i + slot * 0.15;
+                setColour(cr, kBars[0]);
+                cairo_rectangle(cr, x, y(100.0 * totals[i].second), slot * 0.7, y(0) - y(100.0 * totals[i].second));
+                cairo_fill(cr);
+                setColour(cr, kInk);
+                text(cr, x + slot * 0.35, y(100.0 * totals[i].second) - 6, number("%.2f", 100.0 * totals[i].second), 12,
+                     0.5);
+                text(cr, x + slot * 0.35, kHeight - kBottom + 24, totals[i].first, 14, 0.5);
+            }
+        });
 
     // Each card's share at each deal position against its fair share.
     const size_t cards = catalogue.cards.size();
@@ -221,32 +225,33 @@ bool drawCharts(const Report& report, const Catalogue& catalogue, const std::str
     }
     const double spreadStep = niceStep(2 * 100.0 * spread);
     const double limit = std::ceil(100.0 * spread / spreadStep) * spreadStep;
-    const bool frequencies = chart(fonts, folder + "/card_frequencies.png",
-                                   "Each card's frequency against its fair share, % off, at the four cards of the deal",
-                                   -limit, limit, spreadStep, "%+.2f", [&](cairo_t* cr, std::function<double(double)> y) {
-        const double slot = plotWidth / cards;
-        for (int position = 0; position < RoundTally::kDealPositions; ++position) {
-            setColour(cr, kBars[position]);
-            for (size_t card = 0; card < cards; ++card) {
-                if (catalogue.shoe[card] != card) continue;
-                int copies = 0;
-                for (uint8_t other : catalogue.shoe) copies += other == card;
-                const double expected = static_cast<double>(main.rounds) * copies / cards;
-                const double seen = static_cast<double>(main.positions[static_cast<size_t>(position) * cards + card]);
-                cairo_arc(cr, kLeft + slot * (card + 0.5), y(100.0 * (seen / expected - 1.0)), 3.0, 0, 2 * M_PI);
+    const bool frequencies = chart(
+        fonts, folder + "/card_frequencies.png",
+        "Each card's frequency against its fair share, % off, at the four cards of the deal", -limit, limit, spreadStep,
+        "%+.2f", [&](cairo_t* cr, std::function<double(double)> y) {
+            const double slot = plotWidth / cards;
+            for (int position = 0; position < RoundTally::kDealPositions; ++position) {
+                setColour(cr, kBars[position]);
+                for (size_t card = 0; card < cards; ++card) {
+                    if (catalogue.shoe[card] != card) continue;
+                    int copies = 0;
+                    for (uint8_t other : catalogue.shoe) copies += other == card;
+                    const double expected = static_cast<double>(main.rounds) * copies / cards;
+                    const double seen = static_cast<double>(main.positions[static_cast<size_t>(position) * cards + card]);
+                    cairo_arc(cr, kLeft + slot * (card + 0.5), y(100.0 * (seen / expected - 1.0)), 3.0, 0, 2 * M_PI);
+                    cairo_fill(cr);
+                }
+                cairo_rectangle(cr, kLeft + 200 * position, kHeight - 30, 14, 14);
                 cairo_fill(cr);
+                setColour(cr, kInk);
+                const double pValue = uniformityAt(catalogue, main, position).pValue;
+                text(cr, kLeft + 200 * position + 20, kHeight - 18,
+                     "card " + std::to_string(position + 1) + " of the deal, p " + number("%.2f", pValue), 13);
+                setColour(cr, kBars[position]);
             }
-            cairo_rectangle(cr, kLeft + 200 * position, kHeight - 30, 14, 14);
-            cairo_fill(cr);
             setColour(cr, kInk);
-            const double pValue = uniformityAt(catalogue, main, position).pValue;
-            text(cr, kLeft + 200 * position + 20, kHeight - 18,
-                 "card " + std::to_string(position + 1) + " of the deal, p " + number("%.2f", pValue), 13);
-            setColour(cr, kBars[position]);
-        }
-        setColour(cr, kInk);
-        text(cr, kLeft + plotWidth / 2, kHeight - kBottom + 24, "the catalogue's cards, in catalogue order", 13, 0.5);
-    });
+            text(cr, kLeft + plotWidth / 2, kHeight - kBottom + 24, "the catalogue's cards, in catalogue order", 13, 0.5);
+        });
 
     if (!(edges && dealer && frequencies)) {
         why = "a chart cannot be written into " + folder;

@@ -62,7 +62,8 @@ Interval edgePerUnitStaked(const RoundTally& t) {
     const double n = static_cast<double>(t.rounds);
     const double ratio = static_cast<double>(t.net) / t.staked;
     // The ratio's spread by the delta method: the residual of net against ratio × stake.
-    const double residual = std::max(0.0, (t.netSquares - 2.0 * ratio * t.netTimesStaked + ratio * ratio * t.stakedSquares) / n);
+    const double residual = std::max(0.0,
+                                     (t.netSquares - 2.0 * ratio * t.netTimesStaked + ratio * ratio * t.stakedSquares) / n);
     const double meanStake = t.staked / n;
     return {-ratio, kZ95 * std::sqrt(residual / n) / meanStake};
 }

@@ -26,7 +26,9 @@ std::string percentWithMargin(const Interval& figure) {
 // A count with its thousands grouped, as the game writes chip amounts.
 std::string grouped(int64_t count) { return convertToMoney(std::to_string(count)); }
 
-std::string perRound(int64_t count, int64_t rounds) { return format("%.5f", rounds ? static_cast<double>(count) / rounds : 0.0); }
+std::string perRound(int64_t count, int64_t rounds) {
+    return format("%.5f", rounds ? static_cast<double>(count) / rounds : 0.0);
+}
 
 const char* const kRuleNames[10] = {
     "",
@@ -58,12 +60,14 @@ void strategyChart(std::ostringstream& out, const Catalogue& catalogue, const Ha
     for (size_t hand = 0; hand < states.size(); ++hand) {
         const uint16_t state = static_cast<uint16_t>(hand);
         if (states.count(state) != cards || TableRules::passesOnAutomatically(states.best(state), cards)) continue;
-        const int order = states.isPair(state) ? 100 + states.kinds(state)[0] : (states.totals(state).size() > 1 ? 50 : 0) + states.best(state);
+        const int order = states.isPair(state) ? 100 + states.kinds(state)[0]
+                                               : (states.totals(state).size() > 1 ? 50 : 0) + states.best(state);
         rows.emplace(std::make_pair(order, handLabel(catalogue, states, state)), state);
     }
     if (rows.empty()) return;
     out << "\n" << cards << " cards | ";
-    for (size_t up = 0; up < kinds; ++up) out << catalogue.kindLabel(static_cast<int>(up)) << (up + 1 < kinds ? " | " : "\n");
+    for (size_t up = 0; up < kinds; ++up)
+        out << catalogue.kindLabel(static_cast<int>(up)) << (up + 1 < kinds ? " | " : "\n");
     out << "---|";
     for (size_t up = 0; up < kinds; ++up) out << "---" << (up + 1 < kinds ? "|" : "\n");
     for (const auto& [key, state] : rows) {
@@ -82,8 +86,9 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     std::ostringstream out;
     const RoundTally& main = report.results.front().tally;
     out << "# Fairness report\n\n";
-    out << "Each strategy played " << grouped(report.options.rounds) << " rounds of the table's rules (seed " << report.options.seed
-        << ", " << report.options.threads << " threads, " << format("%.1f", report.seconds) << " s in all), one stake a hand, "
+    out << "Each strategy played " << grouped(report.options.rounds) << " rounds of the table's rules (seed "
+        << report.options.seed << ", " << report.options.threads << " threads, " << format("%.1f", report.seconds)
+        << " s in all), one stake a hand, "
         << "from the packaged catalogue of " << catalogue.cards.size() << " cards refilled after every round. "
         << "Every figure carries its 95 % interval. A negative house edge means the player wins.\n\n";
 
@@ -91,7 +96,8 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     out << "strategy | per round | per unit staked | hands per round\n---|---|---|---\n";
     for (const StrategyResult& result : report.results) {
         out << result.strategy.name << " | " << percentWithMargin(edgePerRound(result.tally)) << " | "
-            << percentWithMargin(edgePerUnitStaked(result.tally)) << " | " << perRound(result.tally.hands, result.tally.rounds) << "\n";
+            << percentWithMargin(edgePerUnitStaked(result.tally)) << " | "
+            << perRound(result.tally.hands, result.tally.rounds) << "\n";
     }
     out << "\n\"split-all\" hits below 17 and splits every pair offered, re-splits included; \"no-split\" hits below 17 and "
            "declines every offer; \"best\" is the strategy below. Per round counts the round's whole net against one stake; "
@@ -115,17 +121,20 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     out << "\n## Shoe uniformity\n\n![card frequencies](card_frequencies.png)\n\n";
     out << "How often each card is dealt at each of the four cards of the deal (every round deals them; later draws "
            "depend on the play, so they are not uniform by design). Chi-square against equal shares:\n\n";
-    out << "deal position | chi-square | degrees of freedom | p-value | least / most dealt card against its share\n---|---|---|---|---\n";
+    out << "deal position | chi-square | degrees of freedom | p-value | least / most dealt card against its "
+           "share\n---|---|---|---|---\n";
     for (int position = 0; position < RoundTally::kDealPositions; ++position) {
         const Uniformity u = uniformityAt(catalogue, main, position);
-        out << position + 1 << " | " << format("%.1f", u.chiSquare) << " | " << u.freedom << " | " << format("%.3f", u.pValue)
-            << " | " << format("%.4f", u.lowestShare) << " / " << format("%.4f", u.highestShare) << "\n";
+        out << position + 1 << " | " << format("%.1f", u.chiSquare) << " | " << u.freedom << " | "
+            << format("%.3f", u.pValue) << " | " << format("%.4f", u.lowestShare) << " / " << format("%.4f", u.highestShare)
+            << "\n";
     }
 
     out << "\n## The dealer\n\n![dealer's final totals](dealer_totals.png)\n\n";
-    out << "Below five cards the dealer draws at 16 in " << percentWithMargin(share(main.dealerDrewAt16, main.dealerAt16)) << " of "
-        << grouped(main.dealerAt16) << " decisions and at 17 in " << percentWithMargin(share(main.dealerDrewAt17, main.dealerAt17)) << " of "
-        << grouped(main.dealerAt17) << " (the rule: five in six, 83.333 %).\n\n";
+    out << "Below five cards the dealer draws at 16 in " << percentWithMargin(share(main.dealerDrewAt16, main.dealerAt16))
+        << " of " << grouped(main.dealerAt16) << " decisions and at 17 in "
+        << percentWithMargin(share(main.dealerDrewAt17, main.dealerAt17)) << " of " << grouped(main.dealerAt17)
+        << " (the rule: five in six, 83.333 %).\n\n";
     out << "The dealer's final total, over the " << grouped(main.dealerTurns) << " rounds that reached its turn:\n\n";
     out << "total | share\n---|---\n";
     int64_t lower = 0, bust = 0;
@@ -135,15 +144,18 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     }
     out << "15 or less (five cards) | " << percentWithMargin(share(lower, main.dealerTurns)) << "\n";
     for (int total = 16; total <= TableRules::BLACKJACK; ++total)
-        out << total << " | " << percentWithMargin(share(main.dealerFinal[static_cast<size_t>(total)], main.dealerTurns)) << "\n";
+        out << total << " | " << percentWithMargin(share(main.dealerFinal[static_cast<size_t>(total)], main.dealerTurns))
+            << "\n";
     out << "bust | " << percentWithMargin(share(bust, main.dealerTurns)) << "\n";
-    out << "five cards up to 21 (any total) | " << percentWithMargin(share(main.dealerFiveCards, main.dealerTurns)) << "\n\n";
+    out << "five cards up to 21 (any total) | " << percentWithMargin(share(main.dealerFiveCards, main.dealerTurns))
+        << "\n\n";
 
     out << "Early ends on a two-card 21, per round: the dealer's " << percentWithMargin(share(main.earlyDealer, main.rounds))
         << ", the player's " << percentWithMargin(share(main.earlyPlayer, main.rounds)) << ", both "
         << percentWithMargin(share(main.earlyBoth, main.rounds)) << ".\n\n";
 
-    out << "## Settlement rules\n\nThe share of settled hands that each rule decided (the first rule that applies):\n\nrule | what";
+    out << "## Settlement rules\n\nThe share of settled hands that each rule decided (the first rule that applies):\n\nrule "
+           "| what";
     for (const StrategyResult& result : report.results) out << " | " << result.strategy.name;
     out << "\n---|---";
     for (size_t i = 0; i < report.results.size(); ++i) out << "|---";
@@ -161,13 +173,17 @@ std::string reportMarkdown(const Report& report, const Catalogue& catalogue, con
     for (size_t i = 0; i < report.results.size(); ++i) out << "|---";
     out << "\n";
     const std::pair<const char*, int64_t RoundTally::*> rows[] = {
-        {"split offers", &RoundTally::offers},       {"splits", &RoundTally::splits},
-        {"re-splits (after the round's first)", &RoundTally::resplits}, {"rounds with a split", &RoundTally::roundsWithSplit},
-        {"hands", &RoundTally::hands},       {"shoe refills in the middle of a round", &RoundTally::refills},
+        {"split offers", &RoundTally::offers},
+        {"splits", &RoundTally::splits},
+        {"re-splits (after the round's first)", &RoundTally::resplits},
+        {"rounds with a split", &RoundTally::roundsWithSplit},
+        {"hands", &RoundTally::hands},
+        {"shoe refills in the middle of a round", &RoundTally::refills},
     };
     for (const auto& [label, field] : rows) {
         out << label;
-        for (const StrategyResult& result : report.results) out << " | " << perRound(result.tally.*field, result.tally.rounds);
+        for (const StrategyResult& result : report.results)
+            out << " | " << perRound(result.tally.*field, result.tally.rounds);
         out << "\n";
     }
     return out.str();

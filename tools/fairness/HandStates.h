@@ -13,11 +13,11 @@ namespace fairness {
 // several decks are one number, as the card manager sees them). Each card number belongs to a
 // value kind: the cards whose point values agree score alike.
 struct Catalogue {
-    std::vector<CardInfo> cards;       // as loaded, in catalogue order
-    std::vector<uint8_t> shoe;         // the card number of each catalogue card, in catalogue order
-    std::vector<uint8_t> kindOfCard;   // value kind by card number (index: catalogue place)
+    std::vector<CardInfo> cards;               // as loaded, in catalogue order
+    std::vector<uint8_t> shoe;                 // the card number of each catalogue card, in catalogue order
+    std::vector<uint8_t> kindOfCard;           // value kind by card number (index: catalogue place)
     std::vector<std::vector<int>> kindValues;  // the point values of each value kind
-    std::vector<int> kindCount;        // how many cards of the shoe have each value kind
+    std::vector<int> kindCount;                // how many cards of the shoe have each value kind
 
     // Fails (empty result, `why` set) for an empty catalogue, a card without point values, or
     // more than 255 cards or 16 value kinds.

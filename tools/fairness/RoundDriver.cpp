@@ -18,11 +18,16 @@ Strategy Strategy::hitBelow(const HandStates& states, const std::string& name, i
 
 void RoundTally::add(const RoundTally& o) {
     static constexpr int64_t RoundTally::*kCounts[] = {
-        &RoundTally::rounds,     &RoundTally::net,           &RoundTally::netSquares,     &RoundTally::staked,
-        &RoundTally::stakedSquares, &RoundTally::netTimesStaked, &RoundTally::hands,      &RoundTally::offers,
-        &RoundTally::splits,     &RoundTally::resplits,      &RoundTally::roundsWithSplit, &RoundTally::dealerAt16,
-        &RoundTally::dealerDrewAt16, &RoundTally::dealerAt17, &RoundTally::dealerDrewAt17, &RoundTally::dealerTurns,
-        &RoundTally::dealerFiveCards, &RoundTally::earlyDealer, &RoundTally::earlyPlayer, &RoundTally::earlyBoth,
+        &RoundTally::rounds,          &RoundTally::net,
+        &RoundTally::netSquares,      &RoundTally::staked,
+        &RoundTally::stakedSquares,   &RoundTally::netTimesStaked,
+        &RoundTally::hands,           &RoundTally::offers,
+        &RoundTally::splits,          &RoundTally::resplits,
+        &RoundTally::roundsWithSplit, &RoundTally::dealerAt16,
+        &RoundTally::dealerDrewAt16,  &RoundTally::dealerAt17,
+        &RoundTally::dealerDrewAt17,  &RoundTally::dealerTurns,
+        &RoundTally::dealerFiveCards, &RoundTally::earlyDealer,
+        &RoundTally::earlyPlayer,     &RoundTally::earlyBoth,
         &RoundTally::refills,
     };
     for (int64_t RoundTally::*count : kCounts) this->*count += o.*count;
@@ -32,8 +37,7 @@ void RoundTally::add(const RoundTally& o) {
     for (size_t i = 0; i < o.positions.size(); ++i) positions[i] += o.positions[i];
 }
 
-RoundDriver::RoundDriver(const Catalogue& catalogue, const HandStates& states)
-    : _catalogue(catalogue), _states(states) {
+RoundDriver::RoundDriver(const Catalogue& catalogue, const HandStates& states) : _catalogue(catalogue), _states(states) {
     _shoe.load(catalogue.shoe);
     _hands.reserve(16);
 }
@@ -63,8 +67,7 @@ void RoundDriver::dealTo(Hand& hand, std::mt19937& random, RoundTally& tally) {
     hand.state = _states.add(hand.state, _catalogue.kindOfCard[card]);
 }
 
-void RoundDriver::playHands(const Strategy& strategy, int upKind, std::mt19937& random, RoundTally& tally,
-                            RoundLog* log) {
+void RoundDriver::playHands(const Strategy& strategy, int upKind, std::mt19937& random, RoundTally& tally, RoundLog* log) {
     const size_t kinds = static_cast<size_t>(_states.kindCount());
     int splitsThisRound = 0;
     // Hands are played from the last down to the first: a split puts the new hand after the one

@@ -37,7 +37,8 @@ bool parseNumber(const char* text, long long low, unsigned long long& value) {
     char* end = nullptr;
     errno = 0;
     const unsigned long long parsed = std::strtoull(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || parsed < static_cast<unsigned long long>(low)) return false;
+    if (errno != 0 || end == text || *end != '\0' || text[0] == '-' || parsed < static_cast<unsigned long long>(low))
+        return false;
     value = parsed;
     return true;
 }
@@ -110,11 +111,12 @@ int main(int argc, char** argv) {
         auto progress = [&](int64_t played) {
             if (!terminal) return;
             const double done = (static_cast<double>(i) * flags.run.rounds + played) / (3.0 * flags.run.rounds);
-            std::fprintf(stderr, "\rfairness: %-9s %3.0f %%  (%lld of %lld rounds)   ", strategies[i].name.c_str(), 100.0 * done,
-                         static_cast<long long>(played), static_cast<long long>(flags.run.rounds));
+            std::fprintf(stderr, "\rfairness: %-9s %3.0f %%  (%lld of %lld rounds)   ", strategies[i].name.c_str(),
+                         100.0 * done, static_cast<long long>(played), static_cast<long long>(flags.run.rounds));
             std::fflush(stderr);
         };
-        report.results.push_back({strategies[i], fairness::runStrategy(catalogue, states, strategies[i], flags.run, progress)});
+        report.results.push_back(
+            {strategies[i], fairness::runStrategy(catalogue, states, strategies[i], flags.run, progress)});
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (terminal) std::fprintf(stderr, "\r%80s\r", "");

@@ -78,9 +78,7 @@ private:
         if (timeout.count() <= 0) return false;
         pollfd entry{_fd, events, 0};
         int ready;
-        do {
-            ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
-        } while (ready < 0 && errno == EINTR);
+        do { ready = ::poll(&entry, 1, static_cast<int>(timeout.count())); } while (ready < 0 && errno == EINTR);
         return ready > 0;
     }
 
@@ -138,8 +136,7 @@ BoundedServer::BoundedServer(const ConnectionLimits& limits) : _limits(limits) {
     });
 }
 
-bool BoundedServer::readBody(const httplib::ContentReader& reader, httplib::Response& response,
-                             std::string& body) const {
+bool BoundedServer::readBody(const httplib::ContentReader& reader, httplib::Response& response, std::string& body) const {
     bool tooLong = false;
     const bool read = reader([&](const char* data, size_t length) {
         if (body.size() + length > _limits.bodyBytes) {

@@ -10,12 +10,12 @@ namespace publisher {
 // What one connection may cost the server: the server answers one request per connection, so
 // these bound a request whatever a client sends or however slowly.
 struct ConnectionLimits {
-    size_t headBytes = 16 * 1024;   // request line and headers together
-    size_t headerCount = 64;        // more headers get 431
-    size_t bodyBytes = 64 * 1024;   // a longer body gets 413, however it arrives
-    std::chrono::milliseconds ioTimeout{1000};     // the longest wait for a client to send or take bytes
-    std::chrono::milliseconds requestTime{2000};   // the longest a whole request and its reply may take
-    size_t threads = 32;            // connections served at once; the others wait their turn
+    size_t headBytes = 16 * 1024;                 // request line and headers together
+    size_t headerCount = 64;                      // more headers get 431
+    size_t bodyBytes = 64 * 1024;                 // a longer body gets 413, however it arrives
+    std::chrono::milliseconds ioTimeout{1000};    // the longest wait for a client to send or take bytes
+    std::chrono::milliseconds requestTime{2000};  // the longest a whole request and its reply may take
+    size_t threads = 32;                          // connections served at once; the others wait their turn
 };
 
 // An HTTP server whose every connection is bounded by ConnectionLimits: its bytes are read through

@@ -1,11 +1,11 @@
 #include "PublisherServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <netinet/in.h>
 
 #include <chrono>
 #include <cstdio>
@@ -84,9 +84,9 @@ void widenBacklog(int port) {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
-        int bound = address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
-                  : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
-                                                  : -1;
+        int bound = address.ss_family == AF_INET    ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                    : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                                                    : -1;
         if (bound == port) ::listen(fd, SOMAXCONN);
     }
 }
@@ -172,9 +172,8 @@ void PublisherServer::route() {
         _server->set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
     }
 
-    _server->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("ok", "text/plain");
-    });
+    _server->Get("/",
+                 [](const httplib::Request&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
 
     _server->Get("/appData", [this](const httplib::Request& request, httplib::Response& response) {
         if (request.get_param_value("appId").empty()) return replyError(response, 400, "appId missing");

@@ -62,8 +62,8 @@ RecordStore::~RecordStore() { sqlite3_close(_db); }
 
 bool RecordStore::open(const std::string& path, std::string& error) {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = _db ? sqlite3_errmsg(_db) : "cannot open";
         sqlite3_close(_db);
         _db = nullptr;
@@ -105,11 +105,7 @@ bool RecordStore::setFields(const char* sql, const std::string& owner, long long
 }
 
 RecordStore::Outcome RecordStore::appendMember(const std::string& fbid, const Pairs& fields) {
-    return inTransaction([&] {
-        return setFields(kSetMemberField, fbid, 0, fields)
-                   ? Outcome::DONE
-                   : Outcome::FAILED;
-    });
+    return inTransaction([&] { return setFields(kSetMemberField, fbid, 0, fields) ? Outcome::DONE : Outcome::FAILED; });
 }
 
 RecordStore::Outcome RecordStore::updateMember(const std::string& fbid, const Pairs& fields) {
@@ -120,9 +116,7 @@ RecordStore::Outcome RecordStore::updateMember(const std::string& fbid, const Pa
         int found = exists.step();
         if (found == SQLITE_DONE) return Outcome::NO_RECORD;
         if (found != SQLITE_ROW) return Outcome::FAILED;
-        return setFields(kSetMemberField, fbid, 0, fields)
-                   ? Outcome::DONE
-                   : Outcome::FAILED;
+        return setFields(kSetMemberField, fbid, 0, fields) ? Outcome::DONE : Outcome::FAILED;
     });
 }
 
@@ -133,9 +127,10 @@ RecordStore::Outcome RecordStore::appendGame(const std::string& fbid, const Pair
         insert.bind(1, fbid);
         if (insert.step() != SQLITE_DONE) return Outcome::FAILED;
         long long id = sqlite3_last_insert_rowid(_db);
-        return setFields("INSERT INTO game_fields(game_id, name, value) VALUES(?, ?, ?)"
-                         " ON CONFLICT(game_id, name) DO UPDATE SET value = excluded.value",
-                         "", id, fields)
+        return setFields(
+                   "INSERT INTO game_fields(game_id, name, value) VALUES(?, ?, ?)"
+                   " ON CONFLICT(game_id, name) DO UPDATE SET value = excluded.value",
+                   "", id, fields)
                    ? Outcome::DONE
                    : Outcome::FAILED;
     });
@@ -158,8 +153,7 @@ bool RecordStore::getMembers(const std::vector<std::string>& fbids, std::vector<
     return true;
 }
 
-bool RecordStore::getGames(const std::vector<std::string>& fbids, const Pairs& filters,
-                           std::vector<StoredRecord>& records) {
+bool RecordStore::getGames(const std::vector<std::string>& fbids, const Pairs& filters, std::vector<StoredRecord>& records) {
     std::lock_guard<std::mutex> lock(_mutex);
     if (!_db) return false;
     // Only the number of placeholders depends on the request; every value is bound.

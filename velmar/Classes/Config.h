@@ -9,8 +9,8 @@
 // desktop app's flags. Values are never written to a log: reports name the setting only.
 namespace Config {
 
-extern std::string GAME_PACKAGE_NAME;      // the app's store package: its store page, rating, sharing
-extern std::string APPSLINKED_ID;          // the app at the publisher's cross-promotion service
+extern std::string GAME_PACKAGE_NAME;  // the app's store package: its store page, rating, sharing
+extern std::string APPSLINKED_ID;      // the app at the publisher's cross-promotion service
 extern std::string ADS_BANNER_POSITION;
 extern std::string APP_NAME;
 extern std::string MOPUB_BANNER_ID;
@@ -20,16 +20,16 @@ extern std::string ADMOB_BANNER_ID;
 extern std::string ADMOB_INTERSTITIAL_ID;
 extern std::string ADMOB_REWARD_AD_ID;
 extern std::string ADMOB_NATIVE_ID;
-extern std::string SERVER_URL;             // the publisher's server: remote configuration, promotion images
-extern bool SHOW_LOG;                      // forwards the library's log to the Android side
-extern std::string SHARE_IMAGE_FOLDER;     // where pictures to share are put for the Android side
+extern std::string SERVER_URL;          // the publisher's server: remote configuration, promotion images
+extern bool SHOW_LOG;                   // forwards the library's log to the Android side
+extern std::string SHARE_IMAGE_FOLDER;  // where pictures to share are put for the Android side
 extern std::string FACEBOOK_APP_ID;
-extern std::string FACEBOOK_APP_SECRET;    // secret: no compiled-in value
-extern std::string FACEBOOK_CHECK_URL;     // fetched to tell whether Facebook can be reached
-extern std::string USER_DATA_URL;          // the publisher's user-data service, ending in "getapi/"
-extern std::string USER_DATA_API_KEY;      // secret: no compiled-in value
+extern std::string FACEBOOK_APP_SECRET;  // secret: no compiled-in value
+extern std::string FACEBOOK_CHECK_URL;   // fetched to tell whether Facebook can be reached
+extern std::string USER_DATA_URL;        // the publisher's user-data service, ending in "getapi/"
+extern std::string USER_DATA_API_KEY;    // secret: no compiled-in value
 // The key of the encrypted compressed textures: 32 hexadecimal digits, part 0 first.
-extern std::string TEXTURE_KEY;            // secret: no compiled-in value
+extern std::string TEXTURE_KEY;  // secret: no compiled-in value
 // Play by keys, a gamepad or a TV remote: arrows move a focus ring between buttons, Enter presses,
 // back leaves, shortcuts act. Off: keys are accepted and ignored. Written "on" or "off".
 extern bool KEY_NAVIGATION;

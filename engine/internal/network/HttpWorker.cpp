@@ -57,7 +57,9 @@ struct HttpWorker::Running {
     }
 };
 
-HttpWorker::HttpWorker() : _multi(curl_multi_init()) { _thread = std::thread([this] { run(); }); }
+HttpWorker::HttpWorker() : _multi(curl_multi_init()) {
+    _thread = std::thread([this] { run(); });
+}
 
 HttpWorker::~HttpWorker() {
     {
@@ -170,7 +172,7 @@ void HttpWorker::finish(Running* running, int curlResult) {
         // Whatever half-answer arrived before the failure is not an answer.
         outcome.statusCode = -1;
         bool tooLarge = curlResult == CURLE_FILESIZE_EXCEEDED || curlResult == CURLE_WRITE_ERROR;
-        outcome.errorText = tooLarge         ? tooLargeText(t)
+        outcome.errorText = tooLarge            ? tooLargeText(t)
                             : running->error[0] ? running->error
                                                 : curl_easy_strerror(static_cast<CURLcode>(curlResult));
         outcome.responseData.clear();

@@ -6,9 +6,7 @@ namespace engine {
 
 namespace {
 
-bool isNumberPair(const rapidjson::Value& v) {
-    return v.IsArray() && v.Size() == 2 && v[0].IsNumber() && v[1].IsNumber();
-}
+bool isNumberPair(const rapidjson::Value& v) { return v.IsArray() && v.Size() == 2 && v[0].IsNumber() && v[1].IsNumber(); }
 
 bool isByte(const rapidjson::Value& v) { return v.IsInt() && v.GetInt() >= 0 && v.GetInt() <= 255; }
 
@@ -79,9 +77,8 @@ bool JsonFields::get(const char* key, Vec2& out) {
 }
 
 bool JsonFields::get(const char* key, Size& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) {
-        return isNumberPair(m) && m[0].GetFloat() >= 0.f && m[1].GetFloat() >= 0.f;
-    });
+    const auto* v = member(
+        key, [](const rapidjson::Value& m) { return isNumberPair(m) && m[0].GetFloat() >= 0.f && m[1].GetFloat() >= 0.f; });
     if (v) out = Size((*v)[0].GetFloat(), (*v)[1].GetFloat());
     return v;
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/internal/scenefile/JsonFields.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/internal/scenefile/JsonFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -158,10 +158,10 @@ using Builder = Node* (*)(JsonFields&);
 
 const std::unordered_map<std::string, Builder>& builders() {
     static const std::unordered_map<std::string, Builder> table = {
-        {"Node", buildNode},     {"Layer", buildLayer},   {"LayerColor", buildLayerColor},
-        {"Sprite", buildSprite}, {"Widget", buildWidget}, {"Layout", buildLayout},
+        {"Node", buildNode},         {"Layer", buildLayer},       {"LayerColor", buildLayerColor},
+        {"Sprite", buildSprite},     {"Widget", buildWidget},     {"Layout", buildLayout},
         {"ListView", buildListView}, {"PageView", buildPageView}, {"ImageView", buildImageView},
-        {"Button", buildButton}, {"Text", buildText},
+        {"Button", buildButton},     {"Text", buildText},
     };
     return table;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenefile/ActionTimeline.h"
 #include "engine/internal/scenefile/JsonFields.h"
+#include "engine/scenefile/ActionTimeline.h"
 
 namespace engine {
 
@@ -24,18 +24,14 @@ struct KeyFrameEase {
 
 // "easeIn", "easeOut" and "easeInOut" are the quadratic curves.
 const std::pair<const char*, KeyFrameEase> EASINGS[] = {
-    {"linear", {Easing::Linear}},         {"constant", {Easing::Linear, true}},
-    {"easeIn", {Easing::QuadIn}},         {"easeOut", {Easing::QuadOut}},
-    {"easeInOut", {Easing::QuadInOut}},   {"quadIn", {Easing::QuadIn}},
-    {"quadOut", {Easing::QuadOut}},       {"quadInOut", {Easing::QuadInOut}},
-    {"cubicIn", {Easing::CubicIn}},       {"cubicOut", {Easing::CubicOut}},
-    {"cubicInOut", {Easing::CubicInOut}}, {"sineIn", {Easing::SineIn}},
-    {"sineOut", {Easing::SineOut}},       {"sineInOut", {Easing::SineInOut}},
-    {"backIn", {Easing::BackIn}},         {"backOut", {Easing::BackOut}},
-    {"backInOut", {Easing::BackInOut}},   {"elasticIn", {Easing::ElasticIn}},
-    {"elasticOut", {Easing::ElasticOut}}, {"elasticInOut", {Easing::ElasticInOut}},
-    {"bounceIn", {Easing::BounceIn}},     {"bounceOut", {Easing::BounceOut}},
-    {"bounceInOut", {Easing::BounceInOut}},
+    {"linear", {Easing::Linear}},         {"constant", {Easing::Linear, true}},     {"easeIn", {Easing::QuadIn}},
+    {"easeOut", {Easing::QuadOut}},       {"easeInOut", {Easing::QuadInOut}},       {"quadIn", {Easing::QuadIn}},
+    {"quadOut", {Easing::QuadOut}},       {"quadInOut", {Easing::QuadInOut}},       {"cubicIn", {Easing::CubicIn}},
+    {"cubicOut", {Easing::CubicOut}},     {"cubicInOut", {Easing::CubicInOut}},     {"sineIn", {Easing::SineIn}},
+    {"sineOut", {Easing::SineOut}},       {"sineInOut", {Easing::SineInOut}},       {"backIn", {Easing::BackIn}},
+    {"backOut", {Easing::BackOut}},       {"backInOut", {Easing::BackInOut}},       {"elasticIn", {Easing::ElasticIn}},
+    {"elasticOut", {Easing::ElasticOut}}, {"elasticInOut", {Easing::ElasticInOut}}, {"bounceIn", {Easing::BounceIn}},
+    {"bounceOut", {Easing::BounceOut}},   {"bounceInOut", {Easing::BounceInOut}},
 };
 
 // The key frame's value in the three numbers of TimelineKeyFrame.
@@ -110,10 +106,8 @@ bool readAnimation(const rapidjson::Value& object, ActionTimeline* timeline) {
     if (!object.IsObject()) return false;
     JsonFields f(object);
     AnimationInfo info;
-    if (!f.get("name", info.name) || !f.get("start", info.startIndex) || !f.get("end", info.endIndex))
-        return false;
-    if (info.startIndex < 0 || info.endIndex < info.startIndex || timeline->isAnimationInfoExists(info.name))
-        return false;
+    if (!f.get("name", info.name) || !f.get("start", info.startIndex) || !f.get("end", info.endIndex)) return false;
+    if (info.startIndex < 0 || info.endIndex < info.startIndex || timeline->isAnimationInfoExists(info.name)) return false;
     timeline->addAnimationInfo(info);
     return f.ok();
 }

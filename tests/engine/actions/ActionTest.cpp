@@ -17,8 +17,7 @@ using ActionTest = testing_support::StagedNodeFixture;
 TEST_F(ActionTest, PressAnimationEndsAtFullScaleWithOneCallback) {
     int calls = 0;
     node->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0.15f, 0.f, 1.f),
-                                     CallFunc::create([&] { ++calls; }), ScaleTo::create(0.15f, 1.f, 1.f),
-                                     nullptr));
+                                     CallFunc::create([&] { ++calls; }), ScaleTo::create(0.15f, 1.f, 1.f), nullptr));
     stepFrames(3);  // 0.05 s: the delay is over, nothing scaled yet
     EXPECT_FLOAT_EQ(node->getScaleX(), 1.f);
     stepFrames(9);  // 0.2 s: squeezed flat, callback done
@@ -86,8 +85,8 @@ TEST_F(ActionTest, SpawnRunsTogetherAndEndsWithTheLongest) {
 
 TEST_F(ActionTest, RepeatForeverCarriesTimeAcrossRuns) {
     int runs = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++runs; }), nullptr)));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++runs; }), nullptr)));
     stepFrames(60);
     EXPECT_EQ(runs, 4);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);

@@ -11,10 +11,10 @@ namespace {
 using namespace engine;
 
 const Easing kAll[] = {
-    Easing::Linear,    Easing::QuadIn,     Easing::QuadOut,      Easing::QuadInOut, Easing::CubicIn,
-    Easing::CubicOut,  Easing::CubicInOut, Easing::SineIn,       Easing::SineOut,   Easing::SineInOut,
-    Easing::BackIn,    Easing::BackOut,    Easing::BackInOut,    Easing::ElasticIn, Easing::ElasticOut,
-    Easing::ElasticInOut, Easing::BounceIn, Easing::BounceOut, Easing::BounceInOut,
+    Easing::Linear,       Easing::QuadIn,     Easing::QuadOut,   Easing::QuadInOut,   Easing::CubicIn,
+    Easing::CubicOut,     Easing::CubicInOut, Easing::SineIn,    Easing::SineOut,     Easing::SineInOut,
+    Easing::BackIn,       Easing::BackOut,    Easing::BackInOut, Easing::ElasticIn,   Easing::ElasticOut,
+    Easing::ElasticInOut, Easing::BounceIn,   Easing::BounceOut, Easing::BounceInOut,
 };
 
 TEST(EasingTest, EveryCurveRunsFromStartToEndAndItsReverseMirrorsIt) {
@@ -33,9 +33,9 @@ TEST(EasingTest, CurvesHaveTheirShape) {
         float expected;
     };
     const Case cases[] = {
-        {Easing::QuadIn, 0.5f, 0.25f},       {Easing::QuadOut, 0.5f, 0.75f},  {Easing::CubicIn, 0.5f, 0.125f},
-        {Easing::CubicOut, 0.5f, 0.875f},    {Easing::SineIn, 0.5f, 0.29289f}, {Easing::QuadInOut, 0.25f, 0.125f},
-        {Easing::CubicInOut, 0.5f, 0.5f},    {Easing::SineInOut, 0.5f, 0.5f}, {Easing::BounceOut, 1.f / 2.75f, 1.f},
+        {Easing::QuadIn, 0.5f, 0.25f},    {Easing::QuadOut, 0.5f, 0.75f},   {Easing::CubicIn, 0.5f, 0.125f},
+        {Easing::CubicOut, 0.5f, 0.875f}, {Easing::SineIn, 0.5f, 0.29289f}, {Easing::QuadInOut, 0.25f, 0.125f},
+        {Easing::CubicInOut, 0.5f, 0.5f}, {Easing::SineInOut, 0.5f, 0.5f},  {Easing::BounceOut, 1.f / 2.75f, 1.f},
         {Easing::BackIn, 0.3f, -0.0804f},
     };
     for (const Case& c : cases) EXPECT_NEAR(ease(c.easing, c.t), c.expected, 1e-3f) << static_cast<int>(c.easing);

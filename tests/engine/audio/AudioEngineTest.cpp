@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioEngine.h"
-#include "support/RecordingAudioBackend.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace {
 

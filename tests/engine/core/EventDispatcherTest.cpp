@@ -63,8 +63,8 @@ TEST_F(EventDispatcherTest, NonSwallowingListenersAllHearFrontToBack) {
     listeningNode("back", 0, false);
     listeningNode("front", 0, false);  // equal z: added later, drawn later, in front
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "front moved", "back moved",
-                                             "front ended", "back ended"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"front began", "back began", "front moved", "back moved", "front ended",
+                                             "back ended"}));
 }
 
 TEST_F(EventDispatcherTest, UnclaimedTouchFallsThroughAndOnlyClaimersFollow) {
@@ -79,13 +79,22 @@ TEST_F(EventDispatcherTest, OverlayAndFixedPrioritiesOrder) {
     Node* overlay = Node::create();
     Director::getInstance()->setNotificationNode(overlay);
     auto* overlayListener = EventListenerTouchOneByOne::create();
-    overlayListener->onTouchBegan = [this](Touch*, Event*) { log.push_back("overlay began"); return false; };
+    overlayListener->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("overlay began");
+        return false;
+    };
     dispatcher()->addEventListenerWithSceneGraphPriority(overlayListener, overlay);
     auto* early = EventListenerTouchOneByOne::create();
-    early->onTouchBegan = [this](Touch*, Event*) { log.push_back("fixed -1 began"); return false; };
+    early->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("fixed -1 began");
+        return false;
+    };
     dispatcher()->addEventListenerWithFixedPriority(early, -1);
     auto* late = EventListenerTouchOneByOne::create();
-    late->onTouchBegan = [this](Touch*, Event*) { log.push_back("fixed 1 began"); return false; };
+    late->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("fixed 1 began");
+        return false;
+    };
     dispatcher()->addEventListenerWithFixedPriority(late, 1);
 
     dispatcher()->dispatchTouchEvent(EventTouch::EventCode::BEGAN, Touch::create(0, Vec2::ZERO));

@@ -18,10 +18,12 @@ TEST_F(SchedulerTest, QuarterSecondTickFiresEveryFifteenFramesWithElapsedTime) {
     std::vector<float> elapsed;
     auto* director = Director::getInstance();
     unsigned long start = director->getTotalFrames();
-    node->schedule([&](float dt) {
-        frames.push_back(director->getTotalFrames() - start + 1);
-        elapsed.push_back(dt);
-    }, 0.25f, "tick");
+    node->schedule(
+        [&](float dt) {
+            frames.push_back(director->getTotalFrames() - start + 1);
+            elapsed.push_back(dt);
+        },
+        0.25f, "tick");
     stepFrames(60);
     EXPECT_EQ(frames, (std::vector<unsigned long>{15, 30, 45, 60}));
     for (float dt : elapsed) EXPECT_NEAR(dt, 0.25f, 1e-4f);
@@ -29,14 +31,18 @@ TEST_F(SchedulerTest, QuarterSecondTickFiresEveryFifteenFramesWithElapsedTime) {
 
 TEST_F(SchedulerTest, EveryFrameOnceAndUnscheduleFromInside) {
     int everyFrame = 0, once = 0, selfStopping = 0;
-    node->schedule([&](float dt) {
-        ++everyFrame;
-        EXPECT_NEAR(dt, 1.f / 60.f, 1e-6f);
-    }, 0.f, "frame");
+    node->schedule(
+        [&](float dt) {
+            ++everyFrame;
+            EXPECT_NEAR(dt, 1.f / 60.f, 1e-6f);
+        },
+        0.f, "frame");
     node->scheduleOnce([&](float) { ++once; }, 0.5f, "once");
-    node->schedule([&](float) {
-        if (++selfStopping == 2) node->unschedule("self");
-    }, 0.f, "self");
+    node->schedule(
+        [&](float) {
+            if (++selfStopping == 2) node->unschedule("self");
+        },
+        0.f, "self");
     stepFrames(29);
     EXPECT_EQ(once, 0);
     stepFrames(31);

@@ -74,8 +74,14 @@ TEST_F(TouchDispatchTest, TouchOnARotatedScaledNodeHitsItAndJustOutsideMisses) {
         bool hits;
     };
     const Case cases[] = {
-        {{640, 360}, true},     {{640, 505}, true},  {{640, 215}, true},  {{665, 500}, true},
-        {{640, 515}, false},    {{640, 205}, false}, {{675, 360}, false}, {{605, 360}, false},
+        {{640, 360}, true},
+        {{640, 505}, true},
+        {{640, 215}, true},
+        {{665, 500}, true},
+        {{640, 515}, false},
+        {{640, 205}, false},
+        {{675, 360}, false},
+        {{605, 360}, false},
         // Where the bar would lie unrotated: along x.
         {{780, 360}, false},
     };

@@ -50,14 +50,10 @@ TEST_P(NoBorderTest, VisibleAreaCoversTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     FrameSizes, NoBorderTest,
-    ::testing::Values(NoBorderCase{1280, 720, {1280, 720}, {0, 0}},
-                      NoBorderCase{1920, 1080, {1280, 720}, {0, 0}},
-                      NoBorderCase{1024, 768, {960, 720}, {160, 0}},
-                      NoBorderCase{2048, 1536, {960, 720}, {160, 0}},
-                      NoBorderCase{2160, 1080, {1280, 640}, {0, 40}},
-                      NoBorderCase{800, 480, {1200, 720}, {40, 0}},
-                      NoBorderCase{720, 1280, {405, 720}, {437.5f, 0}},
-                      NoBorderCase{768, 1024, {540, 720}, {370, 0}}));
+    ::testing::Values(NoBorderCase{1280, 720, {1280, 720}, {0, 0}}, NoBorderCase{1920, 1080, {1280, 720}, {0, 0}},
+                      NoBorderCase{1024, 768, {960, 720}, {160, 0}}, NoBorderCase{2048, 1536, {960, 720}, {160, 0}},
+                      NoBorderCase{2160, 1080, {1280, 640}, {0, 40}}, NoBorderCase{800, 480, {1200, 720}, {40, 0}},
+                      NoBorderCase{720, 1280, {405, 720}, {437.5f, 0}}, NoBorderCase{768, 1024, {540, 720}, {370, 0}}));
 
 TEST_F(ViewTest, ShowAllKeepsTheWholeDesignArea) {
     View* view = View::create("test");

@@ -118,9 +118,8 @@ protected:
 };
 
 TEST_F(HttpClientTest, GetAndPostBringBackTheirBodiesToTheirOwnCallbacks) {
-    local.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("hello there", "text/plain");
-    });
+    local.server().Get(
+        "/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello there", "text/plain"); });
     std::string received;
     local.server().Post("/echo", [&received](const httplib::Request& req, httplib::Response& res) {
         received = req.body;
@@ -231,9 +230,8 @@ TEST_F(HttpClientTest, ShuttingDownCancelsARequestInFlight) {
         gate.wait();
         res.set_content("late", "text/plain");
     });
-    local.server().Get("/quick", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("quick", "text/plain");
-    });
+    local.server().Get("/quick",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("quick", "text/plain"); });
     auto* request = new HttpRequest();
     request->setUrl(local.baseUrl() + "stall");
     int calls = 0;

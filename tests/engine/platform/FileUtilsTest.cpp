@@ -35,16 +35,12 @@ class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
-        else
-            unsetenv(_name);
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
     }
 
 private:
@@ -130,8 +126,8 @@ TEST_F(FileUtilsTest, AbsoluteAndMissingNames) {
     EXPECT_TRUE(files()->isAbsolutePath(absolute));
     EXPECT_FALSE(files()->isAbsolutePath("sd/card.png"));
 
-    for (const std::string& missing : {std::string("nothing.png"), _folder + "/res/nothing.png", std::string(""),
-                                       std::string("sd")}) {
+    for (const std::string& missing :
+         {std::string("nothing.png"), _folder + "/res/nothing.png", std::string(""), std::string("sd")}) {
         SCOPED_TRACE(missing);
         EXPECT_EQ(files()->fullPathForFilename(missing), "");
         EXPECT_FALSE(files()->isFileExist(missing));

@@ -7,9 +7,9 @@
 #include <zlib.h>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/TextureCache.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageHeader.h"
+#include "engine/render/TextureCache.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ using Bytes = std::vector<uint8_t>;
 
 // A JPEG's start: an APP0 segment, then a baseline start-of-frame of 300 x 200 (height first).
 Bytes jpegStart(uint8_t frameMarker) {
-    return {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J',  'F',  'I',  'F',  0,    1,    1,    0,    0,    1,
+    return {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J',  'F',         'I',  'F',  0,    1,    1,    0,    0,    1,
             0,    1,    0,    0,    0xff, 0xff, 0xff, frameMarker, 0x00, 0x11, 0x08, 0x00, 0xc8, 0x01, 0x2c, 0x03};
 }
 

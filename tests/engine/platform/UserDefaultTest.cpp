@@ -120,8 +120,8 @@ TEST_F(UserDefaultTest, ReadsAFileWrittenBefore) {
 }
 
 TEST_F(UserDefaultTest, DamagedFileReadsAsAnEmptyStore) {
-    for (const char* damaged : {"", "not xml at all", "<userDefaultRoot><coins>5</coins>",
-                                "<otherRoot><coins>5</coins></otherRoot>"}) {
+    for (const char* damaged :
+         {"", "not xml at all", "<userDefaultRoot><coins>5</coins>", "<otherRoot><coins>5</coins></otherRoot>"}) {
         SCOPED_TRACE(damaged);
         writeSettingsFile(damaged);
         auto* settings = reloaded();

@@ -20,8 +20,8 @@ protected:
     // 3 x 2 pixels: opaque red, half-transparent green, clear blue; then white, black, grey.
     static Image* sample() {
         Image* image = Image::create();
-        image->initWithRawData({255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0,  //
-                                255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 255},
+        image->initWithRawData({255, 0,   0,   255, 0, 255, 0, 128, 0,   0,   255, 0,  //
+                                255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 255},
                                3, 2);
         return image;
     }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "OffscreenFixture.h"
-#include "support/ReferenceImage.h"
 #include "engine/core/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawNode.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "support/ReferenceImage.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -132,10 +132,14 @@ TEST_F(ReferenceImageTest, NineSlicePanelKeepsItsCorners) {
         Color4B color;
         const char* where;
     } probes[] = {
-        {{1.f, 1.f}, kRed, "bottom-left corner"},    {{5.f, 74.f}, kRed, "top-left corner, inner edge"},
-        {{138.f, 78.f}, kRed, "top-right corner"},    {{134.f, 2.f}, kRed, "bottom-right corner"},
-        {{7.f, 78.f}, kGreen, "top edge past the corner"}, {{70.f, 2.f}, kGreen, "bottom edge"},
-        {{2.f, 40.f}, kGreen, "left edge"},          {{7.f, 7.f}, kWhite, "middle next to a corner"},
+        {{1.f, 1.f}, kRed, "bottom-left corner"},
+        {{5.f, 74.f}, kRed, "top-left corner, inner edge"},
+        {{138.f, 78.f}, kRed, "top-right corner"},
+        {{134.f, 2.f}, kRed, "bottom-right corner"},
+        {{7.f, 78.f}, kGreen, "top edge past the corner"},
+        {{70.f, 2.f}, kGreen, "bottom edge"},
+        {{2.f, 40.f}, kGreen, "left edge"},
+        {{7.f, 7.f}, kWhite, "middle next to a corner"},
         {{70.f, 40.f}, kWhite, "middle"},
     };
     for (const auto& probe : probes) expectColor(pixelAt(*picture, panel, probe.local), probe.color, 0, probe.where);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "../render/RenderTestData.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "../render/RenderTestData.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -22,7 +22,8 @@ protected:
     };
     Table build(Node* bottom) {
         scene->removeAllChildren();
-        Table table{bottom, Sprite::createWithTexture(quarters("quarters", 40)), Sprite::createWithTexture(quarters("card", 8))};
+        Table table{bottom, Sprite::createWithTexture(quarters("quarters", 40)),
+                    Sprite::createWithTexture(quarters("card", 8))};
         table.cloth->setPosition(60.f, 50.f);
         table.cloth->setOpacity(160);
         bottom->addChild(table.cloth);

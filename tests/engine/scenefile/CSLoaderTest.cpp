@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/internal/scenefile/NodeReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -8,14 +9,13 @@
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/CSLoader.h"
 #include "engine/scenefile/NodePath.h"
-#include "engine/internal/scenefile/NodeReader.h"
-#include "engine/ui/Layout.h"
+#include "engine/scenefile/SceneFileTestData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
-#include "engine/scenefile/SceneFileTestData.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -20,12 +20,9 @@ class SkeletonTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) +
-                                                                     "/engine/skeleton/");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/skeleton/");
     }
-    static SkeletonRenderer* dealer() {
-        return SkeletonRenderer::createWithFile("spine/dealer.json", "spine/dealer.atlas");
-    }
+    static SkeletonRenderer* dealer() { return SkeletonRenderer::createWithFile("spine/dealer.json", "spine/dealer.atlas"); }
 };
 
 TEST_F(SkeletonTest, LoadsBonesSlotsAndRegionsAndPosesTheBones) {
@@ -77,8 +74,8 @@ TEST_F(SkeletonTest, MissingOrInvalidFilesGiveNothing) {
         R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "hat"}]})",
     };
     for (const char* skeleton : skeletons) EXPECT_EQ(SkeletonData::create(skeleton, atlas, 1.f), nullptr) << skeleton;
-    EXPECT_NE(SkeletonData::create(R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "body"}]})",
-                                   atlas, 1.f),
+    EXPECT_NE(SkeletonData::create(
+                  R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "body"}]})", atlas, 1.f),
               nullptr);
 }
 

@@ -42,8 +42,7 @@ protected:
 
 TEST_F(ButtonTest, EachStateShowsItsOwnPictureFromFramesOrFiles) {
     for (auto type : {Widget::TextureResType::PLIST, Widget::TextureResType::LOCAL}) {
-        Button* button =
-            shown(Button::create("ui/btn_normal.png", "ui/btn_pressed.png", "ui/btn_disabled.png", type));
+        Button* button = shown(Button::create("ui/btn_normal.png", "ui/btn_pressed.png", "ui/btn_disabled.png", type));
         EXPECT_TRUE(button->isTouchEnabled());
         EXPECT_EQ(button->getContentSize(), Size(120, 60));
         EXPECT_EQ(face(button), "normal");

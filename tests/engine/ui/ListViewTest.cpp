@@ -86,8 +86,7 @@ TEST_F(ListViewTest, TheFingerScrollsTheListAndADragOverAButtonDoesNotClickIt) {
     // Dragging up by 100 points, starting on the second row, brings rows 2 and 3 into view.
     drag(Vec2(640, 330), Vec2(640, 430));
     EXPECT_EQ(heard, (std::vector<std::string>{"r1 began", "r1 moved", "r1 moved", "r1 moved", "r1 moved", "r1 moved",
-                                               "r1 moved", "r1 moved", "r1 moved", "r1 moved", "r1 moved",
-                                               "r1 canceled"}));
+                                               "r1 moved", "r1 moved", "r1 moved", "r1 moved", "r1 moved", "r1 canceled"}));
     EXPECT_EQ(onScreen(list->getItem(2)), Vec2(640, 385));
     EXPECT_EQ(onScreen(list->getItem(3)), Vec2(640, 335));
 

@@ -76,7 +76,7 @@ TEST_F(WidgetTouchTest, HitTestUsesTheWidgetsOwnRectangleWhereverItIsDrawn) {
     widget->setScale(2.f);
     widget->setRotation(90.f);
     const std::pair<Vec2, bool> cases[] = {
-        {centre + Vec2(95, 0), true},  {centre + Vec2(0, 195), true},   {centre + Vec2(-95, -195), true},
+        {centre + Vec2(95, 0), true},   {centre + Vec2(0, 195), true},  {centre + Vec2(-95, -195), true},
         {centre + Vec2(105, 0), false}, {centre + Vec2(0, 205), false}, {centre + Vec2(190, 0), false},
     };
     for (const auto& [at, hits] : cases) {
@@ -87,7 +87,7 @@ TEST_F(WidgetTouchTest, HitTestUsesTheWidgetsOwnRectangleWhereverItIsDrawn) {
 }
 
 TEST_F(WidgetTouchTest, AWidgetThatCannotTakeTheTouchLetsItThroughToTheOneBehind) {
-    const std::pair<const char*, std::function<void(Widget* front, Widget* holder)>> cases[] = {
+    const std::pair<const char*, std::function<void(Widget * front, Widget * holder)>> cases[] = {
         {"hidden", [](Widget* front, Widget*) { front->setVisible(false); }},
         {"inside a hidden panel", [](Widget*, Widget* holder) { holder->setVisible(false); }},
         {"disabled", [](Widget* front, Widget*) { front->setEnabled(false); }},

@@ -46,11 +46,20 @@ TEST(JsonDocumentTest, NestingUpToTheLimitParsesAndDeeperIsRefused) {
 
 TEST(JsonDocumentTest, OnlyOneWholeValueInValidUtf8Parses) {
     const std::pair<std::string, bool> cases[] = {
-        {"{\"a\":[1,2.5,\"x\",null,true]}", true}, {"  7 ", true}, {"", false}, {"{\"a\":1} trailing", false},
-        {"{\"a\":", false}, {"[1,]", false}, {"\"\xff\xfe\"", false}, {"\"\xc3\xa9\"", true},
-        {"NaN", false}, {std::string("{\"a\":1}\0{", 9), false},
+        {"{\"a\":[1,2.5,\"x\",null,true]}", true},
+        {"  7 ", true},
+        {"", false},
+        {"{\"a\":1} trailing", false},
+        {"{\"a\":", false},
+        {"[1,]", false},
+        {"\"\xff\xfe\"", false},
+        {"\"\xc3\xa9\"", true},
+        {"NaN", false},
+        {std::string("{\"a\":1}\0{", 9), false},
         // A surrogate escape needs its partner; a pair is one character.
-        {"[\"\\uDDDD\"]", false}, {"{\"\\uD800\":1}", false}, {"\"\\uD83D\\uDE00\"", true},
+        {"[\"\\uDDDD\"]", false},
+        {"{\"\\uD800\":1}", false},
+        {"\"\\uD83D\\uDE00\"", true},
     };
     for (const auto& [text, parses] : cases) {
         SCOPED_TRACE(text);

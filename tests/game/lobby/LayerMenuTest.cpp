@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingAudioBackend.h"
 #include "engine/base/Random.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -19,6 +17,7 @@
 #include "shop/LayerSorry.h"
 #include "support/Factory.h"
 #include "support/LogCapture.h"
+#include "support/RecordingAudioBackend.h"
 #include "support/Sound.h"
 #include "table/NamedChild.h"
 #include "table/WorldGame.h"
@@ -67,8 +66,7 @@ protected:
     }
     int clicks() {
         int count = 0;
-        for (const std::string& file : audio().playedFiles())
-            count += file.find("click") != std::string::npos;
+        for (const std::string& file : audio().playedFiles()) count += file.find("click") != std::string::npos;
         return count;
     }
 };

@@ -49,9 +49,7 @@ public:
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    std::string readSaveFile() const {
-        return engine::FileUtils::getInstance()->getStringFromFile(_folder.saveFilePath());
-    }
+    std::string readSaveFile() const { return engine::FileUtils::getInstance()->getStringFromFile(_folder.saveFilePath()); }
     void writeSaveFile(const std::string& text) const {
         engine::FileUtils::getInstance()->writeStringToFile(text, _folder.saveFilePath());
     }

@@ -54,9 +54,8 @@ struct TypedReadCase {
 
 TEST_F(SaveXmlTest, TypedGettersConvertTheStoredText) {
     const TypedReadCase cases[] = {
-        {"true", true, 0, 0.0},      {"false", false, 0, 0.0},   {"yes", false, 0, 0.0},
-        {"1", false, 1, 1.0},        {"0.500000", false, 0, 0.5}, {"12abc", false, 12, 12.0},
-        {"-3.75", false, -3, -3.75}, {"abc", false, 0, 0.0},
+        {"true", true, 0, 0.0},      {"false", false, 0, 0.0},   {"yes", false, 0, 0.0},      {"1", false, 1, 1.0},
+        {"0.500000", false, 0, 0.5}, {"12abc", false, 12, 12.0}, {"-3.75", false, -3, -3.75}, {"abc", false, 0, 0.0},
     };
     for (const TypedReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -76,12 +75,9 @@ TEST_F(SaveXmlTest, TypedSettersWriteTheirTextForms) {
     store()->setDoubleForKey("d", 0.5);
     store()->setFloatForKey("g", 0.25f);
     store()->setStringForKey("s", "<a & \"b\">");
-    EXPECT_EQ(store()->LoadAll(), (Entries{{"b", "true"},
-                                           {"d", "0.500000"},
-                                           {"f", "false"},
-                                           {"g", "0.250000"},
-                                           {"i", "-42"},
-                                           {"s", "<a & \"b\">"}}));
+    EXPECT_EQ(
+        store()->LoadAll(),
+        (Entries{{"b", "true"}, {"d", "0.500000"}, {"f", "false"}, {"g", "0.250000"}, {"i", "-42"}, {"s", "<a & \"b\">"}}));
     EXPECT_TRUE(store()->getBoolForKey("b", false));
     EXPECT_EQ(store()->getIntegerForKey("d", 9), 0);
 }
@@ -115,7 +111,8 @@ TEST_F(SaveXmlTest, EveryValueSurvivesARewriteOfAnotherEntryExactly) {
     const std::vector<std::pair<std::string, std::string>> spelled = {
         {"&#65;", "A"}, {"&#13;x", "\rx"}, {"&#32;", " "}, {"a&#9;&#10;b", "a\t\nb"}, {"&lt;&amp;&#x3E;", "<&>"}};
     std::string file = "<ko_rel>";
-    for (size_t i = 0; i < spelled.size(); ++i) file += "<k" + std::to_string(i) + ">" + spelled[i].first + "</k" + std::to_string(i) + ">";
+    for (size_t i = 0; i < spelled.size(); ++i)
+        file += "<k" + std::to_string(i) + ">" + spelled[i].first + "</k" + std::to_string(i) + ">";
     writeSaveFile(file + "</ko_rel>");
     ASSERT_NE(store(), nullptr);
     Entries expected;
@@ -190,9 +187,7 @@ TEST_F(SaveXmlTest, AFileThatCannotBeCreatedGivesNoStoreUntilItCan) {
 // A store that rewrites the text forms; the bool and float setters must follow it.
 class TaggingSaveXml : public SaveXml {
 public:
-    void setStringForKey(const char* key, const std::string& value) override {
-        SaveXml::setStringForKey(key, "s:" + value);
-    }
+    void setStringForKey(const char* key, const std::string& value) override { SaveXml::setStringForKey(key, "s:" + value); }
     void setDoubleForKey(const char* key, double value) override {
         SaveXml::setStringForKey(key, "d:" + std::to_string(static_cast<int>(value * 100)));
     }

@@ -69,8 +69,8 @@ TEST_F(AppDelegateTest, TheScreensShapeChoosesTheResourceFolder) {
         float width, height;
         const char* folder;
     } cases[] = {
-        {1024, 768, "cos_ipad/"}, {2048, 1536, "cos_ipad/"}, {768, 1024, "cos_ipad/"},
-        {1920, 1080, "cos/"},     {1280, 720, "cos/"},       {2160, 1080, "cos/"}, {1280, 1024, "cos/"},
+        {1024, 768, "cos_ipad/"}, {2048, 1536, "cos_ipad/"}, {768, 1024, "cos_ipad/"}, {1920, 1080, "cos/"},
+        {1280, 720, "cos/"},      {2160, 1080, "cos/"},      {1280, 1024, "cos/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)));
@@ -92,9 +92,11 @@ TEST_F(AppDelegateTest, ADamagedPackagedFileStopsTheLaunchNamingTheFileAndTheRea
         bool tablet = false;  // launched on a 4:3 screen, which uses the "cos_ipad" folder
     };
     const Case cases[] = {
-        {"data/card_data.xml", "<cards><c image=", "data/card_data.xml: it does not parse (XML_ERROR_PARSING_ATTRIBUTE at line 1)"},
+        {"data/card_data.xml",
+         "<cards><c image=", "data/card_data.xml: it does not parse (XML_ERROR_PARSING_ATTRIBUTE at line 1)"},
         {"data/card_data.xml", "<cards/>", "data/card_data.xml: it holds 0 cards, fewer than a round deals"},
-        {"data/card_data.xml", "<cards><c image=\"a.png\" v=\"x\"/></cards>", "data/card_data.xml: it holds card 1 without a face or a point value from 1 to 11"},
+        {"data/card_data.xml", "<cards><c image=\"a.png\" v=\"x\"/></cards>",
+         "data/card_data.xml: it holds card 1 without a face or a point value from 1 to 11"},
         {"data/card_data.xml", nullptr, "data/card_data.xml: it is missing"},
         {"data/menu_data.xml", "<casinos/>", "data/menu_data.xml: it holds no casino"},
         {"data/store_data.xml", "", "data/store_data.xml: it does not parse (XML_ERROR_EMPTY_DOCUMENT at line 0)"},

@@ -10,7 +10,6 @@ namespace {
 
 class LayerWelcomeTest : public ShellFixture {
 protected:
-
     // The welcome scene as the launch starts it.
     LayerWelcome* start() {
         engine::Scene* welcome = LayerWelcome::createScene();

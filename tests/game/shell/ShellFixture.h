@@ -32,8 +32,7 @@ protected:
         Config::restoreDefaults();
     }
 
-    static void useResources(const std::vector<std::string>& searchPaths,
-                             const std::string& root = BLACKJACK_RESOURCES) {
+    static void useResources(const std::vector<std::string>& searchPaths, const std::string& root = BLACKJACK_RESOURCES) {
         auto* files = engine::FileUtils::getInstance();
         files->setDefaultResourceRootPath(root);
         files->setSearchPaths(searchPaths);

@@ -3,20 +3,20 @@
 #include "support/Notice.h"
 
 #include "ads/ZuAdsManager.h"
-#include "support/RecordingAudioBackend.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/shop/ShopFixture.h"
+#include "game/support/GameTestData.h"
 #include "profile/UserData.h"
 #include "remoteconfig/ZuGame.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/MyPurchase.h"
+#include "support/RecordingAudioBackend.h"
 #include "support/Sound.h"
-#include "game/support/GameTestData.h"
 #include "table/NamedChild.h"
 
 namespace {
@@ -63,9 +63,7 @@ TEST_F(LayerCoinTest, EveryPackIsListedInIdOrderWithItsTextsAndItsBadge) {
         auto* badge = namedChild<engine::ui::ImageView>(item(i), "badge");
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(badge->isVisible(), !expected[i][3].empty());
-        if (badge->isVisible()) {
-            EXPECT_EQ(badge->getRenderFile().file, expected[i][3]);
-        }
+        if (badge->isVisible()) { EXPECT_EQ(badge->getRenderFile().file, expected[i][3]); }
         auto* icon = namedChild<engine::ui::ImageView>(item(i), "icon");
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->getRenderFile().file, i < 4 ? "pack_" + std::to_string(i + 1) + ".png" : "pack_6.png");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ZuAdsManager.h"
+#include "common/ZuCallbackGuard.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
@@ -8,14 +9,13 @@
 #include "game/shop/ShopFixture.h"
 #include "game/support/GameTestData.h"
 #include "lobby/CasinoData.h"
+#include "profile/UserData.h"
 #include "shop/AskBuyCoin.h"
 #include "shop/AskWelcomePack.h"
-#include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
 #include "shop/LayerSorry.h"
 #include "shop/MyPurchase.h"
-#include "common/ZuCallbackGuard.h"
 #include "support/Notice.h"
 
 namespace {
@@ -154,7 +154,7 @@ TEST_F(OfferTest, TheOutOfChipsOfferPicksTheSmallestPackThatLiftsTheChipsAboveTh
     };
     for (const Case& c : {Case{1000, 5000, "c_10000", 10000},  // 4,000 is not enough: 5,000 is not above 5,000
                           Case{1001, 5000, "b_4000", 4000}, Case{0, 1500, "a_2000", 2000},
-                          Case{0, 3000, "b_4000", 4000},      // b_4000 and d_4000 tie: the smaller id
+                          Case{0, 3000, "b_4000", 4000},  // b_4000 and d_4000 tie: the smaller id
                           Case{0, 20000, "", LayerSorry::NO_PACK_AMOUNT}}) {
         EXPECT_EQ(LayerSorry::choosePack(c.chips, c.minStack), std::make_pair(c.pack, c.amount))
             << c.chips << " chips, min stack " << c.minStack;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ads/ZuAdsManager.h"
+#include "common/ZuCallbackGuard.h"
 #include "engine/core/Director.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +13,6 @@
 #include "remoteconfig/ZuGame.h"
 #include "shop/IAPAgent.h"
 #include "shop/MyPurchase.h"
-#include "common/ZuCallbackGuard.h"
 #include "shop/PurchaseCredit.h"
 
 namespace {

@@ -48,9 +48,9 @@ protected:
         stepFrames(1);
         engine::Image* frame = _offscreen->captureFrame();
         ASSERT_NE(frame, nullptr);
-        auto result = testing_support::compareWithReference(
-            *testing_support::quarterSize(*frame), std::string("game/shop/") + moment + "_" + GetParam().name,
-            {16, 0.005, 1});
+        auto result = testing_support::compareWithReference(*testing_support::quarterSize(*frame),
+                                                            std::string("game/shop/") + moment + "_" + GetParam().name,
+                                                            {16, 0.005, 1});
         EXPECT_TRUE(result.matches) << result.message;
     }
 

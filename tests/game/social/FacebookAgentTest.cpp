@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "Config.h"
+#include "common/ZuCallbackGuard.h"
 #include "engine/base/RefPtr.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/SandboxFacebook.h"
-#include "common/ZuCallbackGuard.h"
 #include "social/FacebookAgent.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -33,9 +33,8 @@ protected:
         engine::Image* picture = engine::Image::create();
         ASSERT_TRUE(picture->initWithRawData(pixels, 12, 8) && picture->saveToFile(writablePath() + "served.png"));
         const std::string png = engine::FileUtils::getInstance()->getStringFromFile(writablePath() + "served.png");
-        server.server().Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("<html>", "text/html");
-        });
+        server.server().Get(
+            "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("<html>", "text/html"); });
         server.server().Get("/picture.png", [png](const httplib::Request&, httplib::Response& response) {
             response.set_content(png, "image/png");
         });
@@ -71,8 +70,9 @@ protected:
 TEST_F(FacebookAgentTest, LoginFillsTheFriendsAndTheOwnProfileFromTheReplies) {
     FacebookAgent* agent = start(false);
     std::vector<std::string> events;
-    agent->login(&owner, [&](bool ok, const std::string& message) { events.push_back((ok ? "ok:" : "no:") + message); },
-                 [&](const FacebookAgent::FBGraphUser& user) { events.push_back("user:" + user.id); });
+    agent->login(
+        &owner, [&](bool ok, const std::string& message) { events.push_back((ok ? "ok:" : "no:") + message); },
+        [&](const FacebookAgent::FBGraphUser& user) { events.push_back("user:" + user.id); });
     ASSERT_TRUE(stepFramesUntil([&] { return events.size() == 2; }));
     EXPECT_THAT(events, ElementsAre("ok:logged in", "user:100001"));
     EXPECT_TRUE(agent->isLoggedIn());
@@ -99,7 +99,8 @@ TEST_F(FacebookAgentTest, LoginFillsTheFriendsAndTheOwnProfileFromTheReplies) {
 TEST_F(FacebookAgentTest, ALoginResultForAnOwnerThatIsGoneIsDropped) {
     FacebookAgent* agent = start(false);
     int calls = 0;
-    agent->login(&owner, [&](bool, const std::string&) { ++calls; }, [&](const FacebookAgent::FBGraphUser&) { ++calls; });
+    agent->login(
+        &owner, [&](bool, const std::string&) { ++calls; }, [&](const FacebookAgent::FBGraphUser&) { ++calls; });
     ownerAlive.end();
     ASSERT_TRUE(stepFramesUntil([&] { return agent->getFriends().size() == 3; }));
     EXPECT_EQ(calls, 0);
@@ -109,7 +110,8 @@ TEST_F(FacebookAgentTest, AFailedConnectivityCheckDropsTheOperation) {
     Config::FACEBOOK_CHECK_URL = testing_support::unreachableUrl();
     FacebookAgent* agent = start(false);
     int calls = 0;
-    agent->login(&owner, [&](bool, const std::string&) { ++calls; }, nullptr);
+    agent->login(
+        &owner, [&](bool, const std::string&) { ++calls; }, nullptr);
     stepFramesUntil([] { return false; }, 0.5);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(facebook->isLoggedIn());
@@ -118,7 +120,8 @@ TEST_F(FacebookAgentTest, AFailedConnectivityCheckDropsTheOperation) {
 TEST_F(FacebookAgentTest, AnInvitationIsAnsweredWithANoticeAndDeleted) {
     FacebookAgent* agent = start(true);
     agent->getRequestFriendsInviteMe();
-    ASSERT_TRUE(stepFramesUntil([&] { return facebook->appRequests().size() == 2 && facebook->sentRequests().size() == 1; }));
+    ASSERT_TRUE(
+        stepFramesUntil([&] { return facebook->appRequests().size() == 2 && facebook->sentRequests().size() == 1; }));
     const engine::ValueMap& notice = facebook->sentRequests()[0];
     EXPECT_EQ(notice.at("to"), Value("100002"));
     EXPECT_EQ(notice.at("message"), Value("installed_game"));

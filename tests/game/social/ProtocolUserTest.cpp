@@ -93,7 +93,9 @@ TEST_F(ProtocolUserTest, EveryOperationBuildsItsAddressAndFormWithEncodedValues)
     EXPECT_TRUE(stored([&](auto done) { user->sendDataUser(&owner, "p1", {{"sum", "1 + 1 = 2"}}, done); }));
     EXPECT_TRUE(stored([&](auto done) { user->sendDataGame(&owner, "p1", {{"pct", "100%"}}, done); }));
     EXPECT_TRUE(fetched([&](auto done) { user->getDataUser(&owner, "p 1", done); }).first);
-    EXPECT_TRUE(fetched([&](auto done) { user->getDataGame(&owner, "p1", ProtocolUser::Fields{{"z", "1"}, {"a", "2"}}, done); }).first);
+    EXPECT_TRUE(fetched([&](auto done) {
+                    user->getDataGame(&owner, "p1", ProtocolUser::Fields{{"z", "1"}, {"a", "2"}}, done);
+                }).first);
     EXPECT_TRUE(fetched([&](auto done) {
                     user->getDataGame(&owner, std::vector<std::string>{"a", "b&", "a"},
                                       ProtocolUser::FieldList{{"z", "1"}, {"a", "2"}}, done);
@@ -101,14 +103,14 @@ TEST_F(ProtocolUserTest, EveryOperationBuildsItsAddressAndFormWithEncodedValues)
     EXPECT_TRUE(fetched([&](auto done) { user->getRequestDataGame(&owner, "", "", done); }).first);
 
     const std::string key = "api_key=k%261%20&";
-    EXPECT_THAT(seen.lines,
-                ElementsAre("POST /getapi/member/?" + key + "type=update&fbid=fb%26id%3D1 | a%26b=c%3Dd&name=%E5%90%8D%E5%89%8D",
-                            "POST /getapi/member/?" + key + "type=append&fbid=p1 | sum=1%20%2B%201%20%3D%202",
-                            "POST /getapi/complete/?" + key + "type=append&fbid=p1 | pct=100%25",
-                            "GET /getapi/member/?" + key + "type=get&fbid=p%201",
-                            "GET /getapi/complete/?" + key + "type=get&fbid=p1&a=2&z=1",
-                            "GET /getapi/complete/?" + key + "type=get&fbid[]=a&fbid[]=b%26&fbid[]=a&z=1&a=2",
-                            "GET /getapi/complete/?" + key + "type=get"));
+    EXPECT_THAT(seen.lines, ElementsAre("POST /getapi/member/?" + key +
+                                            "type=update&fbid=fb%26id%3D1 | a%26b=c%3Dd&name=%E5%90%8D%E5%89%8D",
+                                        "POST /getapi/member/?" + key + "type=append&fbid=p1 | sum=1%20%2B%201%20%3D%202",
+                                        "POST /getapi/complete/?" + key + "type=append&fbid=p1 | pct=100%25",
+                                        "GET /getapi/member/?" + key + "type=get&fbid=p%201",
+                                        "GET /getapi/complete/?" + key + "type=get&fbid=p1&a=2&z=1",
+                                        "GET /getapi/complete/?" + key + "type=get&fbid[]=a&fbid[]=b%26&fbid[]=a&z=1&a=2",
+                                        "GET /getapi/complete/?" + key + "type=get"));
 
     // An empty id or id list sends nothing and answers nothing.
     bool called = false;

@@ -25,9 +25,10 @@ struct GestureCase {
 
 TEST(ControllTiviTest, AGestureEndPointsTheWayOfItsLargerDistanceFromTheCentre) {
     const GestureCase cases[] = {
-        {500, 380, "left"},    {700, 400, "press"},  {640, 200, "bottom"}, {640, 520, "top"},
-        {900, 300, "right"},   {790, 510, "top"} /* a tie goes up or down */,    {490, 210, "bottom"}, {740, 360, "press"},
-        {740.9f, 360, "press"}, {741, 360, "right"}, {539.5f, 360, "press"}, {640, 461, "top"},
+        {500, 380, "left"},   {700, 400, "press"},    {640, 200, "bottom"},
+        {640, 520, "top"},    {900, 300, "right"},    {790, 510, "top"} /* a tie goes up or down */,
+        {490, 210, "bottom"}, {740, 360, "press"},    {740.9f, 360, "press"},
+        {741, 360, "right"},  {539.5f, 360, "press"}, {640, 461, "top"},
     };
     for (const GestureCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));

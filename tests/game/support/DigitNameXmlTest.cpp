@@ -16,8 +16,7 @@ TEST(DigitNameXmlTest, ElementNamesMayBeginWithADigit) {
     DigitNameXml document;
     document.parse("<root><500 icon=\"a.png\"/><25></25><x1/><_under/><__two/><_5/><a:b/></root>");
     ASSERT_NE(document.root(), nullptr);
-    EXPECT_EQ(childNames(*document.root()),
-              (std::vector<std::string>{"500", "25", "x1", "_under", "__two", "_5", "a:b"}));
+    EXPECT_EQ(childNames(*document.root()), (std::vector<std::string>{"500", "25", "x1", "_under", "__two", "_5", "a:b"}));
     EXPECT_STREQ(document.root()->FirstChildElement()->Attribute("icon"), "a.png");
 }
 
@@ -33,8 +32,7 @@ TEST(DigitNameXmlTest, NamesThatAreFineStayAsWritten) {
 }
 
 TEST(DigitNameXmlTest, OnlyTagNamesAreRewritten) {
-    const std::string text =
-        "<?xml version=\"1.0\"?><!-- <1 is not a tag --><r a=\"x>1\" b='<2'><![CDATA[<3>]]>4 &lt;5</r>";
+    const std::string text = "<?xml version=\"1.0\"?><!-- <1 is not a tag --><r a=\"x>1\" b='<2'><![CDATA[<3>]]>4 &lt;5</r>";
     std::string escaped = DigitNameXml::escapeNames(text);
     EXPECT_EQ(escaped, text);
 

@@ -78,9 +78,10 @@ TEST_F(FactoryTest, AMissingFileGivesNoTreeNowOrLater) {
 }
 
 TEST_F(FactoryTest, AFileThatIsNotASceneFileGivesNoTree) {
-    engine::FileUtils::getInstance()->writeStringToFile("{\"version\": 1, \"root\": {\"type\": \"Node\"}, "
-                                                        "\"timeline\": {\"animations\": 3}}",
-                                                        writablePath() + "cos/broken.csb");
+    engine::FileUtils::getInstance()->writeStringToFile(
+        "{\"version\": 1, \"root\": {\"type\": \"Node\"}, "
+        "\"timeline\": {\"animations\": 3}}",
+        writablePath() + "cos/broken.csb");
     EXPECT_EQ(Factory::share()->getNodeCSB("cos/broken.csb"), nullptr);
 }
 
@@ -128,8 +129,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) +
-                                                                     "/engine/skeleton/");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/skeleton/");
     }
     Cache cache;
 };

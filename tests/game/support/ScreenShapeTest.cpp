@@ -32,9 +32,8 @@ struct RatioCase {
 
 TEST_F(ScreenShapeTest, RatiosSnapToTheirBandsInEitherOrientation) {
     const RatioCase cases[] = {
-        {1024, 768, 1.333f}, {2048, 1536, 1.333f}, {1920, 1080, 1.777f}, {1280, 720, 1.777f},
-        {1280, 800, 1.6f},   {960, 640, 1.5f},     {800, 480, 1.666f},   {2160, 1080, 2.0f},
-        {1280, 1024, 1.25f},
+        {1024, 768, 1.333f}, {2048, 1536, 1.333f}, {1920, 1080, 1.777f}, {1280, 720, 1.777f}, {1280, 800, 1.6f},
+        {960, 640, 1.5f},    {800, 480, 1.666f},   {2160, 1080, 2.0f},   {1280, 1024, 1.25f},
     };
     for (const RatioCase& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)));

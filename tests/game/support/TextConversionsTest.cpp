@@ -18,7 +18,8 @@ TEST(TextConversionsTest, IntegersReadTheirLeadingDigits) {
 }
 
 TEST(TextConversionsTest, FloatsReadAsTheCLibraryDoes) {
-    const std::pair<const char*, float> cases[] = {{"", 0.f}, {"abc", 0.f}, {"1.5x", 1.5f}, {"-0.25", -0.25f}, {"150", 150.f}};
+    const std::pair<const char*, float> cases[] = {
+        {"", 0.f}, {"abc", 0.f}, {"1.5x", 1.5f}, {"-0.25", -0.25f}, {"150", 150.f}};
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
         EXPECT_FLOAT_EQ(strTo<float>(text), value);

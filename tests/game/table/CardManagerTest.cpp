@@ -41,7 +41,7 @@ TEST_F(CardManagerTest, ValuesFollowTheOrderOfTheNumericAttributes) {
     EXPECT_EQ(cards[1].image, "ace_spades.png");
     EXPECT_EQ(cards[1].values, (std::vector<int>{11, 1}));
     EXPECT_EQ(cards[2].values, (std::vector<int>{10}));  // nested elements are not cards
-    EXPECT_EQ(cards[3].image, "two_clubs.png");            // the tag name does not matter
+    EXPECT_EQ(cards[3].image, "two_clubs.png");          // the tag name does not matter
     EXPECT_EQ(cards[4].values, (std::vector<int>{0}));
     EXPECT_TRUE(cards[5].values.empty());
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingAudioBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/table/TableFixture.h"
+#include "support/RecordingAudioBackend.h"
 #include "table/Card.h"
 
 namespace {

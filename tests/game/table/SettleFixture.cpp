@@ -96,8 +96,7 @@ bool SettleFixture::finishRound(double seconds) {
         const size_t showing = holder ? holder->getChildrenCount() : 0;
         if (showing > shownBefore) {
             results.push_back(holder->getChildren().back()->getName());
-            settledHands.push_back(tally(playerHand(static_cast<size_t>(settledHands.size()))) + " " +
-                                   tally(dealerHand()));
+            settledHands.push_back(tally(playerHand(static_cast<size_t>(settledHands.size()))) + " " + tally(dealerHand()));
             resultFrames.push_back(frame + 1);
             captions.push_back(caption());
             balancesShown.emplace_back();

@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/support/GameTestData.h"
+#include "lobby/CasinoManager.h"
 #include "platform/desktop/NodeFinder.h"
 #include "platform/desktop/SingleTouch.h"
 #include "profile/SaveXml.h"
@@ -14,7 +15,6 @@
 #include "support/Kit.h"
 #include "support/SaveKeys.h"
 #include "support/Sound.h"
-#include "lobby/CasinoManager.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
@@ -120,9 +120,7 @@ WorldGame* TableFixture::openFor(engine::Scene* scene) {
     return table;
 }
 
-engine::Node* TableFixture::find(const std::string& path) const {
-    return desktop::findVisibleNode(splitPath(path));
-}
+engine::Node* TableFixture::find(const std::string& path) const { return desktop::findVisibleNode(splitPath(path)); }
 
 bool TableFixture::shown(const std::string& path) const { return find(path) != nullptr; }
 

@@ -16,11 +16,20 @@ struct Part {
     bool picture;
 };
 const Part kParts[] = {
-    {"", "wooden_part", false},     {"wooden_part", "betNode", false},     {"", "split_node", false},
-    {"", "my_card_node", false},    {"", "host_card_node", false},         {"", "sabot_bot_node", true},
-    {"", "sabot_top_node", true},   {"", "card_node", true},               {"", "in_game_node", false},
-    {"", "start_game_node", false}, {"start_game_node", "btn_x10", false}, {"", "usingx10", false},
-    {"", "result_node", false},     {"", "des_point_move_card", false},
+    {"", "wooden_part", false},
+    {"wooden_part", "betNode", false},
+    {"", "split_node", false},
+    {"", "my_card_node", false},
+    {"", "host_card_node", false},
+    {"", "sabot_bot_node", true},
+    {"", "sabot_top_node", true},
+    {"", "card_node", true},
+    {"", "in_game_node", false},
+    {"", "start_game_node", false},
+    {"start_game_node", "btn_x10", false},
+    {"", "usingx10", false},
+    {"", "result_node", false},
+    {"", "des_point_move_card", false},
 };
 
 // A scene root with every part but `missing`; a picture part named `wrongType` is a plain node.
@@ -28,7 +37,8 @@ engine::Node* sceneWithout(const std::string& missing, const std::string& wrongT
     engine::Node* root = engine::Node::create();
     for (const Part& part : kParts) {
         if (part.name == missing) continue;
-        engine::Node* node = part.picture && part.name != wrongType ? engine::ui::ImageView::create() : engine::Node::create();
+        engine::Node* node = part.picture && part.name != wrongType ? engine::ui::ImageView::create()
+                                                                    : engine::Node::create();
         node->setName(part.name);
         engine::Node* parent = *part.parent ? root->getChildByName(part.parent) : root;
         if (parent) parent->addChild(node);
@@ -48,9 +58,7 @@ TEST_F(TableNodesTest, EveryPartIsFoundOnceAndASceneWithoutOneOrWithAPartOfAnoth
         TableNodes partial;
         EXPECT_FALSE(partial.find(sceneWithout(part.name))) << part.name;
         EXPECT_EQ(partial.inGame(), nullptr) << "a failed look-up keeps no part: " << part.name;
-        if (part.picture) {
-            EXPECT_FALSE(partial.find(sceneWithout("", part.name))) << part.name << " as a plain node";
-        }
+        if (part.picture) { EXPECT_FALSE(partial.find(sceneWithout("", part.name))) << part.name << " as a plain node"; }
     }
 }
 

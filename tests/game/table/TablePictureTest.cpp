@@ -27,7 +27,8 @@ engine::Image* quarterSize(const engine::Image& frame) {
                     sum[3] += p.a;
                 }
             }
-            for (int c = 0; c < 4; ++c) rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum[c] / 16);
+            for (int c = 0; c < 4; ++c)
+                rgba[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(sum[c] / 16);
         }
     }
     engine::Image* image = engine::Image::create();

@@ -27,21 +27,19 @@ TEST_P(CandidateTotals, FollowTheCountingRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, CandidateTotals,
-    ::testing::Values(
-        TotalsCase{"no card", {}, 0, {0}},
-        TotalsCase{"ace + 6", {kAce, {6}}, 2, {7, 17}},
-        TotalsCase{"ace + 6 + 10: 27 is dropped", {kAce, {6}, {10}}, 3, {17}},
-        TotalsCase{"10 + 10 + 5: a bust keeps its one total", {{10}, {10}, {5}}, 3, {25}},
-        TotalsCase{"ace + ace: the duplicate 12 merges, 22 is dropped", {kAce, kAce}, 2, {2, 12}},
-        TotalsCase{"ace + 10", {kAce, {10}}, 2, {11, 21}},
-        TotalsCase{"three aces try every value", {kAce, kAce, kAce}, 3, {3, 13}},
-        TotalsCase{"four cards count first values only", {kAce, {2}, {3}, {4}}, 4, {10}},
-        TotalsCase{"four cards: an ace listed high first counts high", {{11, 1}, {2}, {3}, {4}}, 4, {20}},
-        TotalsCase{"a face-down card of a 3-card hand is left out", {kAce, {5}}, 3, {6, 16}},
-        TotalsCase{"the face-down card of a 4-card hand still makes it long", {kAce, {5}, {2}}, 4, {8}},
-        TotalsCase{"a bust with choices keeps its smallest total", {{10}, {9}, {3, 13}}, 3, {22}},
-        TotalsCase{"10 + 10 + ace: 31 is dropped", {{10}, {10}, kAce}, 3, {21}},
-        TotalsCase{"a card without values counts nothing", {{}, {9}}, 2, {9}}));
+    ::testing::Values(TotalsCase{"no card", {}, 0, {0}}, TotalsCase{"ace + 6", {kAce, {6}}, 2, {7, 17}},
+                      TotalsCase{"ace + 6 + 10: 27 is dropped", {kAce, {6}, {10}}, 3, {17}},
+                      TotalsCase{"10 + 10 + 5: a bust keeps its one total", {{10}, {10}, {5}}, 3, {25}},
+                      TotalsCase{"ace + ace: the duplicate 12 merges, 22 is dropped", {kAce, kAce}, 2, {2, 12}},
+                      TotalsCase{"ace + 10", {kAce, {10}}, 2, {11, 21}},
+                      TotalsCase{"three aces try every value", {kAce, kAce, kAce}, 3, {3, 13}},
+                      TotalsCase{"four cards count first values only", {kAce, {2}, {3}, {4}}, 4, {10}},
+                      TotalsCase{"four cards: an ace listed high first counts high", {{11, 1}, {2}, {3}, {4}}, 4, {20}},
+                      TotalsCase{"a face-down card of a 3-card hand is left out", {kAce, {5}}, 3, {6, 16}},
+                      TotalsCase{"the face-down card of a 4-card hand still makes it long", {kAce, {5}, {2}}, 4, {8}},
+                      TotalsCase{"a bust with choices keeps its smallest total", {{10}, {9}, {3, 13}}, 3, {22}},
+                      TotalsCase{"10 + 10 + ace: 31 is dropped", {{10}, {10}, kAce}, 3, {21}},
+                      TotalsCase{"a card without values counts nothing", {{}, {9}}, 2, {9}}));
 
 TEST(TableRules, TheBestTotalIsTheLastCandidate) {
     EXPECT_EQ(TableRules::bestTotal({7, 17}), 17);

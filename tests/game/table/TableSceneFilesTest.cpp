@@ -10,25 +10,48 @@ namespace {
 // Every node the table looks up, by its parent's name ("" for the scene's root), where it is once
 // the table is built: the colour, the cloth and the light then lie under the static "background".
 const std::vector<std::pair<std::string, std::string>> kTableNodes{
-    {"", "wooden_part"},          {"wooden_part", "chips_text"},  {"wooden_part", "betNode"},
-    {"betNode", "lb_bet"},        {"wooden_part", "chips_node"},  {"chips_node", "chip_icon"},
-    {"wooden_part", "buychips_btn"}, {"wooden_part", "more_game"}, {"", "split_node"},
-    {"split_node", "yes_btn"},    {"split_node", "no_btn"},       {"", "result_node"},
-    {"", "menuBtn"},              {"", "sabot_bot_node"},         {"", "sabot_top_node"},
-    {"", "card_node"},            {"background", "Panel_1"},      {"Panel_1", "pattern_grain_1"},
+    {"", "wooden_part"},
+    {"wooden_part", "chips_text"},
+    {"wooden_part", "betNode"},
+    {"betNode", "lb_bet"},
+    {"wooden_part", "chips_node"},
+    {"chips_node", "chip_icon"},
+    {"wooden_part", "buychips_btn"},
+    {"wooden_part", "more_game"},
+    {"", "split_node"},
+    {"split_node", "yes_btn"},
+    {"split_node", "no_btn"},
+    {"", "result_node"},
+    {"", "menuBtn"},
+    {"", "sabot_bot_node"},
+    {"", "sabot_top_node"},
+    {"", "card_node"},
+    {"background", "Panel_1"},
+    {"Panel_1", "pattern_grain_1"},
     {"background", "table_light"},
-    {"", "my_card_node"},         {"", "host_card_node"},         {"", "start_game_node"},
-    {"start_game_node", "max_btn"}, {"start_game_node", "deal_btn"}, {"start_game_node", "btn_x10"},
-    {"", "in_game_node"},         {"in_game_node", "stand_btn"},  {"in_game_node", "hit_btn"},
-    {"", "usingx10"},             {"", "des_point_move_card"},
+    {"", "my_card_node"},
+    {"", "host_card_node"},
+    {"", "start_game_node"},
+    {"start_game_node", "max_btn"},
+    {"start_game_node", "deal_btn"},
+    {"start_game_node", "btn_x10"},
+    {"", "in_game_node"},
+    {"in_game_node", "stand_btn"},
+    {"in_game_node", "hit_btn"},
+    {"", "usingx10"},
+    {"", "des_point_move_card"},
     // What the table adds to its scene from scene files of its own.
-    {"", "table_felt"},           {"table_felt", "felt_trim"},    {"table_felt", "bet_circle"},
-    {"table_felt", "house_rules"}, {"", "table_balance"},         {"table_balance", "table_balance_text"}};
+    {"", "table_felt"},
+    {"table_felt", "felt_trim"},
+    {"table_felt", "bet_circle"},
+    {"table_felt", "house_rules"},
+    {"", "table_balance"},
+    {"table_balance", "table_balance_text"}};
 
 // The controls a finger uses and what must be seen of the table.
-const std::vector<std::string> kControls{"menuBtn", "max_btn", "deal_btn", "btn_x10", "hit_btn", "stand_btn",
-                                         "buychips_btn", "chips_text", "yes_btn", "no_btn", "sabot_bot_node",
-                                         "usingx10", "table_balance_plate", "house_rules"};
+const std::vector<std::string> kControls{
+    "menuBtn",    "max_btn", "deal_btn", "btn_x10",        "hit_btn",  "stand_btn",           "buychips_btn",
+    "chips_text", "yes_btn", "no_btn",   "sabot_bot_node", "usingx10", "table_balance_plate", "house_rules"};
 
 engine::Node* findBelow(engine::Node* node, const std::string& name) {
     if (node->getName() == name) return node;

@@ -4,20 +4,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "table/CardGroup.h"
+#include "game/support/GameTestData.h"
+#include "game/table/TableFixture.h"
 #include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
 #include "support/RecordingBridgePeer.h"
-#include "game/support/GameTestData.h"
-#include "game/table/TableFixture.h"
-#include "profile/UserData.h"
+#include "table/CardGroup.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
 namespace {
 
-using table_testing::TestCasino;
 using table_testing::TableFixture;
+using table_testing::TestCasino;
 
 class WorldGameBettingTest : public TableFixture {
 protected:

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/table/TableFixture.h"
 #include "profile/UserData.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "engine/ui/Text.h"
 #include "table/WorldGame.h"
 
 namespace {
@@ -164,10 +164,12 @@ TEST_F(WorldGameRoundTest, ARoundGoesFromBettingThroughEachPhaseBackToBetting) {
     stepFrames(1);
     ASSERT_TRUE(stepUntil([&] { return table->canDistributeTheCard(); }));
     tap("stand_btn");
-    ASSERT_TRUE(stepUntil([&] {
-        record();
-        return seen.back() == Phase::Betting;
-    }, 20.0));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            record();
+            return seen.back() == Phase::Betting;
+        },
+        20.0));
     const std::vector<Phase> expected{Phase::Betting,      Phase::Dealing,     Phase::PlayersTurn,
                                       Phase::StandPending, Phase::PlayersTurn, Phase::DealersTurn,
                                       Phase::Settling,     Phase::Resetting,   Phase::Betting};
@@ -212,9 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hands, AutomaticStand,
     ::testing::Values(AutomaticStandCase{"TwentyOne", {"5_heart", "9_spade", "6_heart", "8_spade", "K_heart"}, 1},
                       AutomaticStandCase{"Bust", {"10_heart", "9_spade", "6_heart", "8_spade", "K_heart"}, 1},
-                      AutomaticStandCase{"FiveCards",
-                                         {"2_heart", "9_spade", "2_club", "8_spade", "3_heart", "2_diamond", "3_club"},
-                                         3}),
+                      AutomaticStandCase{
+                          "FiveCards", {"2_heart", "9_spade", "2_club", "8_spade", "3_heart", "2_diamond", "3_club"}, 3}),
     [](const ::testing::TestParamInfo<AutomaticStandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldGameRoundTest, AHandThatStandsOn21ReadsItDuringThePause) {

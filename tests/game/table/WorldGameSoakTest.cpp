@@ -117,9 +117,7 @@ protected:
         return nullptr;
     }
     // Dealt, the player's turn, every hand and card at rest and no stand waiting.
-    bool atRest() const {
-        return table->phase() == WorldGame::Phase::PlayersTurn && table->canDistributeTheCard();
-    }
+    bool atRest() const { return table->phase() == WorldGame::Phase::PlayersTurn && table->canDistributeTheCard(); }
     // One move of the split-all player, when one is due; `moves` records it as the driver does.
     void moveIfDue(std::string& moves, SoakFigures& figures) {
         if (shown("split_node/yes_btn")) {
@@ -131,8 +129,8 @@ protected:
         if (!shown("in_game_node/hit_btn")) return;
         CardGroup* hand = handInPlay();
         if (!hand || hand->getNumberCard() < 2) return;
-        if (hand->getNumberCard() == 2 &&
-            TableRules::isPair(hand->getCardAtIndex(0)->getCardInfo().values, hand->getCardAtIndex(1)->getCardInfo().values)) {
+        if (hand->getNumberCard() == 2 && TableRules::isPair(hand->getCardAtIndex(0)->getCardInfo().values,
+                                                             hand->getCardAtIndex(1)->getCardInfo().values)) {
             ++figures.pairsWithoutOffer;
         }
         const bool hit = hand->bestScore() < 17;
@@ -230,10 +228,11 @@ protected:
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const Interval edge = edgeOf(figures);
-        std::printf("soak: %d rounds, %ld frames, %.1f rounds per wall second; %d split offers, %d splits, %d pairs "
-                    "played without an offer, %d shoe refills; house edge %+.3f %% \u00b1 %.3f %% per round (95 %%)\n",
-                    figures.rounds, figures.frames, figures.rounds / seconds, figures.offers, figures.splits,
-                    figures.pairsWithoutOffer, figures.refills, 100.0 * edge.value, 100.0 * edge.margin);
+        std::printf(
+            "soak: %d rounds, %ld frames, %.1f rounds per wall second; %d split offers, %d splits, %d pairs "
+            "played without an offer, %d shoe refills; house edge %+.3f %% \u00b1 %.3f %% per round (95 %%)\n",
+            figures.rounds, figures.frames, figures.rounds / seconds, figures.offers, figures.splits,
+            figures.pairsWithoutOffer, figures.refills, 100.0 * edge.value, 100.0 * edge.margin);
         EXPECT_EQ(figures.pairsWithoutOffer, 0);
         EXPECT_EQ(figures.splits, figures.offers) << "every offer is answered yes";
         return figures;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/support/GameTestData.h"
 #include "game/table/SettleFixture.h"
 #include "table/Card.h"
 #include "table/CardGroup.h"
-#include "engine/ui/Text.h"
 #include "table/CardManager.h"
 #include "table/WorldGame.h"
 
@@ -166,8 +166,8 @@ TEST_F(WorldGameSplitTest, EveryHandShowsItsPlaceAndTheWaitingOnesATabWithTotalA
         std::string text;
         for (const char* tab : {"hand_tab_1", "hand_tab_2", "hand_tab_3"}) {
             if (!shown(tab)) continue;
-            text += "[" + textOf(std::string(tab) + "/hand_tab_title") + ": " +
-                    textOf(std::string(tab) + "/hand_tab_text") + "]";
+            text += "[" + textOf(std::string(tab) + "/hand_tab_title") + ": " + textOf(std::string(tab) + "/hand_tab_text") +
+                    "]";
         }
         return text;
     };

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Singletons.h"
 #include "Config.h"
 #include "ads/ZuAdsManager.h"
 #include "bridge/NativeBridge.h"
+#include "engine/base/Singletons.h"
 #include "engine/platform/UserDefault.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingBridgePeer.h"

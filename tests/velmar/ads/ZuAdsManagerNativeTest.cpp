@@ -42,12 +42,11 @@ protected:
     // Delivers the native ad "feed" with every text and both pictures.
     void deliverFeed() {
         ads->loadNativeAd("", "feed");
-        peer.reply("loadNativeSuccess",
-                   nativeReply("feed", {{"headline", Value("Royal Slots")},
-                                        {"body", Value("Spin today")},
-                                        {"callToAction", Value("Install")},
-                                        {"iconPath", Value(iconPath)},
-                                        {"imagePath", Value(imagePath)}}));
+        peer.reply("loadNativeSuccess", nativeReply("feed", {{"headline", Value("Royal Slots")},
+                                                             {"body", Value("Spin today")},
+                                                             {"callToAction", Value("Install")},
+                                                             {"iconPath", Value(iconPath)},
+                                                             {"imagePath", Value(imagePath)}}));
         peer.clear();
     }
 
@@ -85,8 +84,8 @@ TEST_F(ZuAdsManagerNativeTest, ARepliedAdIsKeptUnderItsNameAndReplacedByTheNext)
 }
 
 TEST_F(ZuAdsManagerNativeTest, AReplyWithoutAdDataIsLoggedAndKeepsNothing) {
-    for (const Value& reply : {Value(ValueMap{{"name", Value("feed")}}),
-                               Value(ValueMap{{"name", Value("feed")}, {"nativeAdData", Value()}})}) {
+    for (const Value& reply :
+         {Value(ValueMap{{"name", Value("feed")}}), Value(ValueMap{{"name", Value("feed")}, {"nativeAdData", Value()}})}) {
         ads->loadNativeAd("", "feed");
         peer.reply("loadNativeSuccess", reply);
         EXPECT_FALSE(replyRegistered("loadNativeSuccess"));
@@ -145,8 +144,8 @@ TEST_F(ZuAdsManagerNativeTest, TheLayoutSendsEveryRectangleAsDoubles) {
 
 TEST_F(ZuAdsManagerNativeTest, MissingPartsAndPicturesAreLeftOut) {
     ads->loadNativeAd("", "feed");
-    peer.reply("loadNativeSuccess", nativeReply("feed", {{"headline", Value("Royal Slots")},
-                                                         {"iconPath", Value(writablePath() + "gone.png")}}));
+    peer.reply("loadNativeSuccess",
+               nativeReply("feed", {{"headline", Value("Royal Slots")}, {"iconPath", Value(writablePath() + "gone.png")}}));
     peer.clear();
     Node* node = Node::create();
     auto* icon = child<engine::ui::ImageView>(node, "icon", {40.f, 60.f}, {20.f, 30.f});

@@ -28,8 +28,7 @@ TEST_P(ZuAdsManagerNetworkChoice, AdMobNeedsAnInterstitialOrRewardIdOfTenCharact
 
 INSTANTIATE_TEST_SUITE_P(Ids, ZuAdsManagerNetworkChoice,
                          ::testing::Values(NetworkChoice{"", "", false}, NetworkChoice{"123456789", "123456789", false},
-                                           NetworkChoice{"1234567890", "", true},
-                                           NetworkChoice{"", "1234567890", true}));
+                                           NetworkChoice{"1234567890", "", true}, NetworkChoice{"", "1234567890", true}));
 
 TEST_F(ZuAdsManagerTest, TheRemoteSwitchChoosesTheNetworkOfLaterRequests) {
     Config::ADMOB_INTERSTITIAL_ID = "";
@@ -71,8 +70,8 @@ TEST_F(ZuAdsManagerTest, SetUpGoesOutOnceAtCreationWithTheLaunchIds) {
                                            {"MopubBannerId", Value("mopub-banner-0001")},
                                            {"MopubIntersId", Value("mopub-inters-0001")},
                                            {"BannerPosition", Value("Bottom")}}));
-    EXPECT_EQ(peer.names(), (std::vector<std::string>{"setUpAdsNetworkId", "showAdmobBanner", "loadAdmobInters",
-                                                      "loadAdmobNative"}));
+    EXPECT_EQ(peer.names(),
+              (std::vector<std::string>{"setUpAdsNetworkId", "showAdmobBanner", "loadAdmobInters", "loadAdmobNative"}));
 }
 
 // One operation that an id guard watches, and the message it sends on each network.
@@ -85,8 +84,7 @@ struct GuardedOperation {
     std::string* mopubId;
 };
 
-class ZuAdsManagerIdGuard : public AdsFixture,
-                            public ::testing::WithParamInterface<std::tuple<GuardedOperation, bool>> {};
+class ZuAdsManagerIdGuard : public AdsFixture, public ::testing::WithParamInterface<std::tuple<GuardedOperation, bool>> {};
 
 TEST_P(ZuAdsManagerIdGuard, AnIdOfFourCharactersSilencesTheOperation) {
     const auto& [operation, admob] = GetParam();
@@ -165,8 +163,8 @@ TEST_P(ZuAdsManagerIdSubstitution, ACallersIdOfNineCharactersOrFewerGivesWayToTh
 
 // An empty `sent` stands for the configured id.
 INSTANTIATE_TEST_SUITE_P(Lengths, ZuAdsManagerIdSubstitution,
-                         ::testing::Values(Substitution{"", ""}, Substitution{"abc", ""},
-                                           Substitution{"123456789", ""}, Substitution{"1234567890", "1234567890"},
+                         ::testing::Values(Substitution{"", ""}, Substitution{"abc", ""}, Substitution{"123456789", ""},
+                                           Substitution{"1234567890", "1234567890"},
                                            Substitution{"a-much-longer-unit-id", "a-much-longer-unit-id"}));
 
 TEST_F(ZuAdsManagerTest, RemovedAdsStaySilentOnThisRunAndTheNext) {
@@ -190,8 +188,8 @@ TEST_F(ZuAdsManagerTest, RemovedAdsStaySilentOnThisRunAndTheNext) {
         ads->loadBanner();
         ads->loadRewardAd();
         ads->showRewardAd(nullptr);
-        EXPECT_EQ(peer.names(), (std::vector<std::string>{"hideAdmobBanner", "loadAdmobBanner", "loadAdmobReward",
-                                                          "showAdmobReward"}));
+        EXPECT_EQ(peer.names(),
+                  (std::vector<std::string>{"hideAdmobBanner", "loadAdmobBanner", "loadAdmobReward", "showAdmobReward"}));
     }
 }
 

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RewardReply{"Completed", Value(ValueMap{{"isComplete", Value(true)}, {"rewardValue", Value(5)}}), {{true, 5}}},
         RewardReply{"Skipped", Value(ValueMap{{"isComplete", Value(false)}, {"rewardValue", Value(5)}}), {{false, 5}}},
-        RewardReply{"EmptyMap", Value(ValueMap{}), {{false, 0}}},
-        RewardReply{"NotAMap", Value("done"), {}}, RewardReply{"NoParameters", Value(), {}}),
+        RewardReply{"EmptyMap", Value(ValueMap{}), {{false, 0}}}, RewardReply{"NotAMap", Value("done"), {}},
+        RewardReply{"NoParameters", Value(), {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ZuAdsManagerVideoTest, ANewShowReplacesTheWaitingCallback) {

@@ -1,5 +1,5 @@
-#include "engine/base/Singletons.h"
 #include "appslinked/ZuAppsLinked.h"
+#include "engine/base/Singletons.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "remoteconfig/ZuGame.h"
 #include "platform/ZuPlatform.h"
+#include "remoteconfig/ZuGame.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/RecordingBridgePeer.h"
@@ -68,10 +68,9 @@ protected:
             if (key.find("broken") != std::string::npos) res.status = 404;
             res.set_content(key.find("garbled") != std::string::npos ? "not a picture" : _picture, "image/png");
         });
-        JniHelper::registerStaticMethod(ZuPlatform::UTILS_CLASS, "isAppInstalled", "(Ljava/lang/String;)Z",
-                                        [this](const ValueVector& args) {
-                                            return Value(_installed.count(args.at(0).asString()) > 0);
-                                        });
+        JniHelper::registerStaticMethod(
+            ZuPlatform::UTILS_CLASS, "isAppInstalled", "(Ljava/lang/String;)Z",
+            [this](const ValueVector& args) { return Value(_installed.count(args.at(0).asString()) > 0); });
         JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
                                         [this](const ValueVector& args) {
                                             _opened.push_back(args.at(0).asString());
@@ -83,8 +82,7 @@ protected:
     void TearDown() override {
         forgetProcess();
         JniHelper::unregisterStaticMethod(ZuPlatform::UTILS_CLASS, "isAppInstalled", "(Ljava/lang/String;)Z");
-        JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                          "(Ljava/lang/String;)Z");
+        JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z");
         NativeBridge::clearReplies();
         Config::restoreDefaults();
         EngineFixture::TearDown();
@@ -98,8 +96,8 @@ protected:
         std::string text = "{\"appMore\":[";
         for (const auto& app : apps) {
             if (text.back() == '}') text += ",";
-            text += "{\"appName\":\"" + app[0] + "\",\"appPackageName\":\"" + app[1] + "\",\"appLinkIconUrl\":\"" +
-                    app[2] + "\",\"appInterstitialUrl\":\"" + app[3] + "\"}";
+            text += "{\"appName\":\"" + app[0] + "\",\"appPackageName\":\"" + app[1] + "\",\"appLinkIconUrl\":\"" + app[2] +
+                    "\",\"appInterstitialUrl\":\"" + app[3] + "\"}";
         }
         text += "]}";
         ZuAppsLinked* linked = ZuAppsLinked::getInstance();
@@ -213,8 +211,8 @@ TEST_F(ZuAppsLinkedTest, KeysThatAreNoPlainFileNameAreNeitherFetchedNorLookedUp)
     fs::create_directories(writablePath() + "a");
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(_picture, writablePath() + "a/b.png"));
     ZuAppsLinked* linked = ZuAppsLinked::getInstance();
-    for (const std::string key : {"../../x", "a/b", "a/b-long-enough", "../../x-long-enough", "..%2fx-long",
-                                  "pic.png-1234", "ab cd-123456", "ab\\cd-123456", ""}) {
+    for (const std::string key : {"../../x", "a/b", "a/b-long-enough", "../../x-long-enough", "..%2fx-long", "pic.png-1234",
+                                  "ab cd-123456", "ab\\cd-123456", ""}) {
         EXPECT_FALSE(linked->isFileExist(key)) << key;
         EXPECT_EQ(linked->getFilePathFromUrl(key), "") << key;
         EXPECT_EQ(linked->getSpriteFromUrl(key), nullptr) << key;
@@ -255,9 +253,10 @@ TEST_F(ZuAppsLinkedTest, FailedPicturesAreMissingAndCountedAsSuch) {
 
 TEST_F(ZuAppsLinkedTest, PicksTheFirstFreeAppAboutHalfTheTimeAndNeverAnInstalledOne) {
     ZuAppsLinked* linked = ZuAppsLinked::getInstance();
-    linked->handleAppData("{\"appMore\":[{\"appName\":\"A\",\"appPackageName\":\"com.a\"},"
-                          "{\"appName\":\"B\",\"appPackageName\":\"com.b\"},"
-                          "{\"appName\":\"C\",\"appPackageName\":\"com.c\"}]}");
+    linked->handleAppData(
+        "{\"appMore\":[{\"appName\":\"A\",\"appPackageName\":\"com.a\"},"
+        "{\"appName\":\"B\",\"appPackageName\":\"com.b\"},"
+        "{\"appName\":\"C\",\"appPackageName\":\"com.c\"}]}");
     ASSERT_EQ(linked->getTotalAppLink(), 3);
     _installed = {"com.b"};
     // With B installed: the draw r from 0 to 100 picks A when at most 50, else C.

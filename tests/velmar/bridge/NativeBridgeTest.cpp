@@ -96,10 +96,10 @@ TEST_F(NativeBridgeTest, ReplyParametersArriveMappedToValues) {
 TEST_F(NativeBridgeTest, AReplyRunsTheFirstRegistrationOfItsNameWithItsTarget) {
     int first = 0, second = 0;
     std::vector<std::pair<std::string, engine::Node*>> calls;
-    NativeBridge::registerReply("A", "done", [&](engine::Node* target, const Value&) { calls.emplace_back("A", target); },
-                                fakeNode(first));
-    NativeBridge::registerReply("B", "done", [&](engine::Node* target, const Value&) { calls.emplace_back("B", target); },
-                                fakeNode(second));
+    NativeBridge::registerReply(
+        "A", "done", [&](engine::Node* target, const Value&) { calls.emplace_back("A", target); }, fakeNode(first));
+    NativeBridge::registerReply(
+        "B", "done", [&](engine::Node* target, const Value&) { calls.emplace_back("B", target); }, fakeNode(second));
     peer.reply("done");
     peer.reply("other");
     ASSERT_EQ(calls.size(), 1u);

@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"3000000000", Value(-1294967296)}, ParseCase{"4294967295", Value(-1)},
                       ParseCase{"5000000000", Value()}, ParseCase{"-2147483648", Value(INT_MIN)},
                       ParseCase{"-2147483649", Value()}, ParseCase{"7", Value(7)}, ParseCase{"2.0", Value(2.0)},
-                      ParseCase{"1e2", Value(100.0)}, ParseCase{"true", Value(true)},
-                      ParseCase{"false", Value(false)}, ParseCase{"null", Value()},
-                      ParseCase{R"("s\u0000t")", Value("s")}, ParseCase{R"("\u00e9\n")", Value("\xc3\xa9\n")},
+                      ParseCase{"1e2", Value(100.0)}, ParseCase{"true", Value(true)}, ParseCase{"false", Value(false)},
+                      ParseCase{"null", Value()}, ParseCase{R"("s\u0000t")", Value("s")},
+                      ParseCase{R"("\u00e9\n")", Value("\xc3\xa9\n")},
                       ParseCase{R"([1,"x",[]])", Value(ValueVector{Value(1), Value("x"), Value(ValueVector{})})},
                       ParseCase{R"({"b":{"c":0.5}})", Value(ValueMap{{"b", Value(ValueMap{{"c", Value(0.5)}})}})}));
 
@@ -79,27 +79,25 @@ struct WriteCase {
 
 class ZuJsonWriteValue : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(ZuJsonWriteValue, WritesTheExpectedText) {
-    EXPECT_EQ(ZuJsonUtils::toJsonString(GetParam().value), GetParam().text);
-}
+TEST_P(ZuJsonWriteValue, WritesTheExpectedText) { EXPECT_EQ(ZuJsonUtils::toJsonString(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ZuJsonWriteValue,
-    ::testing::Values(
-        WriteCase{Value(), "null"}, WriteCase{Value(-7), "-7"}, WriteCase{Value(4000000000u), "4000000000"},
-        WriteCase{Value(1.5f), "1.5000000"}, WriteCase{Value(0.1), "0.1000000000000000"},
-        WriteCase{Value(-2.0), "-2.0000000000000000"}, WriteCase{Value(std::nan("")), "null"},
-        WriteCase{Value(INFINITY), "null"}, WriteCase{Value(true), "true"}, WriteCase{Value(false), "false"},
-        WriteCase{Value(static_cast<unsigned char>('A')), R"("A")"},
-        WriteCase{Value(static_cast<unsigned char>('"')), R"("\"")"},
-        WriteCase{Value(static_cast<unsigned char>(0xE9)), R"("\u00e9")"},
-        WriteCase{Value("say \"hi\": a\\b"), R"("say \"hi\": a\\b")"},
-        WriteCase{Value("tab\tline\nend\r\x01"), R"("tab\tline\nend\r\u0001")"},
-        WriteCase{Value("caf\xc3\xa9"), "\"caf\xc3\xa9\""}, WriteCase{Value(ValueMap{}), "{}"},
-        WriteCase{Value(ValueVector{}), "[]"}, WriteCase{Value(ValueMap{{"k", Value()}}), R"({"k":null})"},
-        WriteCase{Value(ValueMap{{"q\"", Value(1)}}), R"({"q\"":1})"},
-        WriteCase{Value(engine::ValueMapIntKey{{3, Value("x")}}), R"({"3":"x"})"},
-        WriteCase{Value(ValueVector{Value(1), Value(ValueVector{Value(true)}), Value(ValueMap{})}), "[1,[true],{}]"}));
+    ::testing::Values(WriteCase{Value(), "null"}, WriteCase{Value(-7), "-7"}, WriteCase{Value(4000000000u), "4000000000"},
+                      WriteCase{Value(1.5f), "1.5000000"}, WriteCase{Value(0.1), "0.1000000000000000"},
+                      WriteCase{Value(-2.0), "-2.0000000000000000"}, WriteCase{Value(std::nan("")), "null"},
+                      WriteCase{Value(INFINITY), "null"}, WriteCase{Value(true), "true"}, WriteCase{Value(false), "false"},
+                      WriteCase{Value(static_cast<unsigned char>('A')), R"("A")"},
+                      WriteCase{Value(static_cast<unsigned char>('"')), R"("\"")"},
+                      WriteCase{Value(static_cast<unsigned char>(0xE9)), R"("\u00e9")"},
+                      WriteCase{Value("say \"hi\": a\\b"), R"("say \"hi\": a\\b")"},
+                      WriteCase{Value("tab\tline\nend\r\x01"), R"("tab\tline\nend\r\u0001")"},
+                      WriteCase{Value("caf\xc3\xa9"), "\"caf\xc3\xa9\""}, WriteCase{Value(ValueMap{}), "{}"},
+                      WriteCase{Value(ValueVector{}), "[]"}, WriteCase{Value(ValueMap{{"k", Value()}}), R"({"k":null})"},
+                      WriteCase{Value(ValueMap{{"q\"", Value(1)}}), R"({"q\"":1})"},
+                      WriteCase{Value(engine::ValueMapIntKey{{3, Value("x")}}), R"({"3":"x"})"},
+                      WriteCase{Value(ValueVector{Value(1), Value(ValueVector{Value(true)}), Value(ValueMap{})}),
+                                "[1,[true],{}]"}));
 
 TEST(ZuJsonUtilsTest, TheContainerFormsWriteTheSameWay) {
     EXPECT_EQ(ZuJsonUtils::toJsonString(std::vector<std::string>{"a", "b\"c"}), R"(["a","b\"c"])");

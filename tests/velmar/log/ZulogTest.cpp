@@ -23,8 +23,7 @@ TEST_F(ZulogTest, EachLevelSendsItsLetterAndTheFormattedText) {
     for (size_t i = 0; i < 5; ++i) {
         const auto& envelope = peer.envelopes()[i];
         EXPECT_EQ(envelope.name, "myLog");
-        EXPECT_EQ(envelope.params, Value(engine::ValueMap{{"logType", Value(letters[i])},
-                                                         {"logMessage", Value(texts[i])}}));
+        EXPECT_EQ(envelope.params, Value(engine::ValueMap{{"logType", Value(letters[i])}, {"logMessage", Value(texts[i])}}));
     }
     // The platform log takes the same lines; d and v are debug lines, off by default.
     EXPECT_EQ(log.text(), "E/Zulog: e!\nI/Zulog: 1.50\nW/Zulog: w%\n");

@@ -41,9 +41,8 @@ TEST_P(ZuPlatformBooleanQuery, AnswersWhatTheAndroidSideSaysAndFalseWithoutIt) {
     auto* platform = ZuPlatform::getInstance();
     EXPECT_FALSE(query.ask(platform));
     {
-        OfferedMethod offered(query.className, query.method, query.method == std::string("isAppInstalled")
-                                                                 ? "(Ljava/lang/String;)Z"
-                                                                 : "()Z",
+        OfferedMethod offered(query.className, query.method,
+                              query.method == std::string("isAppInstalled") ? "(Ljava/lang/String;)Z" : "()Z",
                               [](const ValueVector&) { return Value(true); });
         EXPECT_TRUE(query.ask(platform));
     }
@@ -56,10 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         BooleanQuery{"com/velmar/lib/ZuUtils", "isAppInstalled", [](ZuPlatform* p) { return p->isAppInstalled("x"); }},
         BooleanQuery{"com/velmar/lib/ZuUtils", "isRewardAdReady", [](ZuPlatform* p) { return p->isRewardAdReady(); }},
         BooleanQuery{"com/velmar/lib/ZuUtils", "isLoggedIn", [](ZuPlatform* p) { return p->isLoggedInFacebook(); }},
-        BooleanQuery{"com/velmar/lib/ZuUtils", "isNetworkAvailable",
-                     [](ZuPlatform* p) { return p->isNetworkAvailable(); }},
-        BooleanQuery{"com/velmar/lib/ZuAdsManager", "isIntersReady",
-                     [](ZuPlatform* p) { return p->isIntersAdReady(); }}),
+        BooleanQuery{"com/velmar/lib/ZuUtils", "isNetworkAvailable", [](ZuPlatform* p) { return p->isNetworkAvailable(); }},
+        BooleanQuery{"com/velmar/lib/ZuAdsManager", "isIntersReady", [](ZuPlatform* p) { return p->isIntersAdReady(); }}),
     [](const auto& info) { return std::string(info.param.method); });
 
 TEST(ZuPlatformTest, TheInstalledQueryPassesThePackageName) {

@@ -86,13 +86,14 @@ TEST_F(ZuFacebookTest, LoginStoresTheProfileAndFriendsAndCallsBackOnce) {
 
 TEST_F(ZuFacebookTest, MissingPiecesAreLoggedAndTheMessageStillGoes) {
     facebook->login(nullptr, nullptr, nullptr);
-    facebook->loadProfile(nullptr, [] {}, nullptr);
+    facebook->loadProfile(
+        nullptr, [] {}, nullptr);
     EXPECT_THAT(peer.names(), testing::Contains("facebookLogin"));
     EXPECT_THAT(peer.names(), testing::Contains("facebookLoadProfile"));
-    EXPECT_THAT(logLines(), ElementsAre("e:ZuFacebook::login - layer is null", "e:ZuFacebook::login - successFunc is null",
-                                        "e:ZuFacebook::login - failFunc is null",
-                                        "e:ZuFacebook::loadProfile - layer is null",
-                                        "e:ZuFacebook::loadProfile - failFunc is null"));
+    EXPECT_THAT(logLines(),
+                ElementsAre("e:ZuFacebook::login - layer is null", "e:ZuFacebook::login - successFunc is null",
+                            "e:ZuFacebook::login - failFunc is null", "e:ZuFacebook::loadProfile - layer is null",
+                            "e:ZuFacebook::loadProfile - failFunc is null"));
 
     peer.clear();
     peer.reply("facebookLoginSuccess", Value(ValueMap{{"friendList", Value(ValueVector{})}}));

@@ -68,9 +68,7 @@ TEST(CompressionTest, AnUnknownLevelThrowsWithZlibsWord) {
     try {
         ZuUtils::zLib_compress_string("abc", 42);
         FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "deflateInit failed while compressing.");
-    }
+    } catch (const std::runtime_error& error) { EXPECT_STREQ(error.what(), "deflateInit failed while compressing."); }
 }
 
 TEST(Base64Test, EncodesWithTheStandardAlphabetAndPadding) {

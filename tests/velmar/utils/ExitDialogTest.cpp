@@ -183,15 +183,14 @@ TEST_F(ExitDialogTest, APromotionPictureSitsInAFrameOnATallerBoard) {
 
     // The picture stands above the board's touch guard: a tap on it opens the promoted app's page.
     std::vector<std::string> opened;
-    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                            "(Ljava/lang/String;)Z", [&](const engine::ValueVector& arguments) {
+    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
+                                            [&](const engine::ValueVector& arguments) {
                                                 opened.push_back(arguments.at(0).asString());
                                                 return engine::Value(true);
                                             });
     stepSeconds(0.2);
     tap(Vec2(640.f, 330.f));
-    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                              "(Ljava/lang/String;)Z");
+    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(opened[0], testing::StartsWith("market://details?id=com.example.solitaire"));
 

@@ -47,9 +47,9 @@ TEST_F(ZuUtilsMessagesTest, AnInviteRegistersForItsReplyAndPassesItOn) {
     EXPECT_EQ(invite.name, "facebookSendRequest");
     // With no app name, "play" and "with" stand two spaces apart.
     EXPECT_EQ(invite.params, Value(ValueMap{{"title", Value("You're Invited")},
-                                           {"message", Value("CLICK HERE to play  with me!")},
-                                           {"data", Value("invite")},
-                                           {"to", Value("")}}));
+                                            {"message", Value("CLICK HERE to play  with me!")},
+                                            {"data", Value("invite")},
+                                            {"to", Value("")}}));
     ASSERT_EQ(NativeBridge::replies().registrations().size(), 1u);
     EXPECT_EQ(NativeBridge::replies().registrations()[0].group, "ZuFacebook");
 
@@ -72,16 +72,15 @@ TEST_F(ZuUtilsMessagesTest, PlatformQueriesAreForwarded) {
     engine::JniHelper::unregisterStaticMethod("com/velmar/lib/ZuUtils", "isNetworkAvailable", "()Z");
 
     std::string opened;
-    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                            "(Ljava/lang/String;)Z", [&](const engine::ValueVector& arguments) {
+    engine::JniHelper::registerStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z",
+                                            [&](const engine::ValueVector& arguments) {
                                                 opened = arguments.at(0).asString();
                                                 return Value(true);
                                             });
     Config::GAME_PACKAGE_NAME = "com.example.game";
     ZuUtils::getInstance()->rateGame();
     EXPECT_EQ(opened, "market://details?id=com.example.game");
-    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL",
-                                              "(Ljava/lang/String;)Z");
+    engine::JniHelper::unregisterStaticMethod(engine::Application::ANDROID_HELPER_CLASS, "openURL", "(Ljava/lang/String;)Z");
 }
 
 }  // namespace

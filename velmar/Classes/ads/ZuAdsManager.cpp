@@ -188,8 +188,8 @@ void ZuAdsManager::showRewardAdComplete(Node*, const Value& params) {
 void ZuAdsManager::loadNativeAd(const std::string& id, const std::string& name) {
     ensureSetUp();
     registerReply("loadNativeSuccess", &ZuAdsManager::loadNativeSuccess);
-    NativeBridge::send("loadAdmobNative", Value(ValueMap{{"nativeId", Value(chosenId(id, _admobNativeId))},
-                                                         {"name", Value(name)}}));
+    NativeBridge::send("loadAdmobNative",
+                       Value(ValueMap{{"nativeId", Value(chosenId(id, _admobNativeId))}, {"name", Value(name)}}));
 }
 
 void ZuAdsManager::loadFacebookNative() {
@@ -212,9 +212,8 @@ void ZuAdsManager::loadNativeSuccess(Node*, const Value& params) {
                 return found == fields.end() ? std::string() : found->second.asString();
             };
             auto name = reply.find("name");
-            _nativeAds[name == reply.end() ? std::string() : name->second.asString()] =
-                std::make_unique<ZuNativeAdData>(text("headline"), text("body"), text("callToAction"),
-                                                 text("iconPath"), text("imagePath"));
+            _nativeAds[name == reply.end() ? std::string() : name->second.asString()] = std::make_unique<ZuNativeAdData>(
+                text("headline"), text("body"), text("callToAction"), text("iconPath"), text("imagePath"));
         }
     }
     NativeBridge::unregisterReply(REPLY_GROUP, "loadNativeSuccess");

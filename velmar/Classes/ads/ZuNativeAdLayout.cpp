@@ -51,8 +51,8 @@ Value ZuNativeAdLayout::childRectangle(Node* child, float scale) {
     const engine::Vec2& position = child->getPosition();
     const engine::Size& size = child->getContentSize();
     return rectangle((static_cast<double>(position.x) - size.width / 2.0) * scale,
-                     (static_cast<double>(position.y) - size.height / 2.0) * scale,
-                     static_cast<double>(size.width) * scale, static_cast<double>(size.height) * scale);
+                     (static_cast<double>(position.y) - size.height / 2.0) * scale, static_cast<double>(size.width) * scale,
+                     static_cast<double>(size.height) * scale);
 }
 
 bool ZuNativeAdLayout::showPicture(Node* widget, const std::string& path) {

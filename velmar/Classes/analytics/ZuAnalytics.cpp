@@ -6,9 +6,9 @@ using engine::Value;
 using engine::ValueMap;
 
 void ZuAnalytics::logEvent(const std::string& eventName, const ValueMap& params, double valueToSum) {
-    NativeBridge::send("logEvent", Value(ValueMap{{"eventName", Value(eventName)},
-                                                {"vMap", Value(params)},
-                                                {"valueToSum", Value(valueToSum)}}));
+    NativeBridge::send(
+        "logEvent",
+        Value(ValueMap{{"eventName", Value(eventName)}, {"vMap", Value(params)}, {"valueToSum", Value(valueToSum)}}));
 }
 
 void ZuAnalytics::endTimedEvent(const std::string& eventName) {

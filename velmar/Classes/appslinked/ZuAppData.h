@@ -9,8 +9,7 @@ public:
     static constexpr const char* RESERVED_NAME = "Cheat";
 
     ZuAppData() = default;
-    ZuAppData(std::string appName, std::string appPackageName, std::string appLinkIconUrl,
-              std::string appInterstitialUrl)
+    ZuAppData(std::string appName, std::string appPackageName, std::string appLinkIconUrl, std::string appInterstitialUrl)
         : _appName(std::move(appName)),
           _appPackageName(std::move(appPackageName)),
           _appLinkIconUrl(std::move(appLinkIconUrl)),

@@ -16,10 +16,10 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "remoteconfig/ZuGame.h"
+#include "engine/utils/JsonDocument.h"
 #include "log/Zulog.h"
 #include "platform/ZuPlatform.h"
-#include "engine/utils/JsonDocument.h"
+#include "remoteconfig/ZuGame.h"
 
 using engine::network::HttpResponse;
 
@@ -89,8 +89,8 @@ void ZuAppsLinked::handleAppData(const std::string& text) {
     for (const rapidjson::Value& entry : list->value.GetArray()) {
         if (_apps.size() == MAX_APPS) break;
         if (!entry.IsObject()) continue;
-        ZuAppData app(textMember(entry, "appName"), textMember(entry, "appPackageName"),
-                      textMember(entry, "appLinkIconUrl"), textMember(entry, "appInterstitialUrl"));
+        ZuAppData app(textMember(entry, "appName"), textMember(entry, "appPackageName"), textMember(entry, "appLinkIconUrl"),
+                      textMember(entry, "appInterstitialUrl"));
         if (app.getAppName() == ZuAppData::RESERVED_NAME) continue;
         _apps.push_back(app);
         ++_totalAppLink;
@@ -186,8 +186,7 @@ void ZuAppsLinked::onImageCompleted(HttpResponse* response) {
 }
 
 bool ZuAppsLinked::isLoadedComplete() {
-    return _imagesReady == 2 * _totalAppLink || _lastImageStatus == -1 ||
-           ZuGame::getInstance()->getResponseCode() == -1;
+    return _imagesReady == 2 * _totalAppLink || _lastImageStatus == -1 || ZuGame::getInstance()->getResponseCode() == -1;
 }
 
 engine::ui::Button* ZuAppsLinked::createIconButton(bool withAttributionLink) {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "appslinked/ZuAppData.h"
 #include "common/ZuCallbackGuard.h"
 #include "common/ZuHttpGet.h"
-#include "appslinked/ZuAppData.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

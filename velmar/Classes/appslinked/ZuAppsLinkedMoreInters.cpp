@@ -6,9 +6,7 @@
 #include "engine/base/RefPtr.h"
 #include "log/Zulog.h"
 
-ZuAppsLinkedMoreInters* ZuAppsLinkedMoreInters::create() {
-    return engine::createAutoreleased<ZuAppsLinkedMoreInters>();
-}
+ZuAppsLinkedMoreInters* ZuAppsLinkedMoreInters::create() { return engine::createAutoreleased<ZuAppsLinkedMoreInters>(); }
 
 bool ZuAppsLinkedMoreInters::init() { return false; }
 

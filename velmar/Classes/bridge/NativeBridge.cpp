@@ -19,8 +19,7 @@ struct JsonRelease {
 using JsonPointer = std::unique_ptr<json_t, JsonRelease>;
 
 std::string compactAsciiText(const json_t* envelope) {
-    std::unique_ptr<char, decltype(&std::free)> text(json_dumps(envelope, JSON_COMPACT | JSON_ENSURE_ASCII),
-                                                     &std::free);
+    std::unique_ptr<char, decltype(&std::free)> text(json_dumps(envelope, JSON_COMPACT | JSON_ENSURE_ASCII), &std::free);
     return text ? std::string(text.get()) : std::string();
 }
 
@@ -43,9 +42,7 @@ void NativeBridge::registerReply(const std::string& group, const std::string& na
     registry().add(group, name, std::move(handler), target);
 }
 
-void NativeBridge::unregisterReply(const std::string& group, const std::string& name) {
-    registry().remove(group, name);
-}
+void NativeBridge::unregisterReply(const std::string& group, const std::string& name) { registry().remove(group, name); }
 
 void NativeBridge::unregisterReplyGroup(const std::string& group) { registry().removeGroup(group); }
 

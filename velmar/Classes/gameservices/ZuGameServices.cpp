@@ -15,8 +15,7 @@ void ZuGameServices::connect() { NativeBridge::send("connect"); }
 
 void ZuGameServices::submitScore(const std::string& leaderBoardName, int score) {
     if (score <= 0) return;
-    NativeBridge::send("submitScore",
-                       Value(ValueMap{{"leaderBoardName", Value(leaderBoardName)}, {"score", Value(score)}}));
+    NativeBridge::send("submitScore", Value(ValueMap{{"leaderBoardName", Value(leaderBoardName)}, {"score", Value(score)}}));
 }
 
 void ZuGameServices::unlockAchievement(const std::string& achievementName) {

@@ -30,9 +30,8 @@ void ZuIAPGooglePlay::payForProduct(const std::string& sku, const std::string& e
     NativeBridge::unregisterReplyGroup(REPLY_GROUP);
     NativeBridge::registerReply(REPLY_GROUP, "onPayResultIAP",
                                 [this](engine::Node* target, const Value& params) { onPayResultIAP(target, params); });
-    NativeBridge::send("payForProductIAP", Value(ValueMap{{"sku", Value(sku)},
-                                                          {"extraData", Value(extraData)},
-                                                          {"consume", Value(consume)}}));
+    NativeBridge::send("payForProductIAP",
+                       Value(ValueMap{{"sku", Value(sku)}, {"extraData", Value(extraData)}, {"consume", Value(consume)}}));
 }
 
 void ZuIAPGooglePlay::isBuyProductNonConsume(const std::string& sku, const OwnedCallback& onResult) {

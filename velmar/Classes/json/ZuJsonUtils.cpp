@@ -1,8 +1,8 @@
 #include "json/ZuJsonUtils.h"
 
 #include "engine/platform/FileUtils.h"
-#include "json/ZuValueJsonStringVisitor.h"
 #include "engine/utils/JsonDocument.h"
+#include "json/ZuValueJsonStringVisitor.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -59,8 +59,7 @@ Value ZuJsonUtils::parseValueFromJsonValue(const rapidjson::Value& json) {
         case rapidjson::kObjectType: {
             ValueMap map;
             map.reserve(10);
-            for (const auto& member : json.GetObject())
-                map[member.name.GetString()] = parseValueFromJsonValue(member.value);
+            for (const auto& member : json.GetObject()) map[member.name.GetString()] = parseValueFromJsonValue(member.value);
             return Value(std::move(map));
         }
         case rapidjson::kArrayType: {

@@ -34,12 +34,12 @@ engine::PlatformLog::Level platformLevelOf(const char* level) {
 
 }  // namespace
 
-#define ZULOG_LEVEL(letter)                          \
-    void Zulog::letter(const char* format, ...) {    \
-        va_list arguments;                           \
-        va_start(arguments, format);                 \
-        send(#letter, format, arguments);            \
-        va_end(arguments);                           \
+#define ZULOG_LEVEL(letter)                       \
+    void Zulog::letter(const char* format, ...) { \
+        va_list arguments;                        \
+        va_start(arguments, format);              \
+        send(#letter, format, arguments);         \
+        va_end(arguments);                        \
     }
 
 ZULOG_LEVEL(d)
@@ -59,6 +59,5 @@ void Zulog::send(const char* level, const char* format, va_list arguments) {
     if (length > MAX_LENGTH) length = cutAtCharacterBoundary(line, MAX_LENGTH);
     const std::string text(line, length);
     engine::PlatformLog::write(platformLevelOf(level), "Zulog", text);
-    NativeBridge::send("myLog", Value(ValueMap{{"logType", Value(level)},
-                                              {"logMessage", Value(text)}}));
+    NativeBridge::send("myLog", Value(ValueMap{{"logType", Value(level)}, {"logMessage", Value(text)}}));
 }

@@ -11,10 +11,10 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/UserDefault.h"
-#include "log/Zulog.h"
-#include "utils/ZuUtils.h"
 #include "engine/utils/FiniteJsonWriter.h"
 #include "engine/utils/JsonDocument.h"
+#include "log/Zulog.h"
+#include "utils/ZuUtils.h"
 
 using engine::network::HttpResponse;
 
@@ -37,8 +37,7 @@ void ZuGame::destroyInstance() {
     g_instance = nullptr;
 }
 
-ZuGame::ZuGame()
-    : _requestUrl(Config::SERVER_URL + "appData?appId=" + Config::APPSLINKED_ID) {
+ZuGame::ZuGame() : _requestUrl(Config::SERVER_URL + "appData?appId=" + Config::APPSLINKED_ID) {
     Zulog::setEnabled(Config::SHOW_LOG);
 }
 

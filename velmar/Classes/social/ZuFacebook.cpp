@@ -29,9 +29,7 @@ void removeSelector(const char* reply) { NativeBridge::unregisterReply(ZuFaceboo
 
 ZuFacebook* ZuFacebook::m_sIntance = nullptr;
 
-ZuFacebook* ZuFacebook::getInstance() {
-    return engine::Singletons::instance(m_sIntance);
-}
+ZuFacebook* ZuFacebook::getInstance() { return engine::Singletons::instance(m_sIntance); }
 
 void ZuFacebook::destroyInstance() {
     delete m_sIntance;
@@ -111,8 +109,7 @@ void ZuFacebook::share(Node* layer, const std::string& imageUrl, const Callback&
 }
 
 void ZuFacebook::shareLink(Node* layer, const std::string& contentUrl, const std::string& contentTitle,
-                           const std::string& imageUrl, const std::string& contentDescription,
-                           const Callback& successFunc) {
+                           const std::string& imageUrl, const std::string& contentDescription, const Callback& successFunc) {
     sendShare(layer, "facebookShareLink",
               ValueMap{{"contentUrl", Value(contentUrl)},
                        {"contentTitle", Value(contentTitle)},
@@ -142,8 +139,8 @@ void ZuFacebook::shareSuccess() {
 
 void ZuFacebook::invite() { NativeBridge::send("facebookInvite"); }
 
-void ZuFacebook::sendWithReply(Node* layer, const char* message, const Value& params, const char* reply,
-                               ValueCallback& slot, const ValueCallback& callback, bool clearWithoutMap) {
+void ZuFacebook::sendWithReply(Node* layer, const char* message, const Value& params, const char* reply, ValueCallback& slot,
+                               const ValueCallback& callback, bool clearWithoutMap) {
     NativeBridge::registerReply(
         SELECTOR_GROUP, reply,
         [reply, &slot, clearWithoutMap](Node*, const Value& value) {
@@ -170,8 +167,7 @@ void ZuFacebook::sendRequest(const Value& params, const ValueCallback& callback)
 }
 
 void ZuFacebook::getAppRequest(Node* layer, const ValueCallback& callback) {
-    sendWithReply(layer, "facebookGetAppRequest", Value::Null, kGetAppRequestReply, _getAppRequestResult, callback,
-                  true);
+    sendWithReply(layer, "facebookGetAppRequest", Value::Null, kGetAppRequestReply, _getAppRequestResult, callback, true);
 }
 
 void ZuFacebook::getAppRequest(const ValueCallback& callback) {
@@ -192,8 +188,7 @@ void ZuFacebook::logout() { NativeBridge::send("facebookLogout"); }
 
 bool ZuFacebook::isLoggedIn() {
     engine::JniHelper::JniMethodInfo method;
-    if (!engine::JniHelper::getStaticMethodInfo(method, JAVA_CLASS, "isLoggedIn", "()Z"))
-        return _isLoggedInFallback;
+    if (!engine::JniHelper::getStaticMethodInfo(method, JAVA_CLASS, "isLoggedIn", "()Z")) return _isLoggedInFallback;
     return method.method({}).asBool();
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Singletons;
 class Node;
-}
+}  // namespace engine
 
 // The library's own way to Facebook: named messages to the Android side, which performs the
 // login, sharing and app requests, and named replies back (group "ZuFacebook"). Each reply
@@ -72,8 +72,7 @@ private:
                       const Callback& successFunc, const Callback& failFunc);
     void loginSuccess(const engine::Value& value);
     void shareSuccess();
-    void sendShare(engine::Node* layer, const char* message, const engine::ValueMap& params,
-                   const Callback& successFunc);
+    void sendShare(engine::Node* layer, const char* message, const engine::ValueMap& params, const Callback& successFunc);
     void sendWithReply(engine::Node* layer, const char* message, const engine::Value& params, const char* reply,
                        ValueCallback& slot, const ValueCallback& callback, bool clearWithoutMap);
 

@@ -82,8 +82,7 @@ void ZuExitDialog::toggle() {
 }
 
 void ZuExitDialog::close(Node* board, Node* backdrop) {
-    board->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(kCloseSeconds, 0.f), engine::RemoveSelf::create()));
+    board->runAction(engine::Sequence::create(engine::ScaleTo::create(kCloseSeconds, 0.f), engine::RemoveSelf::create()));
     fadeTo(backdrop, 0);
 }
 

@@ -61,9 +61,7 @@ ZuUtils::ZuUtils() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void ZuUtils::alert(const std::string& title, const std::string& message) { sendTitled("alert", title, message); }
 
-void ZuUtils::rateAlert(const std::string& title, const std::string& message) {
-    sendTitled("rateAlert", title, message);
-}
+void ZuUtils::rateAlert(const std::string& title, const std::string& message) { sendTitled("rateAlert", title, message); }
 
 void ZuUtils::deleteAllLocalData() { NativeBridge::send("deleteAllLocalData"); }
 
@@ -119,9 +117,7 @@ std::string ZuUtils::compress(const std::string& text) {
     return base64_compress_string(zLib_compress_string(text, Z_BEST_COMPRESSION));
 }
 
-std::string ZuUtils::deCompress(const std::string& text) {
-    return zLib_decompress_string(base64_decompress_string(text));
-}
+std::string ZuUtils::deCompress(const std::string& text) { return zLib_decompress_string(base64_decompress_string(text)); }
 
 std::string ZuUtils::zLib_compress_string(const std::string& text, int level) {
     z_stream stream{};
@@ -147,8 +143,8 @@ std::string ZuUtils::zLib_decompress_string(const std::string& bytes) {
     stream.avail_in = static_cast<uInt>(bytes.size());
 
     std::string inflated;
-    const int result =
-        pumpStream(stream, inflated, [&stream] { return inflate(&stream, Z_NO_FLUSH); }, MAX_INFLATED_SIZE);
+    const int result = pumpStream(
+        stream, inflated, [&stream] { return inflate(&stream, Z_NO_FLUSH); }, MAX_INFLATED_SIZE);
 
     inflateEnd(&stream);
     return result == Z_STREAM_END ? inflated : "";
