@@ -27,6 +27,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// A flag whose value is a path or text kept as given; an empty one is malformed.
+std::function<bool(const std::string&)> textInto(std::string& field) {
+    return [&field](const std::string& v) {
+        field = v;
+        return !v.empty();
+    };
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -40,36 +48,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
              return parseNumber(v, n) && n >= 0 && (cl.frames = n, true);
          }},
         {"--size", [&](const std::string& v) { return parseSize(v, cl.width, cl.height); }},
-        {"--writable",
-         [&](const std::string& v) {
-             cl.writablePath = v;
-             return !v.empty();
-         }},
-        {"--resources",
-         [&](const std::string& v) {
-             cl.resourcePath = v;
-             return !v.empty();
-         }},
+        {"--writable", textInto(cl.writablePath)},
+        {"--resources", textInto(cl.resourcePath)},
         {"--seed",
          [&](const std::string& v) {
              long n;
              return parseNumber(v, n) && n >= 0 && n <= 0xffffffffL && (cl.seed = static_cast<uint32_t>(n), true);
          }},
-        {"--script",
-         [&](const std::string& v) {
-             cl.scriptPath = v;
-             return !v.empty();
-         }},
-        {"--bridge-log",
-         [&](const std::string& v) {
-             cl.bridgeLogPath = v;
-             return !v.empty();
-         }},
-        {"--frame-times",
-         [&](const std::string& v) {
-             cl.frameTimesPath = v;
-             return !v.empty();
-         }},
+        {"--script", textInto(cl.scriptPath)},
+        {"--bridge-log", textInto(cl.bridgeLogPath)},
+        {"--frame-times", textInto(cl.frameTimesPath)},
         {"--server",
          [&](const std::string& v) {
              cl.offline = v == "none";
