@@ -36,10 +36,11 @@ public:
                                const std::vector<uint16_t>& indices) = 0;
     virtual void endFrame() = 0;
 
-    // Makes the texture ready to draw (a backend's device copy, decoded from its file) as its first
-    // draw would, so that a coming screen's pictures can be decoded over the frames before it.
-    // Between frames only; nothing for a backend that keeps no copies.
-    virtual void prepareTexture(Texture2D* /*texture*/) {}
+    // Makes the texture ready to draw (a backend's device copy) as its first draw would, so that a
+    // coming screen's pictures can be decoded over the frames before it. `decodedBgra` is its file's
+    // texels decoded ahead, as decodePngAsBgra gives them in rows of width x 4 bytes; empty, the
+    // backend decodes the file itself. Between frames only; nothing for a backend that keeps no copies.
+    virtual void prepareTexture(Texture2D* /*texture*/, const std::vector<uint8_t>& /*decodedBgra*/) {}
 
     // The size in pixels of what the backend draws into; zero for one that draws no pixels.
     virtual Size getOutputSize() const { return Size(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -70,6 +71,14 @@ void SdlRenderer::clearIfPending() {
 
 namespace {
 constexpr uint16_t kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
+
+// Texels decoded ahead, in rows of width x 4 bytes, copied into a texture's rows of `pitch` bytes.
+bool copyRows(const std::vector<uint8_t>& bgra, int width, int height, uint8_t* rows, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(rows + static_cast<size_t>(row) * pitch, bgra.data() + row * rowBytes, rowBytes);
+    return true;
+}
 
 // True when the indices are whole quads over consecutive groups of four vertices, in the order
 // the scene graph's quad batches write them.
@@ -260,14 +269,22 @@ void SdlRenderer::releaseIdleCopies() {
 #endif
 }
 
-void SdlRenderer::prepareTexture(Texture2D* texture) {
-    if (texture) deviceTextureFor(texture);
+void SdlRenderer::prepareTexture(Texture2D* texture, const std::vector<uint8_t>& decodedBgra) {
+    if (!texture) return;
+    const size_t texels = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh();
+    if (decodedBgra.size() == texels * 4 && decodesToDevice(texture) &&
+        _deviceTextures.find(texture) == _deviceTextures.end())
+        decodeToDevice(texture, &decodedBgra);
+    deviceTextureFor(texture);
+}
+
+bool SdlRenderer::decodesToDevice(const Texture2D* texture) const {
+    return _software && !texture->isImageLoaded() && texture->isImageReloadable();
 }
 
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     auto found = _deviceTextures.find(texture);
-    if (found == _deviceTextures.end() && _software && !texture->isImageLoaded() && texture->isImageReloadable())
-        found = decodeToDevice(texture);
+    if (found == _deviceTextures.end() && decodesToDevice(texture)) found = decodeToDevice(texture);
     const bool current = found != _deviceTextures.end() && found->second.version == texture->getVersion();
     // Pixels are asked for only to make or refresh the copy: a texture may have let them go.
     const Image* image = current ? nullptr : texture->getImage();
@@ -302,8 +319,10 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
     return &entry;
 }
 
-SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* texture) {
-    const std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
+SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* texture,
+                                                                  const std::vector<uint8_t>* decodedBgra) {
+    const std::vector<uint8_t> bytes = decodedBgra ? std::vector<uint8_t>()
+                                                   : FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
     const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
     // A software texture's memory can be written in place: the file is decoded right into it.
     SDL_Texture* device = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -315,7 +334,9 @@ SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* tex
     }
     // ARGB8888 words lie in memory as B, G, R, A on a little-endian machine.
     const bool decoded = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
-                         decodePngAsBgra(bytes.data(), bytes.size(), width, height, static_cast<uint8_t*>(pixels), pitch);
+                         (decodedBgra ? copyRows(*decodedBgra, width, height, static_cast<uint8_t*>(pixels), pitch)
+                                      : decodePngAsBgra(bytes.data(), bytes.size(), width, height,
+                                                        static_cast<uint8_t*>(pixels), pitch));
     bool opaque = true;
     for (int row = 0; decoded && opaque && row < height; ++row) {
         const uint8_t* texel = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;

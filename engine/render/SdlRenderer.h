@@ -34,7 +34,7 @@ public:
     // drawn for another pixel size is stretched over the whole target.
     Size getOutputSize() const override;
     // Counts as drawn for the idle copies' release, so the copy waits for the screen that draws it.
-    void prepareTexture(Texture2D* texture) override;
+    void prepareTexture(Texture2D* texture, const std::vector<uint8_t>& decodedBgra) override;
 
     // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
     // window's frame is readable between endFrame and its present.
@@ -73,8 +73,11 @@ private:
 
     void textureDestroyed(const Texture2D* texture) override;
     // The device copy of a PNG file's texture whose pixels are not in memory, decoded from the
-    // file right into device memory; the end of the map when that cannot be done.
-    DeviceTextures::iterator decodeToDevice(Texture2D* texture);
+    // file right into device memory (or copied from `decodedBgra`, its texels decoded ahead); the
+    // end of the map when that cannot be done.
+    DeviceTextures::iterator decodeToDevice(Texture2D* texture, const std::vector<uint8_t>* decodedBgra = nullptr);
+    // Whether the texture is a picture file the device copy can be decoded from without its pixels.
+    bool decodesToDevice(const Texture2D* texture) const;
     // The texture's device copy, made or refreshed as needed; null when it cannot be made.
     const DeviceTexture* deviceTextureFor(Texture2D* texture);
     // Copies the pixels into a device texture of their size.

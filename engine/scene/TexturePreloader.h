@@ -1,31 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
+
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
 class Node;
+class Texture2D;
 
-// Readies the pictures a coming screen will draw, one per frame, so that their decodes are spread
-// over the frames before that screen instead of all landing in its first frame. Each picture
-// becomes the texture cache's texture of its file and gets the renderer's device copy; nothing
+// Readies the pictures a coming screen will draw, so that their decodes do not all land in its
+// first frame. Each picture becomes the texture cache's texture of its file; its file is decoded
+// on a worker thread (where there is none, in the frame that hands it over) while a frame plays,
+// and the next frame hands the texels to the renderer as the texture's device copy: one picture a
+// frame, on the same frames whatever the worker's speed. Nothing
 // else happens early (no node is built, nothing is drawn).
 class TexturePreloader {
 public:
     explicit TexturePreloader(std::vector<std::string> paths) : _paths(std::move(paths)) {}
 
-    // Readies the pictures on `owner`'s frames, one each frame, from the next one on; stops with
-    // the owner (a screen left early simply draws the rest itself).
+    // Steps the pictures on `owner`'s frames from the next one on; stops with the owner (a screen
+    // left early simply draws the rest itself).
     static void scheduleOn(Node* owner, std::vector<std::string> paths);
 
-    // Readies the next picture (a missing file is passed over); false when none was left.
-    bool prepareNext();
-    bool isDone() const { return _next >= _paths.size(); }
+    // One frame's share, on the main thread: hands the picture started in the last step to the
+    // renderer (waiting for its decode if need be), then starts decoding the next one (a missing
+    // file is passed over).
+    void step();
+    bool isDone() const { return _next >= _paths.size() && !_texels.valid(); }
 
 private:
     std::vector<std::string> _paths;
     size_t _next = 0;
+    RefPtr<Texture2D> _decoding;  // the texture whose file the worker decodes
+    std::future<std::vector<uint8_t>> _texels;
+
+    void startNextDecode();
 };
 
 }  // namespace engine

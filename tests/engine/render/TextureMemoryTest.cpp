@@ -50,6 +50,18 @@ protected:
         return sprite;
     }
     Image::Pixel centreOf(Image* picture) { return picture->getPixel(kWidth / 2, kHeight / 2); }
+
+    // Draws `fromFile` (an 8 x 8 picture of `texel`) beside the same texels given in memory and
+    // expects both alike; the pixel drawn from the file.
+    Image::Pixel expectDrawnAsFromMemory(Sprite* fromFile, const Color4B& texel, const std::string& where) {
+        Sprite* fromMemory = show(makeTexture("glass", 8, 8, [&](int, int) { return texel; }));
+        fromMemory->setPosition(Vec2(20.f, 20.f));
+        Image* picture = frame();
+        const Image::Pixel a = pixelAt(*picture, fromFile, Vec2(4.f, 4.f));
+        const Image::Pixel b = pixelAt(*picture, fromMemory, Vec2(4.f, 4.f));
+        expectColor(a, Color4B(b.r, b.g, b.b, b.a), 0, where);
+        return a;
+    }
 };
 
 TEST_F(TextureMemoryTest, AFileIsDecodedOnlyWhenFirstDrawnAndThenLetGo) {
@@ -76,12 +88,7 @@ TEST_F(TextureMemoryTest, APictureDecodedStraightToTheDeviceDrawsAsOneFromMemory
     const Color4B halfRed{255, 0, 0, 128};
     writePicture("glass.png", 8, 8, halfRed);
     Sprite* fromFile = show(TextureCache::getInstance()->addImage("glass.png"));
-    Sprite* fromMemory = show(makeTexture("glass", 8, 8, [&](int, int) { return halfRed; }));
-    fromMemory->setPosition(Vec2(20.f, 20.f));
-    Image* picture = frame();
-    const Image::Pixel a = pixelAt(*picture, fromFile, Vec2(4.f, 4.f));
-    const Image::Pixel b = pixelAt(*picture, fromMemory, Vec2(4.f, 4.f));
-    expectColor(a, Color4B(b.r, b.g, b.b, b.a), 0, "half-transparent texels blend alike");
+    const Image::Pixel a = expectDrawnAsFromMemory(fromFile, halfRed, "half-transparent texels blend alike");
     EXPECT_GT(a.r, kBackground.r + 50) << "blended, not copied opaque";
     EXPECT_LT(a.r, 250) << "blended, not copied opaque";
 }
@@ -170,24 +177,41 @@ TEST_F(TextureMemoryTest, CopiesOffTheScreenForAWhileGoAndComeBackWhenShown) {
     EXPECT_EQ(renderer->getDeviceTextureCount(), 2u);
 }
 
-TEST_F(TextureMemoryTest, PreloadedPicturesGetTheirCopiesOneAFrameBeforeTheyAreShown) {
+TEST_F(TextureMemoryTest, PreloadedPicturesGetTheirCopiesBeforeTheyAreShownAndDrawTheSame) {
     auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
     ASSERT_NE(renderer, nullptr);
+    const Color4B halfRed{255, 0, 0, 128};
     writePicture("lobby.png", 20, 10, kYellow);
+    writePicture("glass.png", 8, 8, halfRed);
+    TexturePreloader preloader({"lobby.png", "missing.png", "glass.png"});
+    preloader.step();  // the first decode starts
+    preloader.step();  // its copy; the missing file passed over, the next decode starts
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
+    EXPECT_FALSE(preloader.isDone()) << "the last picture is handed over by the next step";
+    preloader.step();
+    ASSERT_TRUE(preloader.isDone());
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u) << "one copy for each picture, none for the missing file";
+    Texture2D* glass = TextureCache::getInstance()->getTextureForKey("glass.png");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_FALSE(glass->isImageLoaded()) << "decoded into the device copy, not kept in memory";
+
+    expectDrawnAsFromMemory(show(glass), halfRed, "the preloaded copy blends as the picture does");
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 3u) << "the preloaded picture's first draw made no copy of its own";
+}
+
+TEST_F(TextureMemoryTest, APreloadScheduledOnANodeStartsWithTheNextFrameAndStops) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
+    ASSERT_NE(renderer, nullptr);
     writePicture("felt.png", 12, 6, kGreen);
-    TexturePreloader::scheduleOn(scene, {"lobby.png", "missing.png", "felt.png"});
-    const size_t expected[] = {0, 1, 1, 2, 2};
+    TexturePreloader::scheduleOn(scene, {"felt.png"});
+    const size_t expected[] = {0, 0, 1, 1};  // scheduled in, decoding, handed over, stopped
     for (size_t copies : expected) {
         frame();
-        EXPECT_EQ(renderer->getDeviceTextureCount(), copies) << "the frame it was scheduled in does nothing";
+        EXPECT_EQ(renderer->getDeviceTextureCount(), copies);
     }
-    Texture2D* felt = TextureCache::getInstance()->getTextureForKey("felt.png");
-    ASSERT_NE(felt, nullptr);
-    EXPECT_FALSE(felt->isImageLoaded()) << "decoded into the device copy, not kept in memory";
-
-    show(felt);
+    show(TextureCache::getInstance()->getTextureForKey("felt.png"));
     expectColor(centreOf(frame()), kGreen, 0, "the preloaded copy draws");
-    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u) << "the first draw made no copy of its own";
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
 }
 
 TEST_F(TextureMemoryTest, AFileChangedBehindTheTexturesBackIsNotTakenAtAnotherSize) {
