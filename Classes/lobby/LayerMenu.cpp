@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TexturePreloader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 #include "remoteconfig/ZuGame.h"
 #include "shell/LayerGamePlay.h"
 #include "shell/LayerOptions.h"
+#include "shell/ScreenPictures.h"
 #include "shell/TranScene.h"
 #include "shop/AskBuyCoin.h"
 #include "shop/AskWelcomePack.h"
@@ -195,6 +197,8 @@ void LayerMenu::cb_play(engine::Ref* /*sender*/, TouchType type, CasinoData* cas
     addChild(cover);
     _isLeaving = true;
     AnalyticsManager::shared()->playWorld(casino->title);
+    // The table's pictures are decoded while the cover comes down, not in the table's first frame.
+    engine::TexturePreloader::scheduleOn(this, ScreenPictures::table(*casino));
     cover->goOut(engine::CallFunc::create([casino] {
         LayerGamePlay* game = LayerGamePlay::create();
         if (game && game->newGame(casino)) {

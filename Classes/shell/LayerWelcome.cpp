@@ -7,14 +7,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TexturePreloader.h"
 #include "lobby/LayerMenu.h"
 #include "remoteconfig/ZuGame.h"
+#include "shell/ScreenPictures.h"
 #include "shop/MyPurchase.h"
 #include "support/VisibleRect.h"
 
 namespace {
 constexpr const char* kTickKey = "LayerWelcome.tick";
-}
+constexpr const char* kPreloadKey = "LayerWelcome.preload";
+}  // namespace
 
 engine::Scene* LayerWelcome::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -30,6 +33,8 @@ bool LayerWelcome::init() {
     if (!initWithColor(engine::Color4B(255, 255, 255, 255), size.width, size.height)) return false;
     ZuAdsManager::getInstance()->setBannerVisible(false);
     schedule([this](float dt) { tick(dt); }, TICK_SECONDS, kTickKey);
+    scheduleOnce([this](float) { engine::TexturePreloader::scheduleOn(this, ScreenPictures::lobby()); },
+                 PRELOAD_AFTER_SECONDS, kPreloadKey);
     ZuGame::getInstance()->requestData();
     if (engine::Sprite* splash = engine::Sprite::create(SPLASH_PICTURE)) {
         splash->setPosition(VisibleRect::center());

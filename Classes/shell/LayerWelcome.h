@@ -17,6 +17,9 @@ public:
     static constexpr float TICK_SECONDS = 0.25f;
     // The lobby comes once more than this has been shown.
     static constexpr float SHOWN_SECONDS = 1.f;
+    // The lobby's pictures are decoded from then on, one a frame: late enough that the renderer
+    // still holds them, unused, when the lobby first draws them.
+    static constexpr float PRELOAD_AFTER_SECONDS = 0.5f;
     static constexpr const char* LOGO_SHEET = "res/res_logo.plist";
     static constexpr const char* LOGO_TEXTURE = "res/res_logo.png";
 

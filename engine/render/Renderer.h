@@ -36,6 +36,11 @@ public:
                                const std::vector<uint16_t>& indices) = 0;
     virtual void endFrame() = 0;
 
+    // Makes the texture ready to draw (a backend's device copy, decoded from its file) as its first
+    // draw would, so that a coming screen's pictures can be decoded over the frames before it.
+    // Between frames only; nothing for a backend that keeps no copies.
+    virtual void prepareTexture(Texture2D* /*texture*/) {}
+
     // The size in pixels of what the backend draws into; zero for one that draws no pixels.
     virtual Size getOutputSize() const { return Size(); }
 

@@ -260,6 +260,10 @@ void SdlRenderer::releaseIdleCopies() {
 #endif
 }
 
+void SdlRenderer::prepareTexture(Texture2D* texture) {
+    if (texture) deviceTextureFor(texture);
+}
+
 const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* texture) {
     auto found = _deviceTextures.find(texture);
     if (found == _deviceTextures.end() && _software && !texture->isImageLoaded() && texture->isImageReloadable())

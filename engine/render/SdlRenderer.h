@@ -33,6 +33,8 @@ public:
     // The target's size in pixels (for a high-DPI window, more than its size in points). A frame
     // drawn for another pixel size is stretched over the whole target.
     Size getOutputSize() const override;
+    // Counts as drawn for the idle copies' release, so the copy waits for the screen that draws it.
+    void prepareTexture(Texture2D* texture) override;
 
     // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
     // window's frame is readable between endFrame and its present.

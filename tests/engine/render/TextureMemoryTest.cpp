@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TexturePreloader.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -167,6 +168,26 @@ TEST_F(TextureMemoryTest, CopiesOffTheScreenForAWhileGoAndComeBackWhenShown) {
     expectColor(centreOf(picture), kYellow, 0, "the file's picture, decoded again");
     expectColor(pixelAt(*picture, fromMemory, Vec2(1.f, 6.f)), kRed, 0, "the picture kept in memory");
     EXPECT_EQ(renderer->getDeviceTextureCount(), 2u);
+}
+
+TEST_F(TextureMemoryTest, PreloadedPicturesGetTheirCopiesOneAFrameBeforeTheyAreShown) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
+    ASSERT_NE(renderer, nullptr);
+    writePicture("lobby.png", 20, 10, kYellow);
+    writePicture("felt.png", 12, 6, kGreen);
+    TexturePreloader::scheduleOn(scene, {"lobby.png", "missing.png", "felt.png"});
+    const size_t expected[] = {0, 1, 1, 2, 2};
+    for (size_t copies : expected) {
+        frame();
+        EXPECT_EQ(renderer->getDeviceTextureCount(), copies) << "the frame it was scheduled in does nothing";
+    }
+    Texture2D* felt = TextureCache::getInstance()->getTextureForKey("felt.png");
+    ASSERT_NE(felt, nullptr);
+    EXPECT_FALSE(felt->isImageLoaded()) << "decoded into the device copy, not kept in memory";
+
+    show(felt);
+    expectColor(centreOf(frame()), kGreen, 0, "the preloaded copy draws");
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 2u) << "the first draw made no copy of its own";
 }
 
 TEST_F(TextureMemoryTest, AFileChangedBehindTheTexturesBackIsNotTakenAtAnotherSize) {
