@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/ImageView.h"
@@ -64,6 +65,8 @@ private:
 class TableBench {
 public:
     explicit TableBench(engine::Renderer* renderer) : _writable(testing_support::makeTempFolder()) {
+        // The same cards every run, so runs (and instruction counts) compare like with like.
+        engine::seedRandom(1);
         _scene = bench::startScene(renderer);
         auto* files = engine::FileUtils::getInstance();
         files->setWritablePath(_writable);

@@ -104,8 +104,9 @@ void WorldGame::composeBackground() {
     _background = engine::StaticLayer::create();
     _background->setName("background");
     _rootNode->addChild(_background, kBackgroundZOrder);
-    // In their order: the colour and the cloth first, the light over them.
-    for (const char* name : {"Panel_1", "table_light"}) {
+    // In their order: the colour and the cloth first, the light over them, then what is printed on
+    // the cloth and never moves (the logo, the dealer's card slot), all drawn before anything else.
+    for (const char* name : {"Panel_1", "table_light", "felt_logo", "host_slot"}) {
         engine::RefPtr<engine::Node> part(namedChild(_rootNode, name));
         if (!part) continue;
         part->removeFromParentAndCleanup(false);
