@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/StaticLayer.h"
+#include "engine/scene/TexturePreloader.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -14,6 +15,7 @@
 #include "lobby/CasinoData.h"
 #include "lobby/LayerMenu.h"
 #include "profile/UserData.h"
+#include "shell/ScreenPictures.h"
 #include "shell/TranScene.h"
 #include "support/Factory.h"
 #include "support/Sound.h"
@@ -217,6 +219,8 @@ void WorldGame::cb_menu(engine::Ref* sender, TouchType type) {
         if (LayerMenu* lobby = LayerMenu::create()) lobby->replaceScene();
     });
     if (cover) {
+        // The lobby's pictures, let go while the table showed, are decoded while the cover comes down.
+        engine::TexturePreloader::scheduleOn(this, ScreenPictures::lobby());
         cover->goOut(openLobby);
     } else {
         runAction(openLobby);
