@@ -78,16 +78,16 @@ void TableFixture::TearDown() {
     SaveXml::destroyInstance();
 }
 
-WorldGame* TableFixture::openTable(const TestCasino& spec, int balance, bool tablet) {
+WorldGame* TableFixture::openTable(const TestCasino& limits, int balance, bool tablet) {
     engine::Scene* scene = prepareTable(balance, tablet);
     casino = new CasinoData();
     casino->name = "test_city";
-    casino->min_bet = std::to_string(spec.minBet);
-    casino->max_bet = std::to_string(spec.maxBet);
+    casino->min_bet = std::to_string(limits.minBet);
+    casino->max_bet = std::to_string(limits.maxBet);
     casino->card_icon = "card_back_vegas.png";
     casino->sabot_bot = "sabot_bot_vegas.png";
     casino->sabot_top = "sabot_top_vegas.png";
-    for (int value : spec.chips) casino->chips[value] = "chip_" + std::to_string(value) + ".png";
+    for (int value : limits.chips) casino->chips[value] = "chip_" + std::to_string(value) + ".png";
     casino->autorelease();
     // The scene keeps the record alive as long as the table that points at it.
     scene->setUserObject(casino);

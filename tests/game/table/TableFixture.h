@@ -36,8 +36,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the table for `spec` with `balance` chips; 4:3 uses the tablet scene files.
-    WorldGame* openTable(const TestCasino& spec = {}, int balance = 5000, bool tablet = false);
+    // Builds the table for `limits` with `balance` chips; 4:3 uses the tablet scene files.
+    WorldGame* openTable(const TestCasino& limits = {}, int balance = 5000, bool tablet = false);
     // Builds the table of the packaged catalogue's casino at `index` (its own dress and chips).
     WorldGame* openCatalogueTable(int index, int balance, bool tablet);
     // Taps the first shown node of the path ("deal_btn", "chips_node/chip_100").

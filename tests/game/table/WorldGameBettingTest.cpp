@@ -20,7 +20,7 @@ using table_testing::TestCasino;
 
 class WorldGameBettingTest : public TableFixture {
 protected:
-    void open(int balance, TestCasino spec = {}) { ASSERT_NE(openTable(spec, balance), nullptr); }
+    void open(int balance, TestCasino limits = {}) { ASSERT_NE(openTable(limits, balance), nullptr); }
     // Taps a tray chip and lets the staked copy settle on the panel.
     void stake(int value) {
         tap("chips_node/chip_" + std::to_string(value));
