@@ -4,11 +4,21 @@
 
 #include <cstring>
 
+#include "engine/platform/PngChunks.h"
 #include "engine/platform/PngRows.h"
 
 namespace engine {
 
 namespace {
+
+// libpng makes room for a chunk as large as the chunk says before it reads it, so a damaged file
+// that claims gigabytes would get them; such a file cannot decode and is refused first.
+bool chunksFitInBytes(const uint8_t* data, size_t length) {
+    PngChunks chunks(data, length);
+    PngChunk chunk;
+    while (chunks.next(chunk)) {}
+    return !chunks.overran();
+}
 
 // Any PNG libpng reads, in any of its colour types, depths and chunks.
 bool decodeWithLibpng(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch) {
@@ -32,7 +42,7 @@ bool decodePngAsBgra(const uint8_t* data, size_t length, int width, int height, 
     // The packaged pictures take the short way; whatever it does not take (other formats, colour
     // chunks, damage), libpng reads, and says what a damaged file is worth.
     return decodePlainPng(data, length, width, height, rows, pitch) ||
-           decodeWithLibpng(data, length, width, height, rows, pitch);
+           (chunksFitInBytes(data, length) && decodeWithLibpng(data, length, width, height, rows, pitch));
 }
 
 }  // namespace engine

@@ -16,29 +16,18 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/platform/PngChunks.h"
+
 namespace engine {
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-uint32_t bigEndian32(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-           static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
-}
-
 #if defined(__EMSCRIPTEN__)
-uint32_t checksum(const uint8_t* bytes, size_t length) {
-    return static_cast<uint32_t>(crc32(0, bytes, static_cast<uInt>(length)));
-}
-
 bool inflateWhole(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out) {
     uLongf size = out.size();
     return uncompress(out.data(), &size, stream.data(), stream.size()) == Z_OK && size == out.size();
 }
 #else
-uint32_t checksum(const uint8_t* bytes, size_t length) { return libdeflate_crc32(0, bytes, length); }
-
 bool inflateWhole(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out) {
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(libdeflate_alloc_decompressor(),
                                                                                           libdeflate_free_decompressor);
@@ -156,42 +145,35 @@ struct Filters {
 }  // namespace
 
 bool decodePlainPng(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch) {
-    if (!data || length < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0) return false;
     // The header, then the chunks up to the end, each with its checksum: the image data gathered
     // into one stream, any chunk that could change a colour refused.
-    size_t pixelBytes = 0;
+    PngChunks chunks(data, length);
+    PngChunk chunk;
+    if (!chunks.next(chunk) || !chunk.is("IHDR") || chunk.size != 13 || !chunk.checksumHolds()) return false;
+    // Width, height, depth 8, colour type 2 (RGB) or 6 (RGBA), deflate, filters, no interlace.
+    const uint8_t* header = chunk.body;
+    if (readBigEndian32(header) != static_cast<uint32_t>(width) ||
+        readBigEndian32(header + 4) != static_cast<uint32_t>(height))
+        return false;
+    if (header[8] != 8 || (header[9] != 2 && header[9] != 6) || header[10] != 0 || header[11] != 0 || header[12] != 0)
+        return false;
+    const size_t pixelBytes = header[9] == 6 ? 4 : 3;
     std::vector<uint8_t> stream;
     // The image data is one run of chunks: libpng refuses a file whose run is broken.
-    bool streamClosed = false, ended = false;
-    for (size_t at = sizeof kSignature; !ended;) {
-        if (length - at < 12) return false;
-        const uint32_t size = bigEndian32(data + at);
-        const uint8_t* type = data + at + 4;
-        if (size > length - at - 12) return false;
-        const uint8_t* body = type + 4;
-        if (checksum(type, size + 4) != bigEndian32(body + size)) return false;
-        if (at == sizeof kSignature) {
-            // IHDR: width, height, depth 8, colour type 2 (RGB) or 6 (RGBA), deflate, filters, no interlace.
-            if (std::memcmp(type, "IHDR", 4) != 0 || size != 13) return false;
-            if (bigEndian32(body) != static_cast<uint32_t>(width) || bigEndian32(body + 4) != static_cast<uint32_t>(height))
-                return false;
-            if (body[8] != 8 || (body[9] != 2 && body[9] != 6) || body[10] != 0 || body[11] != 0 || body[12] != 0)
-                return false;
-            pixelBytes = body[9] == 6 ? 4 : 3;
-        } else if (!changesNoColour(type)) {
-            return false;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+    bool streamClosed = false;
+    while (chunks.next(chunk)) {
+        if (!changesNoColour(chunk.type) || !chunk.checksumHolds()) return false;
+        if (chunk.is("IDAT")) {
             if (streamClosed) return false;
-            stream.insert(stream.end(), body, body + size);
+            stream.insert(stream.end(), chunk.body, chunk.body + chunk.size);
         } else {
             streamClosed = !stream.empty();
-            ended = std::memcmp(type, "IEND", 4) == 0;
         }
-        at += 12 + size;
     }
+    if (!chunks.ended() || stream.empty()) return false;
     // Every row is its filter's byte and its pixels.
     std::vector<uint8_t> filtered((static_cast<size_t>(width) * pixelBytes + 1) * static_cast<size_t>(height));
-    if (pixelBytes == 0 || stream.empty() || !inflateWhole(stream, filtered)) return false;
+    if (!inflateWhole(stream, filtered)) return false;
     return pixelBytes == 4 ? Filters<4>::decodeRows(filtered.data(), width, height, rows, pitch)
                            : Filters<3>::decodeRows(filtered.data(), width, height, rows, pitch);
 }

@@ -184,11 +184,14 @@ TEST(PngDecodeTest, DamagedOrMisdescribedPicturesAreRefused) {
     };
     Bytes flipped = good;
     flipped[imageData + 10] ^= 0x40;
+    Bytes overlong = good;
+    overlong[imageData - 8] = 0x70;
     Bytes badChecksum = good;
     badChecksum[8 + 25 - 1] ^= 1;
     const Case cases[] = {
         {"a byte of the image data changed", flipped, width, height},
         {"the header's checksum wrong", badChecksum, width, height},
+        {"a chunk stating more bytes than the file holds", overlong, width, height},
         {"cut inside the image data", Bytes(good.begin(), good.begin() + imageData + 20), width, height},
         {"another width", good, width + 1, height},
         {"another height", good, width, height - 1},
