@@ -39,8 +39,8 @@ engine::Rect worldBox(const engine::Node* node) {
 }
 
 bool covers(const engine::Rect& outer, const engine::Rect& inner) {
-    return outer.getMinX() <= inner.getMinX() && outer.getMaxX() >= inner.getMaxX() &&
-           outer.getMinY() <= inner.getMinY() && outer.getMaxY() >= inner.getMaxY();
+    return outer.getMinX() <= inner.getMinX() && outer.getMaxX() >= inner.getMaxX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxY() >= inner.getMaxY();
 }
 
 std::string describe(const engine::Rect& box) {
@@ -100,8 +100,7 @@ TEST_P(LobbyOverlaysTest, EachPanelOverTheLobbyHidesTheCasinoCardAndItsPlayButto
         ASSERT_NE(panel, nullptr);
         // Half a dimmed button peeking out below a panel reads as a button that is still there.
         EXPECT_TRUE(covers(worldBox(panel), worldBox(card)))
-            << "the panel at " << describe(worldBox(panel)) << " leaves part of the card at "
-            << describe(worldBox(card));
+            << "the panel at " << describe(worldBox(panel)) << " leaves part of the card at " << describe(worldBox(card));
         overlay->removeFromParent();
     }
 }
