@@ -155,6 +155,28 @@ TEST_P(TableSceneFilesTest, TheResultCaptionLeavesTheFeltsPrintInSight) {
     EXPECT_GT(plate->convertToWorldSpace({0.f, 0.f}).y, topOfPrint(print));
 }
 
+TEST_P(TableSceneFilesTest, AfterASplitThePlaceOfTheHandInPlayLeavesTheFeltsPrintInSight) {
+    stackShoe({"8_heart", "10_spade", "8_spade", "9_spade", "3_heart", "2_club"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    tap("split_node/yes_btn");
+    ASSERT_TRUE(stepUntil([this] { return shown("hand_active"); }));
+    stepSeconds(1.0);  // the hands have moved to their places
+    const float left = GetParam() ? 160.f : 0.f;
+    const float right = GetParam() ? 1120.f : 1280.f;
+    auto* print = dynamic_cast<engine::Sprite*>(findBelow(root, "felt_logo"));
+    ASSERT_NE(print, nullptr);
+    engine::Node* place = find("hand_active")->getParent();
+    for (engine::Node* part : {place->getChildByName("hand_active"), place->getChildByName("hand_place_text")}) {
+        SCOPED_TRACE(part->getName());
+        const engine::Size& size = part->getContentSize();
+        const engine::Vec2 low = part->convertToWorldSpace({0.f, 0.f});
+        const engine::Vec2 high = part->convertToWorldSpace({size.width, size.height});
+        EXPECT_GE(low.x, left);
+        EXPECT_LE(high.x, right);
+        EXPECT_GT(low.y, topOfPrint(print)) << "on the print, its letters peek out around the plate";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TableSceneFilesTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "FourByThree" : "Wide"; });
 
