@@ -52,6 +52,10 @@ void LayerSorry::loadUI(CasinoData* casino) {
     if (!_root) return;
     if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
+    // What it takes to sit down here: why the offer came and how far the balance falls short.
+    auto* note = namedChild<engine::ui::Text>(_root, "note");
+    if (note && !casino->title.empty())
+        note->setString(casino->title + " needs $" + convertToMoney(casino->min_stack) + " to sit down.");
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
     Widget* buy = bindTouch(_root, "buy_btn", TouchPhase::ENDED,
                             [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
