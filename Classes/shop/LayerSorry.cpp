@@ -9,6 +9,7 @@
 #include "shop/PurchaseCredit.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/TouchBinding.h"
 #include "table/Money.h"
@@ -92,7 +93,7 @@ void LayerSorry::openStoreInstead() {
 }
 
 void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
-    if (!shop_popup::endPurchase(result, this)) return;
+    if (!shop_popup::endPurchase(result, this, Notice::Place::MIDDLE)) return;
     shop_popup::refreshLobby();
     shop_popup::sayPurchased(PurchaseCredit::catalogueChips(product.name));
     removeFromParentAndCleanup(true);
