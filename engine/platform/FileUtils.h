@@ -47,8 +47,9 @@ public:
 
     // How far a write has gone when it returns. DISK: the bytes and the file's new name have
     // reached the disk (the file and then its folder synced), so a power cut keeps them. CACHE:
-    // they are with the system, which writes them out in its own time; for a copy that a synced
-    // write keeps up with, as a crash of the game alone loses nothing the system holds.
+    // they are with the system, which writes them out in its own time; for content a power cut
+    // may take back, or that another synced file holds too, as a crash of the game alone loses
+    // nothing the system holds.
     enum class Durability { DISK, CACHE };
     // Whole-file writes to a path (absolute, or relative to the writable folder). They are
     // atomic: the bytes go to a temporary file in the same folder, which then replaces the old
