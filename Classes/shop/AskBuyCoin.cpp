@@ -46,5 +46,6 @@ void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
     if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
+    shop_popup::sayPurchased(CHIPS);
     removeFromParentAndCleanup(true);
 }

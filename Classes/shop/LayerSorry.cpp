@@ -6,6 +6,7 @@
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
+#include "shop/PurchaseCredit.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Sound.h"
@@ -86,8 +87,9 @@ void LayerSorry::openStoreInstead() {
     removeFromParentAndCleanup(true);
 }
 
-void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
+void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
     if (!shop_popup::endPurchase(result, this)) return;
     shop_popup::refreshLobby();
+    shop_popup::sayPurchased(PurchaseCredit::catalogueChips(product.name));
     removeFromParentAndCleanup(true);
 }

@@ -8,6 +8,7 @@
 #include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/VisibleRect.h"
+#include "table/Money.h"
 #include "table/NamedChild.h"
 
 namespace shop_popup {
@@ -55,6 +56,12 @@ bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen) {
     if (result != IAPAgent::IAPPurchareResult::Success) return false;
     Sound::share()->PlaySoundEffect("buy_success", false);
     return true;
+}
+
+void sayPurchased(int chips, engine::Node* screen) {
+    const std::string text = std::string(Notice::PURCHASE_COMPLETE) + ": +" + convertToMoney(chips) + " chips";
+    if (screen) Notice::show(screen, text);
+    else Notice::show(engine::Director::getInstance()->getRunningScene(), text, Notice::Place::UNDER_TOP_BAR);
 }
 
 }  // namespace shop_popup

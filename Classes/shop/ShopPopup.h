@@ -30,5 +30,9 @@ void startPurchase(void* owner, const std::string& productName, const IAPAgent::
 // indicator and, on a success, plays "buy_success"; a failed or cancelled purchase says so over
 // `screen`. Whether it was a success.
 bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen);
+// After a success: says over `screen` what the purchase gave ("Purchase complete: +5,000 chips");
+// when `screen` is null (an offer, which closes once it has sold), over the running scene's lobby,
+// under its top bar beside the balance that went up.
+void sayPurchased(int chips, engine::Node* screen = nullptr);
 
 }  // namespace shop_popup

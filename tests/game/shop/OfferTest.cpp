@@ -42,6 +42,8 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
+    // The offer has gone; the screen under it says what the purchase gave.
+    EXPECT_EQ(textOf({Notice::NAME, "text"}), "Purchase complete: +17,250 chips");
 }
 
 TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
