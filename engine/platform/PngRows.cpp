@@ -23,17 +23,17 @@ namespace engine {
 namespace {
 
 #if defined(__EMSCRIPTEN__)
-bool inflateWhole(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out) {
-    uLongf size = out.size();
-    return uncompress(out.data(), &size, stream.data(), stream.size()) == Z_OK && size == out.size();
+bool inflateWhole(const std::vector<uint8_t>& stream, uint8_t* out, size_t size) {
+    uLongf inflated = size;
+    return uncompress(out, &inflated, stream.data(), stream.size()) == Z_OK && inflated == size;
 }
 #else
-bool inflateWhole(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out) {
+bool inflateWhole(const std::vector<uint8_t>& stream, uint8_t* out, size_t size) {
     std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(libdeflate_alloc_decompressor(),
                                                                                           libdeflate_free_decompressor);
     // Without a place for the actual size, anything but exactly the rows' size is a failure.
-    return inflater && libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), out.data(), out.size(),
-                                                  nullptr) == LIBDEFLATE_SUCCESS;
+    return inflater && libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), out, size, nullptr) ==
+                           LIBDEFLATE_SUCCESS;
 }
 #endif
 
@@ -172,10 +172,12 @@ bool decodePlainPng(const uint8_t* data, size_t length, int width, int height, u
     }
     if (!chunks.ended() || stream.empty()) return false;
     // Every row is its filter's byte and its pixels.
-    std::vector<uint8_t> filtered((static_cast<size_t>(width) * pixelBytes + 1) * static_cast<size_t>(height));
-    if (!inflateWhole(stream, filtered)) return false;
-    return pixelBytes == 4 ? Filters<4>::decodeRows(filtered.data(), width, height, rows, pitch)
-                           : Filters<3>::decodeRows(filtered.data(), width, height, rows, pitch);
+    // Left uninitialised: the inflating writes every byte or fails.
+    const size_t size = (static_cast<size_t>(width) * pixelBytes + 1) * static_cast<size_t>(height);
+    const std::unique_ptr<uint8_t[]> filtered(new uint8_t[size]);
+    if (!inflateWhole(stream, filtered.get(), size)) return false;
+    return pixelBytes == 4 ? Filters<4>::decodeRows(filtered.get(), width, height, rows, pitch)
+                           : Filters<3>::decodeRows(filtered.get(), width, height, rows, pitch);
 }
 
 }  // namespace engine
