@@ -49,10 +49,10 @@ void startPurchase(void* owner, const std::string& productName, const IAPAgent::
     MyPurchase::getInstance()->buyItem(owner, productName, onResult, chips);
 }
 
-bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen) {
+bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen, Notice::Place place) {
     MyPurchase::getInstance()->setWaitingNodeVisible(false);
-    if (result == IAPAgent::IAPPurchareResult::Failure) Notice::show(screen, Notice::PURCHASE_FAILED);
-    if (result == IAPAgent::IAPPurchareResult::Canceled) Notice::show(screen, Notice::PURCHASE_CANCELLED);
+    if (result == IAPAgent::IAPPurchareResult::Failure) Notice::show(screen, Notice::PURCHASE_FAILED, place);
+    if (result == IAPAgent::IAPPurchareResult::Canceled) Notice::show(screen, Notice::PURCHASE_CANCELLED, place);
     if (result != IAPAgent::IAPPurchareResult::Success) return false;
     Sound::share()->PlaySoundEffect("buy_success", false);
     return true;

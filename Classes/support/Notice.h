@@ -23,9 +23,10 @@ constexpr const char* NAME = "notice_toast";
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float HOLD_SECONDS = 1.5f;
 
-// BOTTOM suits screens whose middle is full (the store, the offers); the table's felt is free in
-// the middle between rounds while its bottom holds the chip tray; the lobby is free between its
-// top bar, which holds the balance, and the casino card (UNDER_TOP_BAR).
+// BOTTOM suits the store, whose middle is full; the table's felt is free in the middle between
+// rounds while its bottom holds the chip tray, and an offer's panel reaches down to the lobby's
+// foot, so both take MIDDLE; the lobby is free between its top bar, which holds the balance, and
+// the casino card (UNDER_TOP_BAR).
 enum class Place { BOTTOM, MIDDLE, UNDER_TOP_BAR };
 
 void show(engine::Node* screen, const std::string& text, Place place = Place::BOTTOM);

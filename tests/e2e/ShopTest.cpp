@@ -101,7 +101,9 @@ TEST(ShopTest, APlayerShortOfTheStakeBuysFromTheOfferAndThenEnters) {
     // The first casino asks for 500: the smallest pack that lifts 100 above it is 5,000. The offer
     // closes and the lobby says what it gave.
     auto outcome = run.launch(
-        "until pageview 5\nwait 1\ntouch 640 132\nuntil LayerSorry 2\nexpect-text buy_btn/text Buy More 5,000 Chips\n"
+        "until pageview 5\nwait 1\ntouch 640 132\nuntil LayerSorry 2\nexpect-text note \"Las Vegas needs $500 to sit "
+        "down.\"\n"
+        "expect-text buy_btn/text Buy More 5,000 Chips\n"
         "tap buy_btn\nwait 1\n" +
         std::string(kSaysFiveThousand) + "expect-text chips_text $ 5,100\ntouch 640 132\nuntil deal_btn 5\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;

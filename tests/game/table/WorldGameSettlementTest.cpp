@@ -136,6 +136,34 @@ TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
     }
 }
 
+// While a payout counts in, the felt's balance reads as money every frame, as it does at rest:
+// 4,900 climbs to 5,100 through the thousands without losing its comma.
+TEST_F(WorldGameSettlementTest, TheFeltsBalanceCountsThePayoutInAsMoney) {
+    const RoundCase& win = *std::find_if(std::begin(kRoundCases), std::end(kRoundCases),
+                                         [](const RoundCase& c) { return c.result == std::string("win"); });
+    ASSERT_NE(openFreshTable(kStartBalance), nullptr);
+    stackShoe(win.shoe);
+    ASSERT_TRUE(stakeAndDeal({kStake}));
+    play(win.moves);
+    ASSERT_TRUE(stepUntil([this] { return resultNode()->getChildrenCount() > 0; }, 20.0));
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        shown.push_back(textOf("table_balance/table_balance_text"));
+        stepFrames(1);
+    }
+    int previous = 0;
+    for (const std::string& text : shown) {
+        std::string digits = text;
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        const int amount = std::stoi(digits);
+        EXPECT_EQ(text, convertToMoney(amount));
+        EXPECT_GE(amount, previous) << "it only counts up";
+        previous = amount;
+    }
+    EXPECT_EQ(shown.front(), "4,900");
+    EXPECT_EQ(shown.back(), "5,100");
+}
+
 // A round waits for the disk once, at its settlement: the deal and the next round's stake are
 // saved without a sync and leave the last good copy alone, so the copy, written once a round,
 // holds the payout and the counters with no stake on the table.
