@@ -1,9 +1,11 @@
-// The cost of saving the player profile. setchip() rewrites the whole save file (atomically, with
-// a flush to disk), so its time grows with the number of entries: run it on profiles of 10, 100
-// and 1,000 entries to see the curve. The second benchmark plays one round's worth of profile
-// changes and counts the file writes it causes ("writes_per_round" against "changed_values").
-// The third puts a chip tap's save beside the least a durable save could cost, a bare write, fsync
-// and rename of the same bytes, timed in turn in the same run ("save_vs_bare", budget 1.3).
+// The cost of saving the player profile. setchip() rewrites the whole save file (atomically, kept
+// on disk), so its time grows with the number of entries: run it on profiles of 10, 100 and 1,000
+// entries to see the curve. The second benchmark plays one round's worth of profile changes as
+// the table makes them and counts the file writes they cause ("writes_per_round" against
+// "changed_values") and how many of them wait for the disk ("kept_writes_per_round"). The third
+// puts a save beside the least a durable save could cost, a bare write, fsync and rename of the
+// same bytes, timed in turn in the same run ("save_vs_bare"): a chip tap's save (budget 1.3) and
+// a payout's, kept on disk.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -36,9 +38,10 @@ void BM_SetchipOnProfileOf(benchmark::State& state) {
 }
 BENCHMARK(BM_SetchipOnProfileOf)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// One won round at a table, as the game changes the profile: the stake leaves the balance, the
-// win is counted overall, for the casino and towards the buy-coins offer, the payout arrives,
-// the same bet is staked again for the next round, and the table's reset saves.
+// One won round at a table, as the game changes the profile: the deal puts the stake into play
+// and uses up the x10 bonus, the win is counted overall, for the casino and towards the buy-coins
+// offer, the payout arrives, the table's reset saves, and the same bet is staked again for the
+// next round.
 void BM_FileWritesOfOneRound(benchmark::State& state) {
     TemporaryWritableFolder folder;
     fillProfile(100);
@@ -46,20 +49,24 @@ void BM_FileWritesOfOneRound(benchmark::State& state) {
     UserData* profile = UserData::share();
     const std::string casino = "casino1";
     const int bet = 50;
+    profile->setchipAndTableStake(profile->getChip() - bet, bet);
+    store->writes = store->writesWithoutSync = 0;
     int rounds = 0;
     for (auto _ : state) {
-        profile->setchip(profile->getChip() - bet);
+        profile->setTableBonus(false);
+        profile->setchipAndTableStake(profile->getChip(), 0);
         profile->setWonGlobal(profile->getWonGlobal() + 1);
         profile->setWonWithCity(casino, profile->getWonWithCity(casino) + 1);
         profile->setNumWonForAskBuyCoin(profile->getNumWonForAskBuyCoin() + 1);
         profile->setchip(profile->getChip() + 2 * bet);
-        profile->setchip(profile->getChip() - bet);
         profile->save();
+        profile->setchipAndTableStake(profile->getChip() - bet, bet);
         ++rounds;
     }
-    // Three balance changes and three counters change in a round.
-    state.counters["changed_values"] = 6;
+    // The stake twice, the balance twice and three counters change in a round.
+    state.counters["changed_values"] = 7;
     state.counters["writes_per_round"] = static_cast<double>(store->writes) / rounds;
+    state.counters["kept_writes_per_round"] = static_cast<double>(store->writes - store->writesWithoutSync) / rounds;
 }
 BENCHMARK(BM_FileWritesOfOneRound)->Unit(benchmark::kMicrosecond);
 
@@ -71,25 +78,34 @@ void bareWrite(const std::string& bytes, const std::string& temporary, const std
         std::perror("bare write");
 }
 
-void BM_ChipTapSaveAgainstABareWrite(benchmark::State& state) {
+// A chip tap: one chip leaves the balance for the table's stake.
+void tapAChip(UserData* profile) { profile->setchipAndTableStake(profile->getChip() - 1, profile->getTableStake() + 1); }
+// A hand's payout: chips arrive on the balance.
+void payAHand(UserData* profile) { profile->setchip(profile->getChip() + 2); }
+
+void BM_SaveAgainstABareWrite(benchmark::State& state, void (*change)(UserData*)) {
     TemporaryWritableFolder folder;
     fillProfile(10);
     UserData* profile = UserData::share();
+    profile->setchip(1000000);
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    int balance = 1000;
     using Clock = std::chrono::steady_clock;
     Clock::duration saving{}, bare{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        profile->setchip(++balance);
+        change(profile);
         const auto saved = Clock::now();
-        bareWrite(files->getStringFromFile(folder.saveFilePath()), folder.path() + "bare.tmp", folder.path() + "bare.xml");
-        bare += Clock::now() - saved;
+        const std::string bytes = files->getStringFromFile(folder.saveFilePath());
+        const auto read = Clock::now();
+        bareWrite(bytes, folder.path() + "bare.tmp", folder.path() + "bare.xml");
+        bare += Clock::now() - read;
         saving += saved - start;
     }
+    state.counters["saves"] = static_cast<double>(state.iterations());
     state.counters["save_vs_bare"] = std::chrono::duration<double>(saving).count() /
                                      std::chrono::duration<double>(bare).count();
 }
-BENCHMARK(BM_ChipTapSaveAgainstABareWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveAgainstABareWrite, ChipTap, tapAChip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveAgainstABareWrite, Payout, payAHand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,8 @@
 // Headless: the round's logic and the scene graph with the null renderer (aim: under 1 %).
 // Offscreen: the same frames drawn at 1280x720 by SDL's software renderer (aim: under 25 %, and
 // at most 6 times the full-screen copy below, which is what an unchanged frame could cost at least).
+// It draws only what changed since the frame before; "redrawn_pct" is the share of the screen's
+// pixels a frame drew, on average. Offscreen, drawn whole: the same frames, each drawn whole.
 // Full-screen copy: one memcpy of a 1280x720 frame of 4-byte pixels, the yardstick of the offscreen frame.
 #include <benchmark/benchmark.h>
 
@@ -97,12 +99,19 @@ public:
     }
     bool ready() const { return _table != nullptr; }
 
-    void frames(benchmark::State& state) {
-        bench::runFrames(state, [this](long) {
+    void frames(benchmark::State& state, const engine::SdlRenderer* drawing = nullptr) {
+        double redrawnPixels = 0.0;
+        bench::runFrames(state, [&](long frame) {
+            if (drawing && frame > 0) redrawnPixels += static_cast<double>(drawing->getLastFrameRedrawnPixels());
             if (_table->isStuck()) openTable();
             _table->play();
         });
         state.counters["rounds"] = static_cast<double>(_rounds + _table->rounds());
+        if (drawing && state.iterations() > 1) {
+            const engine::Size screen = drawing->getOutputSize();
+            state.counters["redrawn_pct"] = 100.0 * redrawnPixels / static_cast<double>(state.iterations() - 1) /
+                                            (screen.width * screen.height);
+        }
     }
 
 private:
@@ -131,13 +140,18 @@ void BM_TableInPlayHeadless(benchmark::State& state) {
     table.frames(state);
 }
 
-void BM_TableInPlayOffscreen(benchmark::State& state) {
+void tableInPlayOffscreen(benchmark::State& state, bool changesOnly) {
     auto offscreen = engine::OffscreenRenderer::create(1280, 720);
     if (!offscreen) return state.SkipWithError("no software renderer");
+    offscreen->setDrawsOnlyChanges(changesOnly);
     TableBench table(offscreen.get());
     if (!table.ready()) return state.SkipWithError("the table could not be built");
-    table.frames(state);
+    table.frames(state, offscreen.get());
 }
+
+void BM_TableInPlayOffscreen(benchmark::State& state) { tableInPlayOffscreen(state, true); }
+
+void BM_TableInPlayOffscreenDrawnWhole(benchmark::State& state) { tableInPlayOffscreen(state, false); }
 
 void BM_FullScreenCopy(benchmark::State& state) {
     const size_t bytes = 1280u * 720u * 4u;
@@ -154,3 +168,4 @@ void BM_FullScreenCopy(benchmark::State& state) {
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInPlayHeadless)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableInPlayOffscreen)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableInPlayOffscreenDrawnWhole)->Iterations(1200)->Unit(benchmark::kMillisecond);

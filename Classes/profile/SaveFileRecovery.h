@@ -7,10 +7,11 @@ namespace tinyxml2 {
 class XMLDocument;
 }
 
-// The save file's safety net. Every write leaves a second whole copy beside the save, the last
-// good one; when the save no longer parses (damaged by the disk, a sync tool or an edit), the
-// damaged file is moved aside, never deleted, and the last good copy takes its place, or a new
-// save starts when that is damaged too. Each case is reported on the log.
+// The save file's safety net. Every kept write leaves a second whole copy beside the save, the
+// last good one, synced to the disk; when the save no longer parses (damaged by the disk, a sync
+// tool or an edit, or cut short by a power cut), the damaged file is moved aside, never deleted,
+// and the last good copy takes its place, or a new save starts when that is damaged too. Each
+// case is reported on the log.
 namespace save_file {
 
 // Whether `text` is a save: a well-formed XML document with a root element, parsed into `document`.

@@ -23,36 +23,55 @@ bool _isFilePathInitialized = false;
 
 // The save file's text as this store last read or wrote it, and the file's stamp then: the next
 // write starts from it instead of reading back what it has just written. A file changed since (by
-// hand, by a sync tool, by damage) has another stamp and is read again.
+// hand, by a sync tool, by damage) has another stamp and is read again. `kept` tells that the text
+// was last written as a kept save, so the last good copy holds it on disk too.
 struct KnownSave {
     bool known = false;
+    bool kept = false;
     engine::FileUtils::FileStamp stamp;
     std::string text;
 };
 KnownSave _knownSave;
 
-void rememberSave(const std::string& text) {
+void rememberSave(const std::string& text, bool kept) {
     _knownSave.known = engine::FileUtils::getInstance()->getFileStamp(_xmlfilePath, _knownSave.stamp);
     _knownSave.text = _knownSave.known ? text : std::string();
+    _knownSave.kept = _knownSave.known && kept;
+}
+
+// Whether the save file is still the one last read or written.
+bool isKnownSaveCurrent() {
+    engine::FileUtils::FileStamp stamp;
+    return _knownSave.known && engine::FileUtils::getInstance()->getFileStamp(_xmlfilePath, stamp) &&
+           stamp == _knownSave.stamp;
 }
 
 // The save file's text, from memory when the file is still the one last read or written.
 std::string currentSaveText() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    engine::FileUtils::FileStamp stamp;
-    if (_knownSave.known && files->getFileStamp(_xmlfilePath, stamp) && stamp == _knownSave.stamp) return _knownSave.text;
-    return files->getStringFromFile(_xmlfilePath);
+    if (isKnownSaveCurrent()) return _knownSave.text;
+    return engine::FileUtils::getInstance()->getStringFromFile(_xmlfilePath);
 }
 
-// The document goes to disk through the file service's atomic replace: the new text is written
-// beside the save file and renamed over it, so a crash mid-write leaves the old or the new
-// content whole, never a truncated save that would lose the player's chips. The file and its
-// folder are synced once, for the save. The same text then replaces the last good copy without a
-// sync of its own: the system writes it out, and the next save's sync of the folder keeps its name.
+// The document goes to disk through the file service, which writes beside a file and renames
+// over it, so a crash mid-write leaves the old or the new content whole, never a truncated save
+// that would lose the player's chips. Text the save file already holds is not written again.
+//
+// A kept save (DISK) reaches the disk before it returns: the same text replaces the last good
+// copy and the save file together, the copy's bytes synced before the renames and the folder
+// after them. The save file's own bytes need no sync: if a power cut takes them before the system
+// has written them out, the save no longer parses (a renamed file whose bytes never reached the
+// disk reads as empty or as zeros) and gives way to the copy, which holds the same text.
+//
+// A save for the cache (CACHE) replaces the save file alone and is not waited for: a crash of the
+// game keeps it, as the system holds it, and a power cut before the system writes it out brings
+// back the last kept save, from the save file or, when that did not keep its bytes, from the copy,
+// which still holds it.
+//
 // Only the declaration and the root are written, and only text that parses back: whatever else a
 // damaged or edited file held must not make the next read fail. Text is printed as the document
 // holds it: raw, character references and all, when it was read raw.
-bool saveDocument(const tinyxml2::XMLDocument& document) {
+bool saveDocument(const tinyxml2::XMLDocument& document, engine::FileUtils::Durability durability) {
+    using Durability = engine::FileUtils::Durability;
     tinyxml2::XMLDocument clean(document.ProcessEntities());
     clean.InsertEndChild(clean.NewDeclaration());
     clean.InsertEndChild(document.RootElement()->DeepClone(&clean));
@@ -61,11 +80,14 @@ bool saveDocument(const tinyxml2::XMLDocument& document) {
     std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
     tinyxml2::XMLDocument check;
     if (!save_file::parse(text, check)) return false;
+    const bool kept = durability == Durability::DISK;
+    if (text == _knownSave.text && (_knownSave.kept || !kept) && isKnownSaveCurrent()) return true;
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->writeStringToFile(text, _xmlfilePath)) return false;
-    rememberSave(text);
-    // The save itself is on disk; a copy that fails to follow is caught up by the next write.
-    files->writeStringToFile(text, save_file::lastGoodPath(_xmlfilePath), engine::FileUtils::Durability::CACHE);
+    const bool written = kept ? files->writeFilesTogether({{text, save_file::lastGoodPath(_xmlfilePath), Durability::DISK},
+                                                           {text, _xmlfilePath, Durability::CACHE}})
+                              : files->writeStringToFile(text, _xmlfilePath, Durability::CACHE);
+    if (!written) return false;
+    rememberSave(text, kept);
     return true;
 }
 
@@ -81,7 +103,7 @@ bool loadDocument(tinyxml2::XMLDocument& document) {
         text = currentSaveText();
         if (!save_file::parse(text, document)) return false;
     }
-    rememberSave(text);
+    rememberSave(text, _knownSave.known && _knownSave.kept && text == _knownSave.text);
     return true;
 }
 
@@ -177,7 +199,8 @@ T readValue(const char* key, T defaultValue, Convert convert) {
 }
 
 // The one writing path of every setter: all entries in one rewrite, every other entry's text kept.
-bool storeValues(const std::map<std::string, std::string>& entries) {
+bool storeValues(const std::map<std::string, std::string>& entries,
+                 engine::FileUtils::Durability durability = engine::FileUtils::Durability::DISK) {
     for (const auto& entry : entries) {
         if (!isElementName(entry.first)) return false;
     }
@@ -197,7 +220,7 @@ bool storeValues(const std::map<std::string, std::string>& entries) {
             node->InsertEndChild(document.NewText(text.c_str()));
         }
     }
-    return saveDocument(document);
+    return saveDocument(document, durability);
 }
 
 }  // namespace
@@ -243,7 +266,7 @@ bool SaveXml::createXMLFile() {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
     document.InsertEndChild(document.NewElement(kRootName));
-    return saveDocument(document);
+    return saveDocument(document, engine::FileUtils::Durability::DISK);
 }
 
 bool SaveXml::getBoolForKey(const char* key, bool defaultValue) {
@@ -284,13 +307,17 @@ void SaveXml::setStringForKey(const char* key, const std::string& value) {
 
 bool SaveXml::setStringsForKeys(const std::map<std::string, std::string>& entries) { return storeValues(entries); }
 
+bool SaveXml::setStringsForKeysWithoutSync(const std::map<std::string, std::string>& entries) {
+    return storeValues(entries, engine::FileUtils::Durability::CACHE);
+}
+
 void SaveXml::deleteValueForKey(const char* key) {
     tinyxml2::XMLElement* root = nullptr;
     std::unique_ptr<tinyxml2::XMLDocument> document;
     tinyxml2::XMLElement* node = getXMLNodeForKey(key, false, root, document);
     if (!node) return;
     root->DeleteChild(node);
-    saveDocument(*document);
+    saveDocument(*document, engine::FileUtils::Durability::DISK);
     flush();
 }
 

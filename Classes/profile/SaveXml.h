@@ -9,8 +9,10 @@
 // Named text values kept in one XML file in the writable folder: the save file. There is no
 // cache: every read parses the whole file and every write rewrites it whole, so nothing waits to
 // be flushed. Keys must be valid XML element names; a missing key (nullptr) reads the default and
-// writes nothing. Each write also replaces the last good copy beside the file, and a file that
-// no longer parses is moved aside and replaced by that copy (or a new save) before it is used.
+// writes nothing, and a write that changes no text writes nothing either. Each kept write (every
+// write but setStringsForKeysWithoutSync) also replaces the last good copy beside the file, and a
+// file that no longer parses is moved aside and replaced by that copy (or a new save) before it
+// is used.
 class SaveXml : public engine::Ref {
 public:
     // Creates the save file on first use; nullptr when it neither exists nor can be created.
@@ -43,8 +45,12 @@ public:
     // balance and the record of what it paid for) reach the disk together or not at all. True
     // only when the new file is on disk; a refused key or a failed write leaves the file as it was.
     virtual bool setStringsForKeys(const std::map<std::string, std::string>& entries);
+    // As setStringsForKeys, without waiting for the disk and leaving the last good copy as it is:
+    // the new file is whole, and a crash of the game keeps it, but a power cut before the system
+    // writes it out brings back the last kept write. For changes that write already accounts for.
+    virtual bool setStringsForKeysWithoutSync(const std::map<std::string, std::string>& entries);
 
-    // Every write is already on disk.
+    // Every write is already with the system, and every kept one on disk.
     virtual void flush() {}
     virtual void deleteValueForKey(const char* key);
 

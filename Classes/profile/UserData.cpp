@@ -70,6 +70,27 @@ void reportSaveOutcome(bool written) {
                                          "written with the next save that succeeds");
 }
 
+// Writes every entry that changed since the last successful save in one rewrite of the file, and
+// waits for the disk when `waitForDisk` (else the write is with the system when this returns).
+// While saves fail, the pending changes may hold one that had to wait for the disk (a payout
+// written while the disk was full), so the first save that works waits for it whatever it writes.
+void saveChanges(bool waitForDisk) {
+    TextMap changes;
+    for (const auto& [key, value] : data) {
+        // A key the file does not hold counts as the empty text, so a new empty value is never written.
+        auto saved = dataSave.find(key);
+        if (value != (saved == dataSave.end() ? std::string() : saved->second)) changes[key] = value;
+    }
+    dataSource = data;
+    if (changes.empty()) return;
+    SaveXml* store = SaveXml::getInstance();
+    const bool kept = waitForDisk || saveFailing;
+    bool written = store && (kept ? store->setStringsForKeys(changes) : store->setStringsForKeysWithoutSync(changes));
+    reportSaveOutcome(written);
+    // Changes that did not reach the disk stay pending: the next save writes them again.
+    if (written) dataSave = data;
+}
+
 }  // namespace
 
 UserData* UserData::share() {
@@ -96,21 +117,7 @@ void UserData::Load() {
     }
 }
 
-void UserData::save() {
-    TextMap changes;
-    for (const auto& [key, value] : data) {
-        // A key the file does not hold counts as the empty text, so a new empty value is never written.
-        auto saved = dataSave.find(key);
-        if (value != (saved == dataSave.end() ? std::string() : saved->second)) changes[key] = value;
-    }
-    dataSource = data;
-    if (changes.empty()) return;
-    SaveXml* store = SaveXml::getInstance();
-    bool written = store && store->setStringsForKeys(changes);
-    reportSaveOutcome(written);
-    // Changes that did not reach the disk stay pending: the next save writes them again.
-    if (written) dataSave = data;
-}
+void UserData::save() { saveChanges(true); }
 
 bool UserData::lastSaveSucceeded() const { return !saveFailing; }
 
@@ -159,6 +166,12 @@ void UserData::setNumWonForAskBuyCoin(const int& count) { write<int>(kWonForAskB
 int UserData::getNumWonForAskBuyCoin() const { return get<int>(kWonForAskBuyCoin, 0); }
 void UserData::setMenuPageIndex(const int& index) { write<int>(kMenuPageIndex, index); }
 int UserData::getMenuPageIndex() const { return get<int>(kMenuPageIndex, 0); }
+
+void UserData::setchipAndTableStake(const int& chips, const int& stake) {
+    write<int>(kTableStake, stake);
+    write<int>(kChips, chips);
+    saveChanges(false);
+}
 
 void UserData::setTableStake(const int& chips) { write<int>(kTableStake, chips); }
 int UserData::getTableStake() const { return get<int>(kTableStake, 0); }

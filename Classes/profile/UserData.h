@@ -13,8 +13,8 @@ class Singletons;
 // counter, the last lobby page and the sound settings. Everything lives as text in a working map;
 // save() writes every entry that changed since the last successful save in one file rewrite, so
 // values changed together reach the disk together. A write that fails keeps the changes pending
-// for the next save. setchip() is the one setter that saves at once, so the balance never lags
-// behind on disk.
+// for the next save. setchip() and setchipAndTableStake() are the setters that save at once, so
+// the balance never lags behind on disk.
 class UserData : public engine::Ref {
 public:
     static UserData* share();
@@ -50,6 +50,14 @@ public:
 
     // Persists the balance, and every change made before it, before returning.
     virtual void setchip(const int& chips);
+    // The balance and the table stake changed together before a round is played out: a chip
+    // staked or taken back, the next round's stake, the deal putting the stake into play (stake
+    // 0). Saved at once with every change made before, without waiting for the disk: a crash of
+    // the game keeps the save, and a power cut before the system writes it out brings back the
+    // last save that waited (setchip(), save()). That costs the player nothing: staked chips it
+    // loses are back on the balance, and a deal it loses leaves a round never dealt, its stake
+    // and its x10 bonus back with the player.
+    virtual void setchipAndTableStake(const int& chips, const int& stake);
     virtual int getChip() const;
 
     virtual void setWonGlobal(const int& count);
@@ -73,7 +81,7 @@ public:
     virtual int getMenuPageIndex() const;
 
     // The chips staked on the table between rounds, which have already left the balance. Written
-    // without a save: the table changes it together with the balance and setchip() saves both.
+    // without a save: the table changes it together with the balance (setchipAndTableStake()).
     // Load() gives a recorded stake back to the balance, so closing the game before the deal
     // loses nothing.
     virtual void setTableStake(const int& chips);

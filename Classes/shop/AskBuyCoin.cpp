@@ -3,6 +3,7 @@
 #include "engine/base/Create.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/TouchBinding.h"
 #include "table/NamedChild.h"
@@ -44,7 +45,8 @@ void AskBuyCoin::cb_buy(engine::Ref*, Widget::TouchEventType type) {
 }
 
 void AskBuyCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result, this)) return;
+    if (!shop_popup::endPurchase(result, this, Notice::Place::MIDDLE)) return;
     shop_popup::refreshLobby();
+    shop_popup::sayPurchased(CHIPS);
     removeFromParentAndCleanup(true);
 }

@@ -69,7 +69,7 @@ void AskWelcomePack::cb_buy_10(engine::Ref*, Widget::TouchEventType type) {
         if (completed) {
             give(VIDEO_CHIPS);
         } else {
-            Notice::show(this, Notice::WATCH_TO_THE_END);
+            Notice::show(this, Notice::WATCH_TO_THE_END, Notice::Place::MIDDLE);
         }
     }));
 }

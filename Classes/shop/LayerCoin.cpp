@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
+#include "shop/PurchaseCredit.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
 #include "support/Notice.h"
@@ -146,8 +147,9 @@ void LayerCoin::cb_buy(engine::Ref*, Widget::TouchEventType type, const std::str
     });
 }
 
-void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
+void LayerCoin::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
     if (!shop_popup::endPurchase(result, this)) return;
+    shop_popup::sayPurchased(PurchaseCredit::catalogueChips(product.name), this);
     updateChip();
     // A copy: a callback may open or close screens.
     const std::vector<std::function<void()>> callbacks = _refreshCallbacks;

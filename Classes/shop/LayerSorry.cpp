@@ -6,8 +6,10 @@
 #include "profile/UserData.h"
 #include "shop/DataCoin.h"
 #include "shop/LayerCoin.h"
+#include "shop/PurchaseCredit.h"
 #include "shop/ShopPopup.h"
 #include "support/ControllTivi.h"
+#include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/TouchBinding.h"
 #include "table/Money.h"
@@ -51,6 +53,10 @@ void LayerSorry::loadUI(CasinoData* casino) {
     if (!_root) return;
     if (auto* badge = namedChild<engine::ui::ImageView>(_root, "badge"))
         badge->loadTexture(casino->badge_icon, Widget::TextureResType::PLIST);
+    // What it takes to sit down here: why the offer came and how far the balance falls short.
+    auto* note = namedChild<engine::ui::Text>(_root, "note");
+    if (note && !casino->title.empty())
+        note->setString(casino->title + " needs $" + convertToMoney(casino->min_stack) + " to sit down.");
     const auto [packId, amount] = choosePack(UserData::share()->getChip(), strTo<int>(casino->min_stack));
     Widget* buy = bindTouch(_root, "buy_btn", TouchPhase::ENDED,
                             [this, id = packId](engine::Ref* s, TouchPhase t) { cb_buy(s, t, id); });
@@ -86,8 +92,9 @@ void LayerSorry::openStoreInstead() {
     removeFromParentAndCleanup(true);
 }
 
-void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct) {
-    if (!shop_popup::endPurchase(result, this)) return;
+void LayerSorry::payResut(IAPAgent::IAPPurchareResult result, IAPAgent::IAPProduct product) {
+    if (!shop_popup::endPurchase(result, this, Notice::Place::MIDDLE)) return;
     shop_popup::refreshLobby();
+    shop_popup::sayPurchased(PurchaseCredit::catalogueChips(product.name));
     removeFromParentAndCleanup(true);
 }

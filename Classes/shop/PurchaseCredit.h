@@ -35,7 +35,9 @@ public:
     // off for good unless it is true; it also suppresses the lobby's buy-coins offer.
     static bool readBuyCoinRemoveAds();
 
+    // The catalogue's chip amount of the pack sold under that product name; 0 when it has none.
+    static int catalogueChips(const std::string& productName);
+
 private:
     static int promisedChips(const std::string& productName);
-    static int catalogueChips(const std::string& productName);
 };

@@ -8,6 +8,7 @@
 #include "support/Notice.h"
 #include "support/Sound.h"
 #include "support/VisibleRect.h"
+#include "table/Money.h"
 #include "table/NamedChild.h"
 
 namespace shop_popup {
@@ -48,13 +49,19 @@ void startPurchase(void* owner, const std::string& productName, const IAPAgent::
     MyPurchase::getInstance()->buyItem(owner, productName, onResult, chips);
 }
 
-bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen) {
+bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen, Notice::Place place) {
     MyPurchase::getInstance()->setWaitingNodeVisible(false);
-    if (result == IAPAgent::IAPPurchareResult::Failure) Notice::show(screen, Notice::PURCHASE_FAILED);
-    if (result == IAPAgent::IAPPurchareResult::Canceled) Notice::show(screen, Notice::PURCHASE_CANCELLED);
+    if (result == IAPAgent::IAPPurchareResult::Failure) Notice::show(screen, Notice::PURCHASE_FAILED, place);
+    if (result == IAPAgent::IAPPurchareResult::Canceled) Notice::show(screen, Notice::PURCHASE_CANCELLED, place);
     if (result != IAPAgent::IAPPurchareResult::Success) return false;
     Sound::share()->PlaySoundEffect("buy_success", false);
     return true;
+}
+
+void sayPurchased(int chips, engine::Node* screen) {
+    const std::string text = std::string(Notice::PURCHASE_COMPLETE) + ": +" + convertToMoney(chips) + " chips";
+    if (screen) Notice::show(screen, text);
+    else Notice::show(engine::Director::getInstance()->getRunningScene(), text, Notice::Place::UNDER_TOP_BAR);
 }
 
 }  // namespace shop_popup

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shop/IAPAgent.h"
+#include "support/Notice.h"
 
 namespace engine {
 class Node;
@@ -28,7 +29,11 @@ void startPurchase(void* owner, const std::string& productName, const IAPAgent::
                    int chips = IAPAgent::CATALOGUE_CHIPS);
 // The screen's part of a purchase result (the purchase front has credited the chips): hides the
 // indicator and, on a success, plays "buy_success"; a failed or cancelled purchase says so over
-// `screen`. Whether it was a success.
-bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen);
+// `screen`, at `place`. Whether it was a success.
+bool endPurchase(IAPAgent::IAPPurchareResult result, engine::Node* screen, Notice::Place place = Notice::Place::BOTTOM);
+// After a success: says over `screen` what the purchase gave ("Purchase complete: +5,000 chips");
+// when `screen` is null (an offer, which closes once it has sold), over the running scene's lobby,
+// under its top bar beside the balance that went up.
+void sayPurchased(int chips, engine::Node* screen = nullptr);
 
 }  // namespace shop_popup

@@ -18,6 +18,12 @@ const engine::Color4F kDarkEdge(0.12f, 0.08f, 0.03f, 1.f);
 const engine::Color4F kGold(0.878f, 0.714f, 0.275f, 1.f);
 const engine::Color4F kGoldLight(1.f, 0.94f, 0.69f, 1.f);
 constexpr int kArcSteps = 10;
+// How much the button's scale on screen changes before its ring is drawn again.
+constexpr float kRedrawChange = 0.01f;
+
+float worldScaleOf(const engine::Node* node) {
+    return node->convertToWorldSpace({1.f, 0.f}).distance(node->convertToWorldSpace({0.f, 0.f}));
+}
 
 // A band `halfWidth` either side of the outline of a pill `inset` inside a w x h box: straight
 // sides and round ends (a circle around a square box), the shape of the game's buttons and chips.
@@ -46,23 +52,35 @@ FocusRing* FocusRing::create() { return engine::createAutoreleased<FocusRing>();
 void FocusRing::surround(engine::ui::Widget* button) {
     leave();
     if (!button) return;
-    // The same width on screen whatever the button's scale (the table's promotion icon is shrunk).
-    const float worldScale = button->convertToWorldSpace({1.f, 0.f}).distance(button->convertToWorldSpace({0.f, 0.f}));
-    const float unit = worldScale > 0.f ? 1.f / worldScale : 1.f;
-    const engine::Size size = button->getContentSize();
-    const engine::Size framed(size.width + 2 * MARGIN * unit, size.height + 2 * MARGIN * unit);
-    drawFrame(framed, unit);
-    setContentSize(framed);
     setAnchorPoint({0.5f, 0.5f});
-    setPosition(size.width / 2, size.height / 2);
     button->addChild(this, kRingZOrder, NODE_NAME);
+    fitButton();
     setScale(ARRIVAL_SCALE);
     runAction(engine::EaseQuadOut::create(engine::ScaleTo::create(SETTLE_SECONDS, 1.f)));
+    scheduleUpdate();
 }
 
 void FocusRing::leave() {
     stopAllActions();
+    unscheduleUpdate();
     if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void FocusRing::update(float) {
+    if (!getParent() || std::abs(worldScaleOf(getParent()) - _drawnScale) <= kRedrawChange * _drawnScale) return;
+    fitButton();
+}
+
+void FocusRing::fitButton() {
+    engine::Node* button = getParent();
+    // The same width on screen whatever the button's scale (the table's promotion icon is shrunk).
+    _drawnScale = worldScaleOf(button);
+    const float unit = _drawnScale > 0.f ? 1.f / _drawnScale : 1.f;
+    const engine::Size size = button->getContentSize();
+    const engine::Size framed(size.width + 2 * MARGIN * unit, size.height + 2 * MARGIN * unit);
+    drawFrame(framed, unit);
+    setContentSize(framed);
+    setPosition(size.width / 2, size.height / 2);
 }
 
 void FocusRing::drawFrame(const engine::Size& size, float unit) {

@@ -12,8 +12,18 @@ namespace Notice {
 namespace {
 // Above everything a screen holds, its own pop-ups included.
 constexpr int kZOrder = 10000;
-// Where the notice's middle sits above the bottom of the visible area.
+// Where the notice's middle sits above the bottom of the visible area, or below its top.
 constexpr float kRise = 80.f;
+constexpr float kDrop = 140.f;
+
+engine::Vec2 placeOf(Place place) {
+    switch (place) {
+        case Place::MIDDLE: return VisibleRect::center();
+        case Place::UNDER_TOP_BAR: return VisibleRect::top() - engine::Vec2(0.f, kDrop);
+        case Place::BOTTOM: break;
+    }
+    return VisibleRect::bottom() + engine::Vec2(0.f, kRise);
+}
 }  // namespace
 
 void show(engine::Node* screen, const std::string& text, Place place) {
@@ -22,9 +32,7 @@ void show(engine::Node* screen, const std::string& text, Place place) {
     engine::Node* notice = Factory::share()->getNodeCSB(SCENE_FILE);
     if (!notice) return;
     if (auto* label = namedChild<engine::ui::Text>(notice, "text")) label->setString(text);
-    const engine::Vec2 where = place == Place::MIDDLE ? VisibleRect::center()
-                                                      : VisibleRect::bottom() + engine::Vec2(0.f, kRise);
-    notice->setPosition(screen->convertToNodeSpace(where));
+    notice->setPosition(screen->convertToNodeSpace(placeOf(place)));
     notice->setOpacity(0);
     screen->addChild(notice, kZOrder, NAME);
     notice->runAction(engine::Sequence::create(engine::FadeTo::create(FADE_SECONDS, 255),

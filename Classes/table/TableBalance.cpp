@@ -1,13 +1,9 @@
 #include "table/TableBalance.h"
 
-#include <string>
-
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/ui/Text.h"
 #include "support/Factory.h"
-#include "table/ActionText.h"
 #include "table/Money.h"
+#include "table/MoneyCount.h"
 #include "table/NamedChild.h"
 
 namespace {
@@ -45,12 +41,7 @@ void TableBalance::countUp(int from, int to) {
     if (!_amount) return;
     show(from);
     if (from == to) return;
-    // The counting text reads its start from the text, which must then be plain digits.
-    engine::ui::Text* amount = _amount;
-    amount->setString(std::to_string(from));
-    auto* count = engine::Sequence::create(
-        ActionText::create(kCountDuration, static_cast<float>(to), true, "", ""),
-        engine::CallFunc::create([amount, to] { amount->setString(convertToMoney(to)); }));
+    auto* count = MoneyCount::create(kCountDuration, from, to);
     count->setTag(kCountTag);
     _amount->runAction(count);
 }

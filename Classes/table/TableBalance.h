@@ -8,8 +8,8 @@ class Text;
 }  // namespace engine
 
 // The compact balance on the felt while the wooden panel is away ("cos/table_balance.csb"), near
-// where the panel's balance leaves the screen. At rest it reads the money text ("4,850"); when a
-// payout lands it counts up with the counting text, digits only, and settles on the money text.
+// where the panel's balance leaves the screen. It reads the money text ("4,850"), and when a payout
+// lands it counts up to the new balance in the same money text.
 class TableBalance {
 public:
     // Adds the readout's nodes to `tableRoot`, hidden; does nothing when the scene file is missing.

@@ -18,8 +18,8 @@ namespace {
 const char* const kPlaceName = "hand_place";
 const char* const kPlaceText = "hand_place_text";
 const char* const kPlacePlate = "hand_active";
-// A hand's place, below its cards.
-const engine::Vec2 kPlaceOffset{0.f, -114.f};
+// A hand's place, a tag across the foot of its cards, clear of the felt's print below them.
+const engine::Vec2 kPlaceOffset{0.f, -80.f};
 // Edge tabs of the hands waiting off screen: their height on the table, and how far apart they
 // stack when several wait on one side.
 constexpr float kTabY = 430.f;

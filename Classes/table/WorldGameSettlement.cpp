@@ -161,9 +161,10 @@ void WorldGame::showUIPushed() {
 
     UserData* profile = UserData::share();
     const std::string& city = _casino->name;
-    setBalance(balance() + TableRules::settlementPayout(TableRules::HandResult::Push, hand->getBet(), _isUsingX10));
+    // Counted before the stake comes back, so both reach the disk in the payout's save.
     profile->setPushedGlobal(profile->getPushedGlobal() + 1);
     profile->setPushedWithCity(city, profile->getPushedWithCity(city) + 1);
+    setBalance(balance() + TableRules::settlementPayout(TableRules::HandResult::Push, hand->getBet(), _isUsingX10));
     setUIChipsText();
 
     engine::Vector<engine::Node*> chips;

@@ -3,8 +3,6 @@
 #include "profile/UserData.h"
 
 // Chips staked between rounds have already left the balance. Recording them beside it, in the
-// same save, lets the next launch give them back when the game ends before the deal.
-void WorldGame::setBalanceAndStake(int chips, int stake) {
-    UserData::share()->setTableStake(stake);
-    UserData::share()->setchip(chips);
-}
+// same save, lets the next launch give them back when the game ends before the deal. The save
+// does not wait for the disk: one lost to a power cut only gives the chips back.
+void WorldGame::setBalanceAndStake(int chips, int stake) { UserData::share()->setchipAndTableStake(chips, stake); }

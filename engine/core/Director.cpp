@@ -123,13 +123,17 @@ void Director::setSkipsUnchangedFrames(bool skips) {
     redrawNextFrame();
 }
 
-void Director::redrawNextFrame() { _lastDrawn->clear(); }
+void Director::redrawNextFrame() {
+    _lastDrawn->clear();
+    if (_renderer) _renderer->forgetShownPicture();
+}
 
 void Director::drawScene() {
     if (!_renderer) return;
     visitScene(_renderer);
-    // Drawn outside the frame, this picture may never be presented: the next frame draws anew.
-    redrawNextFrame();
+    // Drawn outside the frame, this picture may never be presented: the next frame draws anew
+    // (the renderer's own picture is this one, and up to date).
+    _lastDrawn->clear();
 }
 
 bool Director::drawFrame(bool skipWhenUnchanged) {

@@ -86,8 +86,8 @@ public:
     bool skipsUnchangedFrames() const { return _skipsUnchangedFrames; }
     // Whether the last frame drew a new picture, which the platform then presents.
     bool wasFrameDrawn() const { return _frameDrawn; }
-    // The next frame draws even when unchanged: the platform lost the picture shown (a window
-    // uncovered or resized).
+    // The next frame draws even when unchanged, and draws all of itself: the platform lost the
+    // picture shown (a window uncovered or resized).
     void redrawNextFrame();
 
     Scheduler* getScheduler() const { return _scheduler.get(); }

@@ -160,35 +160,76 @@ bool syncFolder(const std::string& folder) {
     return synced;
 }
 
-// The bytes go to a temporary file next to the target, and only then replace the target by
-// rename, which is atomic within a folder: a crash at any point leaves either the old or the new
-// content whole, never a mix or a truncated file. For the disk, the bytes are synced before the
-// rename and the folder after it, so a power cut keeps the new content under the target's name.
-bool writeAtomically(const char* bytes, size_t size, const std::string& target, FileUtils::Durability durability) {
-    const bool toDisk = durability == FileUtils::Durability::DISK;
-    fs::path targetPath(target);
+// A whole-file write waiting to replace its target.
+struct Replacement {
+    std::string_view bytes;
+    std::string target;
+    FileUtils::Durability durability;
+};
+
+// Writes the new bytes to a temporary file next to the target, synced when they are for the disk;
+// its path, or the empty text (the failure reported, nothing left behind) when it cannot.
+std::string writeTemporary(const Replacement& replacement) {
+    const fs::path targetPath(replacement.target);
     std::string temporary = withTrailingSlash(targetPath.parent_path().string()) + temporaryPrefix(targetPath) +
                             kTemporarySuffix;
-    int fd = createTemporary(temporary, target);
+    int fd = createTemporary(temporary, replacement.target);
     if (fd < 0) {
-        reportFailure("create a temporary file for", target, std::strerror(errno));
-        return false;
+        reportFailure("create a temporary file for", replacement.target, std::strerror(errno));
+        return "";
     }
-    bool ok = writeAll(fd, bytes, size) && (!toDisk || ::fsync(fd) == 0);
+    const bool toDisk = replacement.durability == FileUtils::Durability::DISK;
+    bool ok = writeAll(fd, replacement.bytes.data(), replacement.bytes.size()) && (!toDisk || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (ok && toDisk && !syncFolder(targetPath.parent_path().string())) {
-        reportFailure("sync the folder of", target, std::strerror(errno));
-        return false;
-    }
     if (!ok) {
         std::string reason = std::strerror(errno);
         ::unlink(temporary.c_str());
-        reportFailure("write", target, reason);
-    } else {
-        forgetFailure(target);
+        reportFailure("write", replacement.target, reason);
+        return "";
     }
-    return ok;
+    return temporary;
+}
+
+// The new bytes go to temporary files next to their targets, and only then replace the targets by
+// rename, which is atomic within a folder: a crash at any point leaves each file with either its
+// old or its new content whole, never a mix or a truncated file, and a write that fails replaces
+// nothing. For the disk, the bytes are synced before the renames and the folders after them, so
+// a power cut keeps the new content under the targets' names.
+bool replaceFiles(const std::vector<Replacement>& replacements) {
+    std::vector<std::string> temporaries;
+    auto discardFrom = [&temporaries](size_t first) {
+        for (size_t i = first; i < temporaries.size(); ++i) ::unlink(temporaries[i].c_str());
+    };
+    for (const Replacement& replacement : replacements) {
+        temporaries.push_back(writeTemporary(replacement));
+        if (temporaries.back().empty()) {
+            temporaries.pop_back();
+            discardFrom(0);
+            return false;
+        }
+    }
+    for (size_t i = 0; i < replacements.size(); ++i) {
+        if (::rename(temporaries[i].c_str(), replacements[i].target.c_str()) != 0) {
+            reportFailure("write", replacements[i].target, std::strerror(errno));
+            discardFrom(i);
+            return false;
+        }
+        forgetFailure(replacements[i].target);
+    }
+    const bool toDisk = std::any_of(replacements.begin(), replacements.end(), [](const Replacement& replacement) {
+        return replacement.durability == FileUtils::Durability::DISK;
+    });
+    if (!toDisk) return true;
+    std::set<std::string> synced;
+    for (const Replacement& replacement : replacements) {
+        const std::string folder = fs::path(replacement.target).parent_path().string();
+        if (!synced.insert(folder).second) continue;
+        if (!syncFolder(folder)) {
+            reportFailure("sync the folder of", replacement.target, std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -271,16 +312,21 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path, Durability durability) const {
-    purgeCachedEntries();
-    const std::string target = writablePathFor(path);
-    return written(writeAtomically(content.data(), content.size(), target, durability), target);
+    return writeFilesTogether({{content, path, durability}});
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const {
+    const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    return writeFilesTogether({{bytes, path, Durability::DISK}});
+}
+
+bool FileUtils::writeFilesTogether(const std::vector<FileWrite>& files) const {
     purgeCachedEntries();
-    const std::string target = writablePathFor(path);
-    return written(writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), target, Durability::DISK),
-                   target);
+    std::vector<Replacement> replacements;
+    for (const FileWrite& file : files) replacements.push_back({file.content, writablePathFor(file.path), file.durability});
+    if (!replaceFiles(replacements)) return false;
+    for (const Replacement& replacement : replacements) written(true, replacement.target);
+    return true;
 }
 
 bool FileUtils::getFileStamp(const std::string& path, FileStamp& stamp) const {

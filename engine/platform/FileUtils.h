@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
 
     // How far a write has gone when it returns. DISK: the bytes and the file's new name have
     // reached the disk (the file and then its folder synced), so a power cut keeps them. CACHE:
-    // they are with the system, which writes them out in its own time; for a copy that a synced
-    // write keeps up with, as a crash of the game alone loses nothing the system holds.
+    // they are with the system, which writes them out in its own time; for content a power cut
+    // may take back, or that another synced file holds too, as a crash of the game alone loses
+    // nothing the system holds.
     enum class Durability { DISK, CACHE };
     // Whole-file writes to a path (absolute, or relative to the writable folder). They are
     // atomic: the bytes go to a temporary file in the same folder, which then replaces the old
@@ -55,6 +57,19 @@ public:
     bool writeStringToFile(const std::string& content, const std::string& path,
                            Durability durability = Durability::DISK) const;
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;
+    // One file of a change that several files make together (writeFilesTogether).
+    struct FileWrite {
+        std::string_view content;
+        std::string path;
+        Durability durability;
+    };
+    // Several files replaced as one change: each is written beside its target first, and only
+    // when every one is written are they renamed into place, in the given order, so a write that
+    // fails (a full disk) replaces none of them. The bytes of each DISK file are synced before the
+    // renames; when any file is DISK, each target's folder is synced once after them, which keeps
+    // every new name of the change through a power cut, a CACHE file's too (its bytes are then
+    // with the system: a file another one of the change backs up need not wait for them).
+    bool writeFilesTogether(const std::vector<FileWrite>& files) const;
     bool removeFile(const std::string& path) const;
     // Removes the temporary files that writes of `path` interrupted by a crash left beside it;
     // the number removed. Called when a store opens its file, before it writes again.

@@ -50,6 +50,9 @@ public:
 
     // The size in pixels of what the backend draws into; zero for one that draws no pixels.
     virtual Size getOutputSize() const { return Size(); }
+    // The target lost the picture it showed (a window uncovered or resized): a backend that
+    // draws only what changed draws the next frame whole.
+    virtual void forgetShownPicture() {}
 
     // A solid rectangle from (0, 0) to `size` in the space that `transform` maps to world space:
     // the fill of colour layers and panels.

@@ -12,10 +12,12 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/PlatformLog.h"
 #include "engine/platform/PngDecode.h"
+#include "engine/render/BatchMatching.h"
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _recorded(std::make_unique<FrameRecording>()), _shown(std::make_unique<FrameRecording>()) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (_software) _copies = std::make_unique<TransformedCopyCache>(renderer);
@@ -68,13 +70,28 @@ void SdlRenderer::beginFrame(const AffineTransform& worldToPixels, const Size& p
     _clearPending = true;
     // Untextured geometry blends with the draw blend mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _recordingFrame = _drawsOnlyChanges && _software;
+    if (_recordingFrame) _recorded->beginFrame(worldToPixels, pixelSize, clearColor);
+    else _shownLost = true;
+}
+
+void SdlRenderer::setDrawsOnlyChanges(bool changesOnly) {
+    _drawsOnlyChanges = changesOnly;
+    _shownLost = true;
 }
 
 void SdlRenderer::clearIfPending() {
     if (!_clearPending) return;
     _clearPending = false;
     SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
-    SDL_RenderClear(_renderer);
+    if (!_clipped) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // A clear ignores the clip; an unblended fill of the whole target writes the same pixels inside it.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 namespace {
@@ -103,30 +120,133 @@ bool copyTexture(SDL_Texture* from, int width, int height, uint8_t* rows, int pi
 
 // True when the indices are whole quads over consecutive groups of four vertices, in the order
 // the scene graph's quad batches write them.
-bool isQuadList(const std::vector<Vertex>& vertices, const std::vector<uint16_t>& indices) {
-    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
-    for (size_t i = 0; i < indices.size(); ++i)
-        if (indices[i] != (i / 6) * 4 + kQuadCorners[i % 6]) return false;
+bool isQuadList(const FrameRecording::BatchView& batch) {
+    if (batch.vertexCount % 4 != 0 || batch.indexCount != batch.vertexCount / 4 * 6) return false;
+    for (size_t i = 0; i < batch.indexCount; ++i)
+        if (batch.indices[i] != (i / 6) * 4 + kQuadCorners[i % 6]) return false;
     return true;
 }
 
 bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 bool whole(float v) { return near(v, std::round(v)); }
+
+// The pixels a batch of these bounds can touch: SDL truncates copies' and fills' corners to whole
+// pixels, and a turned picture from the copy cache has a pixel of room each side.
+PixelRect pixelsTouched(const Rect& bounds) {
+    constexpr int kRoom = 3;
+    return PixelRect{
+        static_cast<int>(std::floor(bounds.getMinX())) - kRoom, static_cast<int>(std::floor(bounds.getMinY())) - kRoom,
+        static_cast<int>(std::ceil(bounds.getMaxX())) + kRoom, static_cast<int>(std::ceil(bounds.getMaxY())) + kRoom};
+}
 }  // namespace
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
                                 const std::vector<uint16_t>& indices) {
     if (vertices.empty() || indices.size() < 3) return;
-    if (!isQuadList(vertices, indices)) {
-        appendTriangles(texture, vertices.data(), vertices.size(), indices.data(), indices.size());
+    if (_recordingFrame) {
+        _recorded->drawTriangles(texture, vertices, indices);
+        return;
+    }
+    drawBatch(FrameRecording::BatchView{texture, vertices.data(), vertices.size(), indices.data(), indices.size()});
+}
+
+void SdlRenderer::drawBatch(const FrameRecording::BatchView& batch) {
+    if (!isQuadList(batch)) {
+        appendTriangles(batch.texture, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount);
         return;
     }
     // Rectangles are copied or filled, which SDL draws far faster than triangles: in software, a
     // blit or a span fill instead of a rasterised triangle pair, and no blending when opaque.
-    for (size_t quad = 0; quad < vertices.size(); quad += 4) {
-        const bool drawn = texture ? copyQuad(texture, &vertices[quad]) : fillQuad(&vertices[quad]);
-        if (!drawn) appendTriangles(texture, &vertices[quad], 4, kQuadCorners, 6);
+    for (size_t quad = 0; quad < batch.vertexCount; quad += 4) {
+        const Vertex* corners = batch.vertices + quad;
+        const bool drawn = batch.texture ? copyQuad(batch.texture, corners) : fillQuad(corners);
+        if (!drawn) appendTriangles(batch.texture, corners, 4, kQuadCorners, 6);
     }
+}
+
+bool SdlRenderer::drawsExactlyClipped(const FrameRecording::BatchView& batch) const {
+    // Fills, and triangles SDL rasterises pixel by pixel, are exact; so are solid rectangles SDL
+    // makes of triangle pairs (fills too). Textured triangles it may turn into scaled copies.
+    if (!batch.texture) return true;
+    if (!isQuadList(batch)) return false;
+    for (size_t quad = 0; quad < batch.vertexCount; quad += 4) {
+        CopyPlan plan;
+        if (!planCopy(batch.texture, batch.vertices + quad, plan)) return false;
+        // A straight copy SDL blits as scaled, its target's size being cut to whole pixels.
+        const bool cached = plan.turned || plan.scaled || plan.flip != SDL_FLIP_NONE;
+        if (!cached &&
+            (static_cast<int>(plan.target.w) != plan.source.w || static_cast<int>(plan.target.h) != plan.source.h))
+            return false;
+    }
+    return true;
+}
+
+void SdlRenderer::drawRecordedFrame() {
+    _recordingFrame = false;
+    // Each drawing pass clears what it draws over itself.
+    _clearPending = false;
+    const Size output = getOutputSize();
+    const PixelRect screen{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)};
+    _recordedBounds.clear();
+    for (size_t i = 0; i < _recorded->getBatchCount(); ++i)
+        _recordedBounds.push_back(pixelsTouched(_recorded->getBatchBounds(i, _worldToTarget)).intersectedWith(screen));
+    DamageRegion damage;
+    _clippedDrawMayDiffer = false;
+    const bool inPart = findDamage(damage) && !damage.holds(screen);
+    if (inPart) {
+        for (const PixelRect& rectangle : damage.getRectangles()) drawRecordedBatches(&rectangle);
+        _lastFrameRedrawnPixels = damage.area();
+        // The batches left as they were still show: their device copies are in use.
+        for (size_t i = 0; i < _recorded->getBatchCount(); ++i) {
+            auto found = _deviceTextures.find(_recorded->getBatch(i).texture);
+            if (found != _deviceTextures.end()) found->second.lastFrameDrawn = _frame;
+        }
+    }
+    if (!inPart || _clippedDrawMayDiffer) {
+        drawRecordedBatches(nullptr);
+        _lastFrameRedrawnPixels = screen.area();
+    }
+    std::swap(_recorded, _shown);
+    std::swap(_recordedBounds, _shownBounds);
+    _shownLost = false;
+    _shownSize = output;
+}
+
+bool SdlRenderer::findDamage(DamageRegion& damage) {
+    const Size output = getOutputSize();
+    if (_shownLost || output != _shownSize || !_recorded->framesLike(*_shown)) return false;
+    const BatchMatching matching = BatchMatching::between(*_shown, *_recorded);
+    for (size_t i = 0; i < matching.keptBefore.size(); ++i)
+        if (!matching.keptBefore[i]) damage.add(_shownBounds[i]);
+    for (size_t i = 0; i < matching.keptAfter.size(); ++i)
+        if (!matching.keptAfter[i]) damage.add(_recordedBounds[i]);
+    // A batch SDL may not draw exactly when clipped is drawn whole into one rectangle, or not at all.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t i = 0; i < _recorded->getBatchCount(); ++i) {
+            const PixelRect& bounds = _recordedBounds[i];
+            if (damage.overlaps(bounds) && !damage.holds(bounds) && !drawsExactlyClipped(_recorded->getBatch(i))) {
+                damage.add(bounds);
+                grown = true;
+            }
+        }
+    }
+    return true;
+}
+
+void SdlRenderer::drawRecordedBatches(const PixelRect* clip) {
+    if (clip) {
+        const SDL_Rect rectangle{clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top};
+        SDL_RenderSetClipRect(_renderer, &rectangle);
+    }
+    _clipped = clip != nullptr;
+    _clearPending = true;
+    for (size_t i = 0; i < _recorded->getBatchCount(); ++i)
+        if (!clip || _recordedBounds[i].overlaps(*clip)) drawBatch(_recorded->getBatch(i));
+    flush();
+    clearIfPending();
+    if (clip) SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipped = false;
 }
 
 bool SdlRenderer::fillQuad(const Vertex* corners) {
@@ -175,7 +295,7 @@ void SdlRenderer::appendTriangles(Texture2D* texture, const Vertex* vertices, si
     for (size_t i = 0; i < wholeTriangles; ++i) _batchIndices.push_back(base + indices[i]);
 }
 
-bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
+bool SdlRenderer::planCopy(const Texture2D* texture, const Vertex* corners, CopyPlan& plan) const {
     // Corners: bottom-left, bottom-right, top-right, top-left of the node's rectangle.
     const Vec2 p0 = _worldToTarget.apply(corners[0].position);
     const Vec2 p2 = _worldToTarget.apply(corners[2].position);
@@ -198,16 +318,11 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
         texBottom <= texTop || texLeft < -0.5f || texTop < -0.5f || texRight > texture->getPixelsWide() + 0.5f ||
         texBottom > texture->getPixelsHigh() + 0.5f)
         return false;
-    flush();
-    const DeviceTexture* entry = deviceTextureFor(texture);
-    if (!entry) return true;
-    SDL_Texture* device = entry->texture;
-
-    const SDL_Rect source{static_cast<int>(std::lround(texLeft)), static_cast<int>(std::lround(texTop)),
-                          static_cast<int>(std::lround(texRight - texLeft)),
-                          static_cast<int>(std::lround(texBottom - texTop))};
+    plan.source = SDL_Rect{static_cast<int>(std::lround(texLeft)), static_cast<int>(std::lround(texTop)),
+                           static_cast<int>(std::lround(texRight - texLeft)),
+                           static_cast<int>(std::lround(texBottom - texTop))};
     const Vec2 centre = (p0 + p2) * 0.5f;
-    const SDL_FRect target{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
+    plan.target = SDL_FRect{centre.x - width / 2.f, centre.y - height / 2.f, width, height};
     // SDL turns the copy clockwise (y down) about its centre, so the bottom edge runs along u;
     // "down" in the turned copy is u turned a quarter clockwise. Texels that run against those
     // directions are mirrored.
@@ -220,9 +335,29 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     int flip = SDL_FLIP_NONE;
     if (t1.x < t0.x) flip |= SDL_FLIP_HORIZONTAL;
     if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
+    plan.angle = angle;
+    plan.turned = turned;
+    plan.scaled = std::fabs(width - plan.source.w) > 0.01f || std::fabs(height - plan.source.h) > 0.01f;
+    plan.flip = flip;
+    plan.color = color;
+    return true;
+}
+
+bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
+    CopyPlan plan;
+    if (!planCopy(texture, corners, plan)) return false;
+    flush();
+    const DeviceTexture* entry = deviceTextureFor(texture);
+    if (!entry) return true;
+    SDL_Texture* device = entry->texture;
+    const SDL_Rect& source = plan.source;
+    const SDL_FRect& target = plan.target;
+    const double angle = plan.angle;
+    const bool turned = plan.turned, scaled = plan.scaled;
+    const int flip = plan.flip;
+    const Color4B& color = plan.color;
 
     const bool opaque = color.a == 255 && entry->opaque && !turned;
-    const bool scaled = std::fabs(width - source.w) > 0.01f || std::fabs(height - source.h) > 0.01f;
     const Size output = getOutputSize();
     const bool coversTarget = opaque && flip == SDL_FLIP_NONE && near(target.x, 0.f) && near(target.y, 0.f) &&
                               near(target.w, output.width) && near(target.h, output.height);
@@ -234,6 +369,8 @@ bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
         ++_frameBatches;
         return true;
     }
+    // SDL clips a scaled or turned copy by moving its source: not what it draws unclipped.
+    if (_clipped && (turned || scaled || flip != SDL_FLIP_NONE)) _clippedDrawMayDiffer = true;
     SDL_SetTextureColorMod(device, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(device, color.a);
     SDL_SetTextureBlendMode(device, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -259,6 +396,12 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::endFrame() {
+    if (_recordingFrame) {
+        drawRecordedFrame();
+    } else {
+        const Size output = getOutputSize();
+        _lastFrameRedrawnPixels = static_cast<long>(output.width) * static_cast<long>(output.height);
+    }
     flush();
     clearIfPending();
     _batchTexture = nullptr;

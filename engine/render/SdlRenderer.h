@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/DamageRegion.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TransformedCopyCache.h"
@@ -22,6 +24,16 @@ class Image;
 // refreshed when their pixels change and dropped when they are destroyed; once it is made, a
 // texture that can decode its pixels again from its file lets its own copy go. The concrete targets
 // are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer).
+//
+// With SDL's software renderer the target keeps the last frame's pixels, so a frame is recorded
+// and only what changed is drawn again: the batches this frame and the last one drawn do not
+// have in common (BatchMatching) mark the pixels they cover, before and now, as damaged, and
+// the frame is drawn clipped to that region, each batch that touches it in order. Every other
+// pixel is drawn by the same batches in the same order in both frames, so it keeps its colour.
+// SDL draws fills, unscaled copies and triangles clipped exactly as unclipped; a batch it may
+// draw as a scaled copy (which SDL clips by moving its source) is drawn whole or not at all.
+// Another transform, clear colour or target size, a lost picture (forgetShownPicture) or an
+// accelerated renderer draws the frame whole.
 class SdlRenderer : public Renderer, public Texture2D::Observer {
 public:
     ~SdlRenderer() override;
@@ -53,6 +65,14 @@ public:
 
     // Draw calls handed to SDL during the last complete frame (triangle batches and copies).
     long getLastFrameBatchCount() const { return _lastFrameBatches; }
+
+    // Whether a software target draws only what changed since the frame it drew last (on by
+    // default); off, every frame is drawn whole.
+    void setDrawsOnlyChanges(bool changesOnly);
+    bool drawsOnlyChanges() const { return _drawsOnlyChanges; }
+    // The pixels the last complete frame drew again: all of the target's for a frame drawn whole.
+    long getLastFrameRedrawnPixels() const { return _lastFrameRedrawnPixels; }
+    void forgetShownPicture() override { _shownLost = true; }
 
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
@@ -96,8 +116,33 @@ private:
     void destroyDeviceTexture(SDL_Texture* device);
     void appendTriangles(Texture2D* texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                          size_t indexCount);
+    // Draws a batch of triangles now: quads as copies and fills where they can be.
+    void drawBatch(const FrameRecording::BatchView& batch);
+
+    // An evenly coloured textured quad that is a rectangle on screen, as SDL copies it.
+    struct CopyPlan {
+        SDL_Rect source;
+        SDL_FRect target;
+        double angle;
+        bool turned;
+        bool scaled;
+        int flip;
+        Color4B color;
+    };
+    // The copy that draws the quad; false when it is no such quad.
+    bool planCopy(const Texture2D* texture, const Vertex* corners, CopyPlan& plan) const;
     // Draws one evenly coloured quad that is a rectangle on screen as a copy; false when it is not one.
     bool copyQuad(Texture2D* texture, const Vertex* corners);
+    // True when SDL draws the batch clipped to any rectangle exactly as it draws it whole, there.
+    bool drawsExactlyClipped(const FrameRecording::BatchView& batch) const;
+
+    // Draws the recorded frame: whole, or only its damaged region.
+    void drawRecordedFrame();
+    // The damaged region between the frame drawn last and the recorded one; false when the
+    // frame must be drawn whole.
+    bool findDamage(DamageRegion& damage);
+    // Draws the recorded frame's batches that touch `clip`, clipped to it; all when null.
+    void drawRecordedBatches(const PixelRect* clip);
     // An upright, whole-pixel, one-colour quad as a filled rectangle; false for any other quad.
     bool fillQuad(const Vertex* corners);
     void flush();
@@ -119,6 +164,18 @@ private:
     long _lastFrameBatches = 0;
     unsigned long _frame = 0;
     unsigned long _idleFrames = kDefaultIdleFrames;
+
+    bool _drawsOnlyChanges = true;
+    bool _recordingFrame = false;  // this frame's batches go to _recorded, drawn at its end
+    std::unique_ptr<FrameRecording> _recorded;
+    std::unique_ptr<FrameRecording> _shown;                // what the target shows, when not lost
+    std::vector<PixelRect> _recordedBounds, _shownBounds;  // each batch's pixels
+    bool _shownLost = true;
+    Size _shownSize;
+    bool _clipped = false;
+    // A batch drawn clipped that SDL may not have drawn exactly: the frame is drawn whole.
+    bool _clippedDrawMayDiffer = false;
+    long _lastFrameRedrawnPixels = 0;
 };
 
 }  // namespace engine

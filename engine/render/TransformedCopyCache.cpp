@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,9 +24,12 @@ bool TransformedCopyCache::Key::operator==(const Key& o) const {
 
 size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<const void*>()(key.texture);
-    for (int part : {static_cast<int>(key.version), key.sourceX, key.sourceY, key.sourceW, key.sourceH, key.width,
-                     key.height, key.angle, key.flip, key.scaleMode})
+    for (int part :
+         {static_cast<int>(key.version), key.sourceX, key.sourceY, key.sourceW, key.sourceH, key.flip, key.scaleMode})
         hash = hash * 31 + std::hash<int>()(part);
+    hash = hash * 31 + std::hash<float>()(key.width);
+    hash = hash * 31 + std::hash<float>()(key.height);
+    hash = hash * 31 + std::hash<double>()(key.angle);
     return hash;
 }
 
@@ -36,18 +41,24 @@ bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, cons
                   source.y,
                   source.w,
                   source.h,
-                  static_cast<int>(std::lround(target.w * 8.f)),
-                  static_cast<int>(std::lround(target.h * 8.f)),
-                  static_cast<int>(std::lround(angle * 100.0)),
+                  target.w,
+                  target.h,
+                  angle,
                   static_cast<int>(flip),
                   scaleModeOf(texture)};
     Entry& entry = _entries[key];
     entry.lastFrame = _frame;
-    if (!entry.picture && !build(entry, texture, source, target, angle, flip)) return false;
+    if (!entry.picture) {
+        if (!build(entry, texture, source, key.width, key.height, key.angle, flip)) {
+            _entries.erase(key);
+            return false;
+        }
+        _bytes += entry.bytes();
+    }
     SDL_SetTextureColorMod(entry.picture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(entry.picture, color.a);
     // Only an upright picture fills its texture: a turned one has transparent corners.
-    SDL_SetTextureBlendMode(entry.picture, opaque && angle == 0.0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(entry.picture, opaque && key.angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float centreX = target.x + target.w / 2.f, centreY = target.y + target.h / 2.f;
     const SDL_FRect placed{centreX - entry.width / 2.f, centreY - entry.height / 2.f, static_cast<float>(entry.width),
                            static_cast<float>(entry.height)};
@@ -55,17 +66,17 @@ bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, cons
     return true;
 }
 
-bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                                 double angle, SDL_RendererFlip flip) {
+bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, float targetWidth,
+                                 float targetHeight, double angle, SDL_RendererFlip flip) {
     // A turned rectangle's bounding box, with a pixel of room each side for rounding; an upright
     // one exactly.
-    int width = std::max(1, static_cast<int>(std::lround(target.w)));
-    int height = std::max(1, static_cast<int>(std::lround(target.h)));
+    int width = std::max(1, static_cast<int>(std::lround(targetWidth)));
+    int height = std::max(1, static_cast<int>(std::lround(targetHeight)));
     if (angle != 0.0) {
         const double radians = angle * M_PI / 180.0;
         const double c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
-        width = static_cast<int>(std::ceil(target.w * c + target.h * s)) + 2;
-        height = static_cast<int>(std::ceil(target.w * s + target.h * c)) + 2;
+        width = static_cast<int>(std::ceil(targetWidth * c + targetHeight * s)) + 2;
+        height = static_cast<int>(std::ceil(targetWidth * s + targetHeight * c)) + 2;
     }
     SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture) return false;
@@ -85,9 +96,9 @@ bool TransformedCopyCache::build(Entry& entry, SDL_Texture* texture, const SDL_R
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const SDL_FRect inside = angle == 0.0
-                                 ? SDL_FRect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}
-                                 : SDL_FRect{(width - target.w) / 2.f, (height - target.h) / 2.f, target.w, target.h};
+    const SDL_FRect inside = angle == 0.0 ? SDL_FRect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}
+                                          : SDL_FRect{(width - targetWidth) / 2.f, (height - targetHeight) / 2.f,
+                                                      targetWidth, targetHeight};
     SDL_RenderCopyExF(_renderer, texture, &source, &inside, angle, nullptr, flip);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
@@ -107,12 +118,27 @@ void TransformedCopyCache::dropWhere(Drop drop) {
             continue;
         }
         if (it->second.picture) SDL_DestroyTexture(it->second.picture);
+        _bytes -= it->second.bytes();
         it = _entries.erase(it);
     }
 }
 
 void TransformedCopyCache::endFrame() {
-    dropWhere([this](const Key&, const Entry& entry) { return entry.lastFrame != _frame; });
+    if (_bytes > kBudgetBytes) {
+        // Down to three quarters of the budget at once, so that a full cache is not trimmed
+        // every frame; this frame's pictures stay.
+        std::vector<std::pair<unsigned long, size_t>> byAge;
+        for (const auto& entry : _entries) byAge.emplace_back(entry.second.lastFrame, entry.second.bytes());
+        std::sort(byAge.begin(), byAge.end());
+        size_t kept = _bytes;
+        unsigned long oldestKept = 0;
+        for (const auto& [lastFrame, bytes] : byAge) {
+            if (kept <= kBudgetBytes / 4 * 3 || lastFrame >= _frame) break;
+            kept -= bytes;
+            oldestKept = lastFrame + 1;
+        }
+        dropWhere([oldestKept](const Key&, const Entry& entry) { return entry.lastFrame < oldestKept; });
+    }
     ++_frame;
 }
 

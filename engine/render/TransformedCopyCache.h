@@ -11,8 +11,11 @@ namespace engine {
 
 // For SDL's software renderer, where every turned or scaled copy costs a rotation or a scaled
 // blit into scratch surfaces each frame: each picture is turned and scaled once into a texture
-// of its own, which later frames blit as it is for as long as the picture is drawn the same way.
-// Pictures not drawn in a frame are dropped at its end. Drawing every turned or scaled picture
+// of its own, which later frames blit as it is. A picture is made from its key alone (the exact
+// angle and size), so it has the same pixels whichever frame made it, and a frame drawn only in
+// part shows what the whole frame would. Pictures outlive the frames that draw them, up to a
+// memory budget (those drawn least lately go first): a card that flies or turns over the same
+// way at every deal finds the pictures of the last one. Drawing every turned or scaled picture
 // through here, the first time too, keeps it on the same pixels from frame to frame.
 class TransformedCopyCache {
 public:
@@ -27,19 +30,22 @@ public:
     // an `opaque` picture (no transparent texel, full alpha) is copied without blending.
     bool draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target, double angle,
               SDL_RendererFlip flip, const Color4B& color, bool opaque);
+    // Lets go the pictures drawn least lately while all of them hold more than the budget.
     void endFrame();
     // Drops the pictures made from `texture`, before it is destroyed.
     void forget(SDL_Texture* texture);
     void clear();
     size_t size() const { return _entries.size(); }
+    // Some flights' worth of pictures: a card's turned picture is ~90 KB at 1280x720.
+    static constexpr size_t kBudgetBytes = 16u << 20;
 
 private:
     struct Key {
         SDL_Texture* texture;
         unsigned int version;
         int sourceX, sourceY, sourceW, sourceH;
-        int width, height;  // eighths of a pixel
-        int angle;          // hundredths of a degree
+        float width, height;
+        double angle;
         int flip;
         int scaleMode;  // smooth and sharp pictures differ
         bool operator==(const Key& o) const;
@@ -51,17 +57,20 @@ private:
         SDL_Texture* picture = nullptr;
         int width = 0, height = 0;
         unsigned long lastFrame = 0;
+        size_t bytes() const { return static_cast<size_t>(width) * height * 4; }
     };
 
     // Destroys and forgets the pictures whose key and entry `drop` picks.
     template <typename Drop>
     void dropWhere(Drop drop);
-    bool build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+    // Makes the picture of `source` of `texture` at `width` x `height` pixels, turned by `angle`.
+    bool build(Entry& entry, SDL_Texture* texture, const SDL_Rect& source, float width, float height, double angle,
                SDL_RendererFlip flip);
 
     SDL_Renderer* _renderer;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     unsigned long _frame = 1;
+    size_t _bytes = 0;
 };
 
 }  // namespace engine

@@ -11,16 +11,18 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "platform/desktop/DesktopHost.h"
 #include "support/EngineFixture.h"
 
-// A player's journey played twice by the real host, headless and drawing as a window does: once
-// drawing every frame, once skipping the frames that would draw what the last one drew. After
-// every frame the screen must show the same picture in both.
+// A player's journey played by the real host, headless and drawing as a window does: drawing every
+// frame, skipping the frames that would draw what the last one drew, and drawing every frame whole
+// instead of only what changed. After every frame the screen must show the same picture in all.
 namespace {
 
 // The splash, the lobby's welcome pack answered with its video, the store, a table where the
-// stake is dealt a pair (with this seed), split and stood, and back to the lobby.
+// stake is dealt a pair (with this seed), split and stood (cards fly, turn over and come back, the
+// balance counts), and back to the lobby.
 constexpr uint32_t kPairSeed = 2;
 const char* kJourney =
     "until AskWelcomePack/buy_10 10\nwait 0.6\ntap AskWelcomePack/buy_10\nuntil sandbox_video 2\nwait 3\n"
@@ -38,15 +40,20 @@ struct Journey {
     int status = -1;
     std::vector<size_t> shown;  // what the screen showed after each frame
     long drawn = 0;
+    long drawnInPart = 0;       // frames that drew only part of the screen
+    double redrawnScreens = 0;  // the pixels drawn, in screens
 };
+
+enum class Drawing { ONLY_CHANGES, SKIPPING_UNCHANGED, WHOLE };
 
 class UnchangedFramesTest : public testing_support::EngineFixture {
 protected:
-    Journey play(bool skipUnchanged) {
+    Journey play(Drawing drawing) {
         // Each journey starts as a freshly started process with an empty save folder.
         engine::Singletons::resetAll();
         engine::Director::getInstance()->reset();
-        const std::string save = writablePath() + (skipUnchanged ? "skipping" : "drawing");
+        const bool skipUnchanged = drawing == Drawing::SKIPPING_UNCHANGED;
+        const std::string save = writablePath() + std::to_string(static_cast<int>(drawing));
         const std::string script = writablePath() + "journey.scenario";
         std::ofstream(script) << kJourney;
         desktop::CommandLine commandLine;
@@ -60,8 +67,17 @@ protected:
 
         Journey journey;
         desktop::DesktopHost host(commandLine);
-        host.setFrameObserver([&journey](engine::Renderer& screen) {
-            if (engine::Director::getInstance()->wasFrameDrawn()) ++journey.drawn;
+        host.setFrameObserver([&journey, drawing](engine::Renderer& renderer) {
+            auto& screen = static_cast<engine::SdlRenderer&>(renderer);
+            // The first frame is drawn whole either way.
+            if (journey.shown.empty()) screen.setDrawsOnlyChanges(drawing != Drawing::WHOLE);
+            if (engine::Director::getInstance()->wasFrameDrawn()) {
+                ++journey.drawn;
+                const engine::Size size = screen.getOutputSize();
+                const double pixels = screen.getLastFrameRedrawnPixels();
+                journey.redrawnScreens += pixels / (size.width * size.height);
+                if (pixels < size.width * size.height) ++journey.drawnInPart;
+            }
             const engine::Image* picture = screen.captureFrame();
             journey.shown.push_back(picture ? fingerprint(*picture) : 0);
         });
@@ -70,17 +86,32 @@ protected:
     }
 };
 
+void expectTheSamePictures(const Journey& expected, const Journey& actual) {
+    ASSERT_EQ(expected.status, 0);
+    ASSERT_EQ(actual.status, 0);
+    ASSERT_EQ(expected.shown.size(), actual.shown.size()) << "both journeys last as many frames";
+    for (size_t frame = 0; frame < expected.shown.size(); ++frame)
+        ASSERT_EQ(actual.shown[frame], expected.shown[frame]) << "frame " << frame + 1 << " shows another picture";
+}
+
 TEST_F(UnchangedFramesTest, AJourneyShowsTheSamePicturesWhetherUnchangedFramesAreDrawnOrSkipped) {
-    const Journey drawing = play(false);
-    const Journey skipping = play(true);
-    ASSERT_EQ(drawing.status, 0);
-    ASSERT_EQ(skipping.status, 0);
-    ASSERT_EQ(drawing.shown.size(), skipping.shown.size()) << "both journeys last as many frames";
+    const Journey drawing = play(Drawing::ONLY_CHANGES);
+    const Journey skipping = play(Drawing::SKIPPING_UNCHANGED);
+    expectTheSamePictures(drawing, skipping);
     EXPECT_EQ(drawing.drawn, static_cast<long>(drawing.shown.size()));
-    for (size_t frame = 0; frame < drawing.shown.size(); ++frame)
-        ASSERT_EQ(skipping.shown[frame], drawing.shown[frame]) << "frame " << frame + 1 << " shows another picture";
     // The journey has idle stretches (waits on still screens) that need no drawing.
     EXPECT_LT(skipping.drawn, drawing.drawn * 3 / 4) << skipping.drawn << " of " << drawing.drawn << " frames drawn";
+}
+
+TEST_F(UnchangedFramesTest, AJourneyShowsTheSamePicturesWhetherFramesAreDrawnWholeOrOnlyWhereTheyChanged) {
+    const Journey whole = play(Drawing::WHOLE);
+    const Journey changes = play(Drawing::ONLY_CHANGES);
+    expectTheSamePictures(whole, changes);
+    EXPECT_EQ(whole.drawnInPart, 0);
+    // Most frames change a little: a card in flight, a counting label, a button's press.
+    EXPECT_GT(changes.drawnInPart, changes.drawn / 2) << changes.drawnInPart << " of " << changes.drawn;
+    EXPECT_LT(changes.redrawnScreens, whole.redrawnScreens / 4)
+        << changes.redrawnScreens << " screens drawn, against " << whole.redrawnScreens;
 }
 
 }  // namespace

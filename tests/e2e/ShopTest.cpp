@@ -17,13 +17,15 @@ constexpr uint32_t kNoOfferSeed = 4;
 
 // The lobby, the store, the first pack (5,000 chips, "pack_1").
 const char* kBuyInLobby = "until pageview 5\nwait 1\ntap buy_chips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n";
+// What an approved purchase of that pack says over the screen that sold it.
+const char* kSaysFiveThousand = "expect-text notice_toast/text \"Purchase complete: +5,000 chips\"\n";
 
 TEST(ShopTest, ABuyInTheLobbysStoreCreditsTheBalanceTheSaveAndTurnsAdsOff) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");
     run.startWithChips(1000);
     auto outcome = run.launch(
-        std::string(kBuyInLobby) +
+        std::string(kBuyInLobby) + kSaysFiveThousand +
         "expect-text chip_text $ 6,000\ntap back_btn\nwait 0.5\nexpect-text chips_text $ 6,000\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kChipsKey), "6000");
@@ -85,7 +87,8 @@ TEST(ShopTest, ABuyInTheTablesStoreShowsOnTheTableAtOnce) {
     run.seed(kNoOfferSeed).sandbox("store=approve").flags({"--table", "0"});
     run.startWithChips(1000);
     auto outcome = run.launch(
-        "until buychips_btn 5\nwait 1\ntap buychips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n"
+        std::string("until buychips_btn 5\nwait 1\ntap buychips_btn\nwait 0.5\ntap listview/item/button\nwait 1\n") +
+        kSaysFiveThousand +
         "expect-text chip_text $ 6,000\nexpect-text chips_text $ 6,000\ntap back_btn\nwait 0.5\nuntil deal_btn 2\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kChipsKey), "6000");
@@ -95,10 +98,14 @@ TEST(ShopTest, APlayerShortOfTheStakeBuysFromTheOfferAndThenEnters) {
     E2eRun run;
     run.seed(kNoOfferSeed).sandbox("store=approve");
     run.startWithChips(100);
-    // The first casino asks for 500: the smallest pack that lifts 100 above it is 5,000.
+    // The first casino asks for 500: the smallest pack that lifts 100 above it is 5,000. The offer
+    // closes and the lobby says what it gave.
     auto outcome = run.launch(
-        "until pageview 5\nwait 1\ntouch 640 132\nuntil LayerSorry 2\nexpect-text buy_btn/text Buy More 5,000 Chips\n"
-        "tap buy_btn\nwait 1\nexpect-text chips_text $ 5,100\ntouch 640 132\nuntil deal_btn 5\nquit\n");
+        "until pageview 5\nwait 1\ntouch 640 132\nuntil LayerSorry 2\nexpect-text note \"Las Vegas needs $500 to sit "
+        "down.\"\n"
+        "expect-text buy_btn/text Buy More 5,000 Chips\n"
+        "tap buy_btn\nwait 1\n" +
+        std::string(kSaysFiveThousand) + "expect-text chips_text $ 5,100\ntouch 640 132\nuntil deal_btn 5\nquit\n");
     ASSERT_TRUE(outcome.exitedWith(0)) << outcome.err;
     EXPECT_EQ(run.saved(kChipsKey), "5100");
 }

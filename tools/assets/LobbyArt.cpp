@@ -64,8 +64,8 @@ void addOptions(ArtSet& art) {
                        [](cairo_t* cr, double x, double y, double w, double h, bool) {
                            gear(cr, x + w / 2, y + h / 2, w * 0.3, Rgb::hex(0xf0f0f0));
                        });
-    Picture panel(560, 400);
-    drawPanel(panel.cr(), 0, 0, 560, 400, 28, Rgb::hex(0x202838, 0.97), Rgb::hex(0x0b0f18, 0.97), gold());
+    Picture panel(680, 470);
+    drawPanel(panel.cr(), 0, 0, 680, 470, 28, Rgb::hex(0x202838, 0.97), Rgb::hex(0x0b0f18, 0.97), gold());
     art.addFrame(kSheet, "panel_options.png", std::move(panel));
 
     for (bool on : {true, false}) {

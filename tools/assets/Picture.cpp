@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "PngFile.h"
+
 namespace assets {
 
 Picture::Picture(int width, int height)
@@ -32,15 +34,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 
 std::vector<unsigned char> Picture::png() const {
     cairo_surface_flush(_surface);
-    std::vector<unsigned char> bytes;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* out = static_cast<std::vector<unsigned char>*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(_surface, append, &bytes) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot encode a picture as PNG");
-    return bytes;
+    return encodePng(cairo_image_surface_get_data(_surface), _width, _height, cairo_image_surface_get_stride(_surface));
 }
 
 }  // namespace assets

@@ -22,7 +22,8 @@ public:
     cairo_t* cr() const { return _cr; }
     cairo_surface_t* surface() const { return _surface; }
 
-    // The picture as PNG bytes (cairo's encoder: the same pixels always give the same bytes).
+    // The picture as PNG bytes, made to decode quickly (PngFile.h): the same pixels always give
+    // the same bytes.
     std::vector<unsigned char> png() const;
 
 private:

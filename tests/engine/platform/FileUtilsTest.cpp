@@ -232,6 +232,32 @@ TEST_F(FileUtilsTest, FailedWritesLeaveNothingBehind) {
     EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"taken"}));
 }
 
+// A change of several files: when one of them cannot be written, none is replaced and nothing is
+// left behind; otherwise all are, in the order given.
+TEST_F(FileUtilsTest, FilesWrittenTogetherAreAllReplacedOrNone) {
+    using Durability = FileUtils::Durability;
+    ASSERT_TRUE(files()->writeStringToFile("old copy", "save.xml.copy"));
+    ASSERT_TRUE(files()->writeStringToFile("old save", "save.xml"));
+    std::vector<std::string> told;
+    files()->setWriteListener([&told](const std::string& path) { told.push_back(path); });
+
+    EXPECT_FALSE(files()->writeFilesTogether({{"new copy", "save.xml.copy", Durability::DISK},
+                                              {"new save", "save.xml", Durability::CACHE},
+                                              {"lost", "no-such-folder/other.xml", Durability::CACHE}}));
+    EXPECT_EQ(files()->getStringFromFile(writable() + "save.xml.copy"), "old copy");
+    EXPECT_EQ(files()->getStringFromFile(writable() + "save.xml"), "old save");
+    EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"save.xml.copy", "save.xml"}));
+    EXPECT_TRUE(told.empty());
+
+    EXPECT_TRUE(files()->writeFilesTogether(
+        {{"new copy", "save.xml.copy", Durability::DISK}, {"new save", "save.xml", Durability::CACHE}}));
+    files()->setWriteListener(nullptr);
+    EXPECT_EQ(files()->getStringFromFile(writable() + "save.xml.copy"), "new copy");
+    EXPECT_EQ(files()->getStringFromFile(writable() + "save.xml"), "new save");
+    EXPECT_EQ(entriesOf(writable()), (std::set<std::string>{"save.xml.copy", "save.xml"}));
+    EXPECT_EQ(told, (std::vector<std::string>{writable() + "save.xml.copy", writable() + "save.xml"}));
+}
+
 // The file size limit makes the write itself fail part-way, as a full disk would.
 TEST_F(FileUtilsTest, WriteFailingPartWayKeepsTheOldFileWhole) {
     const std::string target = writable() + "save.json";

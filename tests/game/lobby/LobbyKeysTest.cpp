@@ -169,6 +169,17 @@ TEST_F(LobbyKeysTest, BackOpensTheExitDialogOnNoAndBackClosesIt) {
     auto* no = dynamic_cast<engine::ui::Button*>(selected());
     ASSERT_NE(no, nullptr);
     EXPECT_EQ(no->getTitleText(), "No");
+    // The ring came while the dialog was still popping open; it frames the open button, its
+    // margin the same on screen as anywhere else.
+    engine::Node* ring = no->getChildByName(FocusRing::NODE_NAME);
+    ASSERT_NE(ring, nullptr);
+    auto onScreen = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width, size.height}) - node->convertToWorldSpace({0.f, 0.f});
+    };
+    EXPECT_NEAR(onScreen(ring).x, onScreen(no).x + 2 * FocusRing::MARGIN, 1.f);
+    EXPECT_NEAR(onScreen(ring).y, onScreen(no).y + 2 * FocusRing::MARGIN, 1.f);
+    EXPECT_GT(onScreen(no).x, 200.f) << "the answer's button is most of its half of the dialog";
     key(KeyCode::KEY_BACKSPACE);
     stepSeconds(0.5);
     EXPECT_EQ(exitDialog(), nullptr);

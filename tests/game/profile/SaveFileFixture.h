@@ -30,7 +30,7 @@ private:
     std::string _path;
 };
 
-// Counts the rewrites of the save file the profile asks for.
+// Counts the rewrites of the save file the profile asks for, and those that do not wait for the disk.
 class CountingSaveXml : public SaveXml {
 public:
     static CountingSaveXml* install() {
@@ -44,7 +44,13 @@ public:
         ++writes;
         return SaveXml::setStringsForKeys(entries);
     }
+    bool setStringsForKeysWithoutSync(const std::map<std::string, std::string>& entries) override {
+        ++writes;
+        ++writesWithoutSync;
+        return SaveXml::setStringsForKeysWithoutSync(entries);
+    }
     int writes = 0;
+    int writesWithoutSync = 0;
 };
 
 class SaveFileTest : public ::testing::Test {

@@ -25,6 +25,24 @@ protected:
     engine::Node* running(const char* name) const {
         return engine::Director::getInstance()->getRunningScene()->getChildByName(name);
     }
+    // Whether the notice on screen leaves the offer's panel and buttons readable: it may lie over
+    // the panel's middle but not over a button or the panel's foot.
+    bool noticeClearsTheButtons() const {
+        engine::Node* notice = find({Notice::NAME});
+        if (!notice) return false;
+        const engine::Rect box = worldBox(notice);
+        for (const char* button : {"buy_btn", "buy_10"}) {
+            engine::Node* node = find({button});
+            if (node && node->isVisible() && box.intersectsRect(worldBox(node))) return false;
+        }
+        return box.getMinY() > worldBox(find({"panel"})).getMinY();
+    }
+    static engine::Rect worldBox(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0.f, 0.f});
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        return {low, engine::Size(high.x - low.x, high.y - low.y)};
+    }
 };
 
 TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
@@ -42,6 +60,8 @@ TEST_F(OfferTest, TheBuyCoinsOfferSellsPackOneForItsOwnAmountAndCloses) {
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
+    // The offer has gone; the screen under it says what the purchase gave.
+    EXPECT_EQ(textOf({Notice::NAME, "text"}), "Purchase complete: +17,250 chips");
 }
 
 TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
@@ -52,6 +72,7 @@ TEST_F(OfferTest, AFailedPurchaseLeavesAnOfferOpenAndTheBackButtonClosesIt) {
     ASSERT_NE(running(AskBuyCoin::NAME), nullptr);
     EXPECT_EQ(find({MyPurchase::WAITING_NODE_NAME}), nullptr);
     EXPECT_EQ(textOf({AskBuyCoin::NAME, Notice::NAME, "text"}), "Purchase failed");
+    EXPECT_TRUE(noticeClearsTheButtons());
     tap({"back_btn"});
     stepFrames(1);
     EXPECT_EQ(running(AskBuyCoin::NAME), nullptr);
@@ -117,6 +138,7 @@ TEST_F(OfferTest, TheWelcomePackVideoGivesItsChipsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(chips(), 0);
     ASSERT_NE(running(AskWelcomePack::NAME), nullptr);
     EXPECT_EQ(textOf({AskWelcomePack::NAME, Notice::NAME, "text"}), "Watch to the end for the bonus");
+    EXPECT_TRUE(noticeClearsTheButtons());
     // The video stopped being ready: the button only asks for a new one.
     setVideoReady(false);
     bridge.clear();

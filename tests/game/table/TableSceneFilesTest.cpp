@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scenefile/ActionTimeline.h"
 #include "game/table/TableFixture.h"
 #include "table/WorldGame.h"
@@ -59,6 +62,20 @@ engine::Node* findBelow(engine::Node* node, const std::string& name) {
         if (engine::Node* found = findBelow(child, name)) return found;
     }
     return nullptr;
+}
+
+// The world y of the highest row of the sprite's picture that shows anything.
+float topOfPrint(engine::Sprite* sprite) {
+    engine::Image* pixels = sprite->getTexture()->getImage();
+    const engine::Rect& rect = sprite->getTextureRect();
+    for (int row = 0; row < static_cast<int>(rect.size.height); ++row) {
+        for (int column = 0; column < static_cast<int>(rect.size.width); ++column) {
+            const int x = static_cast<int>(rect.origin.x) + column;
+            const int y = static_cast<int>(rect.origin.y) + row;
+            if (pixels->getPixel(x, y).a > 24) return sprite->convertToWorldSpace({0.f, rect.size.height - row}).y;
+        }
+    }
+    return sprite->convertToWorldSpace({0.f, 0.f}).y;
 }
 
 class TableSceneFilesTest : public table_testing::TableFixture, public ::testing::WithParamInterface<bool> {
@@ -122,6 +139,42 @@ TEST_P(TableSceneFilesTest, ThePanelSlidesAwayForTheRoundAndBack) {
     EXPECT_TRUE(wooden->isVisible());
     EXPECT_FLOAT_EQ(wooden->getPositionY(), restingY);
     EXPECT_FALSE(root->getChildByName("table_balance")->isVisible()) << "the panel shows the balance again";
+}
+
+TEST_P(TableSceneFilesTest, TheResultCaptionLeavesTheFeltsPrintInSight) {
+    stackShoe({"10_heart", "10_spade", "9_heart", "8_spade"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    tap("stand_btn");
+    ASSERT_TRUE(stepUntil([this] { return find("caption_plate") != nullptr; }, 20.0));
+    stepSeconds(0.5);  // the banner has come in
+    auto* plate = dynamic_cast<engine::Sprite*>(find("caption_plate"));
+    auto* print = dynamic_cast<engine::Sprite*>(findBelow(root, "felt_logo"));
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(print, nullptr);
+    // Half covered, the print's letters peek out from under the plate as if cut off.
+    EXPECT_GT(plate->convertToWorldSpace({0.f, 0.f}).y, topOfPrint(print));
+}
+
+TEST_P(TableSceneFilesTest, AfterASplitThePlaceOfTheHandInPlayLeavesTheFeltsPrintInSight) {
+    stackShoe({"8_heart", "10_spade", "8_spade", "9_spade", "3_heart", "2_club"});
+    ASSERT_TRUE(stakeAndDeal({100}));
+    tap("split_node/yes_btn");
+    ASSERT_TRUE(stepUntil([this] { return shown("hand_active"); }));
+    stepSeconds(1.0);  // the hands have moved to their places
+    const float left = GetParam() ? 160.f : 0.f;
+    const float right = GetParam() ? 1120.f : 1280.f;
+    auto* print = dynamic_cast<engine::Sprite*>(findBelow(root, "felt_logo"));
+    ASSERT_NE(print, nullptr);
+    engine::Node* place = find("hand_active")->getParent();
+    for (engine::Node* part : {place->getChildByName("hand_active"), place->getChildByName("hand_place_text")}) {
+        SCOPED_TRACE(part->getName());
+        const engine::Size& size = part->getContentSize();
+        const engine::Vec2 low = part->convertToWorldSpace({0.f, 0.f});
+        const engine::Vec2 high = part->convertToWorldSpace({size.width, size.height});
+        EXPECT_GE(low.x, left);
+        EXPECT_LE(high.x, right);
+        EXPECT_GT(low.y, topOfPrint(print)) << "on the print, its letters peek out around the plate";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableSceneFilesTest, ::testing::Values(false, true),

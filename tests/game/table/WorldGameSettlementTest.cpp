@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
+#include "engine/platform/FileUtils.h"
 #include "game/table/SettleFixture.h"
 #include "profile/SaveXml.h"
 #include "profile/UserData.h"
@@ -129,6 +133,74 @@ TEST_F(WorldGameSettlementTest, EveryRuleSettlesAStackedRoundAndCountsIt) {
         EXPECT_TRUE(Counters::read("test_city") == before.plus(result == "win", result == "lost", result == "pushed"));
         // The counters reached the file with the reset's save.
         EXPECT_EQ(SaveXml::getInstance()->getIntegerForKey(save_keys::WON, 0), UserData::share()->getWonGlobal());
+    }
+}
+
+// While a payout counts in, the felt's balance reads as money every frame, as it does at rest:
+// 4,900 climbs to 5,100 through the thousands without losing its comma.
+TEST_F(WorldGameSettlementTest, TheFeltsBalanceCountsThePayoutInAsMoney) {
+    const RoundCase& win = *std::find_if(std::begin(kRoundCases), std::end(kRoundCases),
+                                         [](const RoundCase& c) { return c.result == std::string("win"); });
+    ASSERT_NE(openFreshTable(kStartBalance), nullptr);
+    stackShoe(win.shoe);
+    ASSERT_TRUE(stakeAndDeal({kStake}));
+    play(win.moves);
+    ASSERT_TRUE(stepUntil([this] { return resultNode()->getChildrenCount() > 0; }, 20.0));
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        shown.push_back(textOf("table_balance/table_balance_text"));
+        stepFrames(1);
+    }
+    int previous = 0;
+    for (const std::string& text : shown) {
+        std::string digits = text;
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        const int amount = std::stoi(digits);
+        EXPECT_EQ(text, convertToMoney(amount));
+        EXPECT_GE(amount, previous) << "it only counts up";
+        previous = amount;
+    }
+    EXPECT_EQ(shown.front(), "4,900");
+    EXPECT_EQ(shown.back(), "5,100");
+}
+
+// A round waits for the disk once, at its settlement: the deal and the next round's stake are
+// saved without a sync and leave the last good copy alone, so the copy, written once a round,
+// holds the payout and the counters with no stake on the table.
+TEST_F(WorldGameSettlementTest, ARoundKeepsOneSaveOnDiskItsSettlement) {
+    std::vector<std::string> written;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const char* result : {"win", "lost", "pushed"}) {
+        SCOPED_TRACE(result);
+        const RoundCase& round = *std::find_if(std::begin(kRoundCases), std::end(kRoundCases),
+                                               [result](const RoundCase& c) { return c.result == std::string(result); });
+        ASSERT_NE(openFreshTable(kStartBalance), nullptr);
+        stackShoe(round.shoe);
+        tap("chips_node/chip_" + std::to_string(kStake));
+        written.clear();
+        files->setWriteListener([&written](const std::string& path) { written.push_back(path); });
+        ASSERT_TRUE(stakeAndDeal({}));
+        play(round.moves);
+        ASSERT_TRUE(finishRound());
+        files->setWriteListener(nullptr);
+
+        const std::string save = SaveXml::getXMLFilePath();
+        const std::string copy = save + ".last-good";
+        EXPECT_EQ(written, (std::vector<std::string>{save, copy, save, save})) << "deal, settlement, next stake";
+        const std::string copyText = files->getStringFromFile(copy);
+        auto holds = [&copyText](const std::string& key, int value) {
+            return copyText.find("<" + key + ">" + std::to_string(value) + "</" + key + ">") != std::string::npos;
+        };
+        EXPECT_TRUE(holds(save_keys::CHIPS, kStartBalance - kStake + payoutOf(result))) << copyText;
+        EXPECT_TRUE(holds(save_keys::TABLE_STAKE, 0)) << copyText;
+        UserData* profile = UserData::share();
+        const int counted = result == std::string("win")    ? profile->getWonWithCity("test_city")
+                            : result == std::string("lost") ? profile->getLostWithCity("test_city")
+                                                            : profile->getPushedWithCity("test_city");
+        const char* counter = result == std::string("win")    ? save_keys::WON
+                              : result == std::string("lost") ? save_keys::LOST
+                                                              : save_keys::PUSHED;
+        EXPECT_TRUE(holds(save_keys::atCasino(counter, "test_city"), counted)) << copyText;
     }
 }
 

@@ -41,6 +41,10 @@ constexpr float kFadeSeconds = 0.1f;
 const Size kPlainBoardSize(640.f, 370.f);
 const Size kPictureBoardSize(640.f, 700.f);
 const Size kPictureFrameSize(520.f, 310.f);
+// The answers' buttons: this much narrower than half the board, and this tall (the cell below the
+// lower rule is 81 high).
+constexpr float kButtonInset = 60.f;
+constexpr float kButtonHeight = 62.f;
 
 void fadeTo(Node* node, uint8_t opacity) { node->runAction(engine::FadeTo::create(kFadeSeconds, opacity)); }
 
@@ -52,8 +56,13 @@ engine::Label* centredText(const std::string& text, const Color3B& colour, const
     return label;
 }
 
-engine::ui::Button* titledButton(const std::string& title, const Vec2& position, const std::function<void()>& action) {
+// A button as big as most of its cell below the lower rule, so a touch anywhere near the word and
+// the key-navigation ring frame the answer, not just its letters.
+engine::ui::Button* titledButton(const std::string& title, const Vec2& position, const Size& size,
+                                 const std::function<void()>& action) {
     auto* button = engine::ui::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize(size);
     button->setTitleText(title);
     button->setTitleFontName(kFont);
     button->setTitleFontSize(kFontSize);
@@ -139,8 +148,9 @@ void ZuExitDialog::addTexts(Node* board) {
 
 void ZuExitDialog::addButtons(Node* board) {
     const float w = board->getContentSize().width;
-    board->addChild(titledButton("No", Vec2(w / 4, 60.f), &ZuExitDialog::toggle));
-    board->addChild(titledButton("Yes", Vec2(3 * w / 4, 60.f), [] { Director::getInstance()->end(); }));
+    const Size cell(w / 2.f - kButtonInset, kButtonHeight);
+    board->addChild(titledButton("No", Vec2(w / 4, 60.f), cell, &ZuExitDialog::toggle));
+    board->addChild(titledButton("Yes", Vec2(3 * w / 4, 60.f), cell, [] { Director::getInstance()->end(); }));
 }
 
 void ZuExitDialog::swallowTouches(Node* board) {
