@@ -45,4 +45,14 @@ bool decodePngAsBgra(const uint8_t* data, size_t length, int width, int height, 
            (chunksFitInBytes(data, length) && decodeWithLibpng(data, length, width, height, rows, pitch));
 }
 
+std::vector<uint8_t> decodePngToBgra(const uint8_t* data, size_t length, int width, int height) {
+    if (!data || width <= 0 || height <= 0) return {};
+    std::vector<uint8_t> texels = decodePlainPngToBgra(data, length, width, height);
+    if (!texels.empty()) return texels;
+    texels.resize(static_cast<size_t>(width) * height * 4);
+    if (!chunksFitInBytes(data, length) || !decodeWithLibpng(data, length, width, height, texels.data(), width * 4))
+        texels.clear();
+    return texels;
+}
+
 }  // namespace engine

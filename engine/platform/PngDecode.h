@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -10,5 +11,8 @@ namespace engine {
 // memory. False, with the rows in an unknown state, when the bytes are not a PNG of exactly
 // `width` x `height` or cannot be decoded.
 bool decodePngAsBgra(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch);
+// The same rows, width x 4 bytes each, in memory of their own; empty when the bytes are not a PNG
+// of that size or cannot be decoded. A packaged picture is decoded in that memory alone.
+std::vector<uint8_t> decodePngToBgra(const uint8_t* data, size_t length, int width, int height);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -12,5 +13,8 @@ namespace engine {
 // False, with the rows in an unknown state, for any other PNG, a damaged one (a bad checksum, a
 // short stream) or one that is not `width` x `height`: those are for libpng to read.
 bool decodePlainPng(const uint8_t* data, size_t length, int width, int height, uint8_t* rows, int pitch);
+// The same, into rows of width x 4 bytes in memory of their own, which the decode works in too (no
+// second buffer); empty where decodePlainPng gives false.
+std::vector<uint8_t> decodePlainPngToBgra(const uint8_t* data, size_t length, int width, int height);
 
 }  // namespace engine

@@ -196,11 +196,8 @@ void SdlRenderer::drawRecordedFrame() {
     if (inPart) {
         for (const PixelRect& rectangle : damage.getRectangles()) drawRecordedBatches(&rectangle);
         _lastFrameRedrawnPixels = damage.area();
-        // The batches left as they were still show: their device copies are in use.
-        for (size_t i = 0; i < _recorded->getBatchCount(); ++i) {
-            auto found = _deviceTextures.find(_recorded->getBatch(i).texture);
-            if (found != _deviceTextures.end()) found->second.lastFrameDrawn = _frame;
-        }
+        for (size_t i = 0; i < _recorded->getBatchCount(); ++i)
+            if (!damage.overlaps(_recordedBounds[i])) keepCopiesOf(_recorded->getBatch(i));
     }
     if (!inPart || _clippedDrawMayDiffer) {
         drawRecordedBatches(nullptr);
@@ -210,6 +207,21 @@ void SdlRenderer::drawRecordedFrame() {
     std::swap(_recordedBounds, _shownBounds);
     _shownLost = false;
     _shownSize = output;
+}
+
+void SdlRenderer::keepCopiesOf(const FrameRecording::BatchView& batch) {
+    // Left as it was, the batch still shows: its device copy and turned pictures are in use.
+    auto found = batch.texture ? _deviceTextures.find(batch.texture) : _deviceTextures.end();
+    if (found == _deviceTextures.end()) return;
+    found->second.lastFrameDrawn = _frame;
+    if (!_copies || !isQuadList(batch)) return;
+    for (size_t quad = 0; quad < batch.vertexCount; quad += 4) {
+        CopyPlan plan;
+        if (planCopy(batch.texture, batch.vertices + quad, plan) &&
+            (plan.turned || plan.scaled || plan.flip != SDL_FLIP_NONE))
+            _copies->keep(found->second.texture, batch.texture->getVersion(), plan.source, plan.target, plan.angle,
+                          static_cast<SDL_RendererFlip>(plan.flip));
+    }
 }
 
 bool SdlRenderer::findDamage(DamageRegion& damage) {

@@ -143,6 +143,8 @@ private:
     bool findDamage(DamageRegion& damage);
     // Draws the recorded frame's batches that touch `clip`, clipped to it; all when null.
     void drawRecordedBatches(const PixelRect* clip);
+    // Marks what a batch left as it was draws from as in use: it still shows.
+    void keepCopiesOf(const FrameRecording::BatchView& batch);
     // An upright, whole-pixel, one-colour quad as a filled rectangle; false for any other quad.
     bool fillQuad(const Vertex* corners);
     void flush();

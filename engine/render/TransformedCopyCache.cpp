@@ -33,19 +33,30 @@ size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
+TransformedCopyCache::Key TransformedCopyCache::keyOf(SDL_Texture* texture, unsigned int version, const SDL_Rect& source,
+                                                      const SDL_FRect& target, double angle, SDL_RendererFlip flip) {
+    return Key{texture,
+               version,
+               source.x,
+               source.y,
+               source.w,
+               source.h,
+               target.w,
+               target.h,
+               angle,
+               static_cast<int>(flip),
+               scaleModeOf(texture)};
+}
+
+void TransformedCopyCache::keep(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
+                                double angle, SDL_RendererFlip flip) {
+    auto found = _entries.find(keyOf(texture, version, source, target, angle, flip));
+    if (found != _entries.end()) found->second.lastFrame = _frame;
+}
+
 bool TransformedCopyCache::draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
                                 double angle, SDL_RendererFlip flip, const Color4B& color, bool opaque) {
-    const Key key{texture,
-                  version,
-                  source.x,
-                  source.y,
-                  source.w,
-                  source.h,
-                  target.w,
-                  target.h,
-                  angle,
-                  static_cast<int>(flip),
-                  scaleModeOf(texture)};
+    const Key key = keyOf(texture, version, source, target, angle, flip);
     Entry& entry = _entries[key];
     entry.lastFrame = _frame;
     if (!entry.picture) {
@@ -126,7 +137,7 @@ void TransformedCopyCache::dropWhere(Drop drop) {
 void TransformedCopyCache::endFrame() {
     if (_bytes > kBudgetBytes) {
         // Down to three quarters of the budget at once, so that a full cache is not trimmed
-        // every frame; this frame's pictures stay.
+        // every frame; the pictures of this frame stay.
         std::vector<std::pair<unsigned long, size_t>> byAge;
         for (const auto& entry : _entries) byAge.emplace_back(entry.second.lastFrame, entry.second.bytes());
         std::sort(byAge.begin(), byAge.end());

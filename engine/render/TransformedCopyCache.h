@@ -13,10 +13,11 @@ namespace engine {
 // blit into scratch surfaces each frame: each picture is turned and scaled once into a texture
 // of its own, which later frames blit as it is. A picture is made from its key alone (the exact
 // angle and size), so it has the same pixels whichever frame made it, and a frame drawn only in
-// part shows what the whole frame would. Pictures outlive the frames that draw them, up to a
-// memory budget (those drawn least lately go first): a card that flies or turns over the same
-// way at every deal finds the pictures of the last one. Drawing every turned or scaled picture
-// through here, the first time too, keeps it on the same pixels from frame to frame.
+// part shows what the whole frame would. The pictures a frame draws or keeps stay; the others
+// stay while all of them fit a memory budget (those drawn least lately go first), so that a card
+// flying or turning over as one did at an earlier deal finds its pictures made. Drawing every
+// turned or scaled picture through here, the first time too, keeps it on the same pixels from
+// frame to frame.
 class TransformedCopyCache {
 public:
     explicit TransformedCopyCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -30,13 +31,18 @@ public:
     // an `opaque` picture (no transparent texel, full alpha) is copied without blending.
     bool draw(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target, double angle,
               SDL_RendererFlip flip, const Color4B& color, bool opaque);
-    // Lets go the pictures drawn least lately while all of them hold more than the budget.
+    // Keeps the picture `draw` would draw, if it has been made, through this frame's end: it is
+    // still on screen, in a part of the frame not drawn again.
+    void keep(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target, double angle,
+              SDL_RendererFlip flip);
+    // Lets go the pictures neither drawn nor kept this frame, the least lately used first, while
+    // all of them hold more than the budget.
     void endFrame();
     // Drops the pictures made from `texture`, before it is destroyed.
     void forget(SDL_Texture* texture);
     void clear();
     size_t size() const { return _entries.size(); }
-    // Some flights' worth of pictures: a card's turned picture is ~90 KB at 1280x720.
+    // A card's turned picture is ~75 KB at 1280x720; the flights of a few deals take 8 to 16 MB.
     static constexpr size_t kBudgetBytes = 16u << 20;
 
 private:
@@ -60,6 +66,8 @@ private:
         size_t bytes() const { return static_cast<size_t>(width) * height * 4; }
     };
 
+    static Key keyOf(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target,
+                     double angle, SDL_RendererFlip flip);
     // Destroys and forgets the pictures whose key and entry `drop` picks.
     template <typename Drop>
     void dropWhere(Drop drop);

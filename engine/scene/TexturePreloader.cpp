@@ -25,9 +25,7 @@ constexpr std::launch kDecodeOn = std::launch::async;
 // The file's texels as the renderer takes them; empty when the bytes are no PNG of that size (the
 // renderer then decodes the file itself, the way it knows).
 std::vector<uint8_t> decodeTexels(const std::vector<uint8_t>& bytes, int width, int height) {
-    std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
-    if (!decodePngAsBgra(bytes.data(), bytes.size(), width, height, texels.data(), width * 4)) texels.clear();
-    return texels;
+    return decodePngToBgra(bytes.data(), bytes.size(), width, height);
 }
 }  // namespace
 

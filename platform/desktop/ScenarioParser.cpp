@@ -94,6 +94,7 @@ const struct {
     {"until-answered", Kind::UNTIL_ANSWERED, "until-answered [SECONDS]"},
     {"expect-text", Kind::EXPECT_TEXT, "expect-text NAME TEXT"},
     {"screenshot", Kind::SCREENSHOT, "screenshot FILE.png"},
+    {"draw", Kind::DRAW, "draw"},
     {"dump", Kind::DUMP, "dump FILE.json"},
     {"send", Kind::SEND, "send MESSAGE [JSON]"},
     {"quit", Kind::QUIT, "quit"},
@@ -173,6 +174,7 @@ std::string readArguments(ScenarioStep& step, const std::string& rest) {
             }
             return {};
         }
+        case Kind::DRAW:
         case Kind::QUIT:
             if (!args.empty()) return "nothing after it";
             return {};

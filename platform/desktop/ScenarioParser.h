@@ -22,6 +22,7 @@ struct ScenarioStep {
         UNTIL_ANSWERED,
         EXPECT_TEXT,
         SCREENSHOT,
+        DRAW,
         DUMP,
         SEND,
         QUIT

@@ -137,6 +137,8 @@ bool ScenarioRunner::start(const ScenarioStep& step) {
             if (!_writeScreenshot || !_writeScreenshot(absolute(step.text)))
                 fail(step, "cannot write the screenshot " + step.text);
             return true;
+        // What a screenshot costs but the writing of its file: a run that times drawing ends with it.
+        case Kind::DRAW: engine::Director::getInstance()->drawScene(); return true;
         case Kind::DUMP: writeFile(step, dumpNodeTree(engine::Director::getInstance()->getRunningScene())); return true;
         case Kind::SEND:
             // What the game itself never asks for (the banner, an alert) can still be seen.

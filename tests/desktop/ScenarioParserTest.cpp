@@ -69,6 +69,7 @@ TEST(ScenarioParserTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(shot.kind, Kind::SCREENSHOT);
     EXPECT_EQ(shot.text, "out/my table.png");
     EXPECT_EQ(onlyStep("dump tree.json").text, "tree.json");
+    EXPECT_EQ(onlyStep("draw").kind, Kind::DRAW);
     EXPECT_EQ(onlyStep("quit").kind, Kind::QUIT);
 }
 
@@ -115,6 +116,7 @@ TEST(ScenarioParserTest, ReportsEveryBadLineWithItsNumber) {
         {"screenshot .png", "screenshot takes a file name ending in .png"},
         {"dump tree", "dump takes a file name ending in .json"},
         {"quit now", "quit takes nothing after it"},
+        {"draw shot.png", "draw takes nothing after it"},
         {"send", "send takes a message name and optional JSON parameters"},
         {"send alert [1]", "send takes a message name and optional JSON parameters (an object)"},
         {"until-answered soon", "until-answered takes optional seconds"},

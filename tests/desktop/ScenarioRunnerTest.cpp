@@ -109,6 +109,16 @@ void expectAt(const Heard& heard, EventTouch::EventCode code, const Vec2& where)
     EXPECT_NEAR(heard.location.y, where.y, 1e-3f);
 }
 
+TEST_F(ScenarioRunnerTest, DrawDrawsTheFrameOnceAndWritesNothing) {
+    renderer().resetCounts();
+    const int frames = play("quit\n");
+    const long drawnWithout = renderer().frames();
+    renderer().resetCounts();
+    EXPECT_EQ(play("draw\nquit\n"), frames);
+    EXPECT_EQ(renderer().frames(), drawnWithout + 1);
+    EXPECT_TRUE(screenshots.empty());
+}
+
 TEST_F(ScenarioRunnerTest, TapLandsOnTheCentreOfTheFirstShownMatchOfAPath) {
     // Ahead of the real target: a hidden match, and a shown "rail" with no "bet" below it.
     engine::Node* hidden = addNode(scene, "rail", Vec2(10.f, 10.f));

@@ -134,6 +134,7 @@ TEST(PngDecodeTest, PackagedKindsDecodeTheWayTheyAreMadeToTheBytesLibpngGives) {
                 EXPECT_TRUE(decoded);
                 EXPECT_EQ(rows, libpngBgra(file));
                 EXPECT_EQ(direct, rows);
+                EXPECT_EQ(decodePngToBgra(file.data(), file.size(), width, height), rows);
             }
         }
     }
@@ -167,6 +168,7 @@ TEST(PngDecodeTest, OtherKindsAreLeftToLibpngAndDecodeAsItDecodesThem) {
         const Bytes rows = decodedBgra(file, width, height, decoded);
         EXPECT_TRUE(decoded);
         EXPECT_EQ(rows, libpngBgra(file));
+        EXPECT_EQ(decodePngToBgra(file.data(), file.size(), width, height), rows);
     }
 }
 
@@ -201,5 +203,6 @@ TEST(PngDecodeTest, DamagedOrMisdescribedPicturesAreRefused) {
         SCOPED_TRACE(c.what);
         Bytes rows(static_cast<size_t>(c.width) * c.height * 4);
         EXPECT_FALSE(decodePngAsBgra(c.file.data(), c.file.size(), c.width, c.height, rows.data(), c.width * 4));
+        EXPECT_TRUE(decodePngToBgra(c.file.data(), c.file.size(), c.width, c.height).empty());
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Image.h"
 #include "engine/render/DamageRegion.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -142,9 +143,12 @@ TEST_F(DamagedRedrawTest, ALostPictureIsDrawnWhole) {
     auto scene = [&](Renderer& r, int f) { draw(r, {sharp, 10.f + f, 10, 24, 18, 0, 0, 24, 18}); };
     drawAndCompare(scene, 0);
     EXPECT_TRUE(drawAndCompare(scene, 1));
-    // Something else drew over the target (a window's surface made anew, say).
+    // Something else drew over the target (a window's surface made anew, say), and the window
+    // said so: every window event asks the director to draw the next frame anew.
     SDL_FillRect(changes->getSurface(), nullptr, 0xff00ff00u);
-    changes->forgetShownPicture();
+    Director::getInstance()->setRenderer(changes.get());
+    Director::getInstance()->redrawNextFrame();
+    Director::getInstance()->setRenderer(nullptr);
     EXPECT_FALSE(drawAndCompare(scene, 2));
     EXPECT_EQ(changes->getLastFrameRedrawnPixels(), kWidth * kHeight);
     EXPECT_TRUE(drawAndCompare(scene, 3));
