@@ -12,8 +12,9 @@ namespace engine {
 // For SDL's software renderer, where every turned or scaled copy costs a rotation or a scaled
 // blit into scratch surfaces each frame: each picture is turned and scaled once into a texture
 // of its own, which later frames blit as it is. A picture is made from its key alone (the exact
-// angle and size), so it has the same pixels whichever frame made it, and a frame drawn only in
-// part shows what the whole frame would. The pictures a frame draws or keeps stay; the others
+// angle and size; for an upright one the size in whole pixels, all that its picture depends on),
+// so it has the same pixels whichever frame made it, and a frame drawn only in part shows what
+// the whole frame would. The pictures a frame draws or keeps stay; the others
 // stay while all of them fit a memory budget (those drawn least lately go first), so that a card
 // flying or turning over as one did at an earlier deal finds its pictures made. Drawing every
 // turned or scaled picture through here, the first time too, keeps it on the same pixels from
