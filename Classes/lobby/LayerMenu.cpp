@@ -59,6 +59,7 @@ bool LayerMenu::init() {
         reveal->goIn();
     }
     ControllTivi::forwardKeysOf(this);
+    engine::TexturePreloader::keepReady(this, ScreenPictures::keptByLobby());
     return true;
 }
 

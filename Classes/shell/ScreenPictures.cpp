@@ -15,7 +15,7 @@ void addFile(std::vector<std::string>& pictures, const std::string& file) {
 
 std::vector<std::string> lobby() {
     std::vector<std::string> pictures{"sheets/screen.png", "sheets/lobby.png", "sheets/casinos.png",
-                                      "res/transition_cover.png"};
+                                      "res/transition_cover.png", "sheets/offers.png"};
     if (const CasinoData* casino = CasinoManager::share()->getDataAtIndex(UserData::share()->getMenuPageIndex()))
         addFile(pictures, casino->bg);
     return pictures;
@@ -25,6 +25,15 @@ std::vector<std::string> table(const CasinoData& casino) {
     std::vector<std::string> pictures{"sheets/table.png", "sheets/cards.png", "sheets/chips.png"};
     addFile(pictures, casino.felt);
     addFile(pictures, casino.felt_trim);
+    pictures.push_back("res/table_light.png");
+    return pictures;
+}
+
+std::vector<std::string> keptByLobby() { return {"res/transition_cover.png", "sheets/store.png", "res/store_bg.png"}; }
+
+std::vector<std::string> keptByTable() {
+    std::vector<std::string> pictures = keptByLobby();
+    pictures.push_back("sheets/screen.png");
     return pictures;
 }
 

@@ -73,6 +73,7 @@ bool WorldGame::init() {
 
     bindTouch(_rootNode, "menuBtn", TouchType::ENDED, [this](engine::Ref* s, TouchType t) { cb_menu(s, t); });
     addEventForButton();
+    engine::TexturePreloader::keepReady(this, ScreenPictures::keptByTable());
 
     engine::Node* moreGame = namedChild(wooden, "more_game");
     engine::ui::Button* icon = ZuAppsLinked::getInstance()->getMoreIcon();

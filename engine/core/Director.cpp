@@ -111,6 +111,7 @@ void Director::mainLoop(float measuredDelta) {
         AudioEngine::update();
         if (_renderer && (_drawsEveryFrame || _renderer->hasPendingCaptures()))
             _frameDrawn = drawFrame(_skipsUnchangedFrames && !_renderer->hasPendingCaptures());
+        if (_renderer && _drawsEveryFrame) visitNextSceneAhead();
         ++_totalFrames;
         _totalTime += _deltaTime;
     }
@@ -161,6 +162,14 @@ void Director::visitScene(Renderer* renderer) {
     if (_runningScene) _runningScene->visit(renderer, root);
     if (_notificationNode) _notificationNode->visit(renderer, root);
     renderer->endFrame();
+}
+
+void Director::visitNextSceneAhead() {
+    if (!_nextScene) return;
+    FrameRecording ahead;
+    ahead.beginFrame(getDesignToFrame(), getFrameSize(), _clearColor);
+    _nextScene->visit(&ahead, DrawState());
+    ahead.endFrame();
 }
 
 void Director::reset() {

@@ -106,6 +106,10 @@ private:
     // the frame draws like the last one; true when it drew.
     bool drawFrame(bool skipWhenUnchanged);
     void visitScene(Renderer* renderer);
+    // Visits the scene about to replace the running one into a recording that is not drawn: what
+    // its first visit makes (a static layer's picture, its labels' textures) is made in the frame
+    // that asked for it, while the screen before it still shows, not in its own first frame.
+    void visitNextSceneAhead();
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;

@@ -41,6 +41,12 @@ public:
     // texels decoded ahead, as decodePngAsBgra gives them in rows of width x 4 bytes; empty, the
     // backend decodes the file itself. Between frames only; nothing for a backend that keeps no copies.
     virtual void prepareTexture(Texture2D* /*texture*/, const std::vector<uint8_t>& /*decodedBgra*/) {}
+    // Whether the texture has a device copy of its current pixels, ready to draw.
+    virtual bool hasDeviceCopy(const Texture2D* /*texture*/) const { return false; }
+    // The textures whose device copies stay however long they go undrawn, until the next call
+    // names others: the pictures the current screen draws at a tap, in that very frame (the
+    // transition cover, the store), which would otherwise be decoded again in it.
+    virtual void keepDeviceCopies(const std::vector<Texture2D*>& /*textures*/) {}
 
     // The size in pixels of what the backend draws into; zero for one that draws no pixels.
     virtual Size getOutputSize() const { return Size(); }

@@ -22,11 +22,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (_software) _copies = std::make_unique<TransformedCopyCache>(renderer);
     Texture2D::addObserver(this);
+    liveRenderers().push_back(this);
 }
 
 SdlRenderer::~SdlRenderer() {
+    std::vector<const SdlRenderer*>& live = liveRenderers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     Texture2D::removeObserver(this);
     destroyRenderer();
+}
+
+std::vector<const SdlRenderer*>& SdlRenderer::liveRenderers() {
+    static std::vector<const SdlRenderer*> live;
+    return live;
 }
 
 void SdlRenderer::destroyRenderer() {
@@ -89,11 +97,24 @@ void SdlRenderer::clearIfPending() {
 namespace {
 constexpr uint16_t kQuadCorners[6] = {0, 1, 2, 0, 2, 3};
 
-// Texels decoded ahead, in rows of width x 4 bytes, copied into a texture's rows of `pitch` bytes.
-bool copyRows(const std::vector<uint8_t>& bgra, int width, int height, uint8_t* rows, int pitch) {
+// Texels in rows of `fromPitch` bytes copied into a texture's rows of `pitch` bytes.
+bool copyRows(const uint8_t* from, int fromPitch, int width, int height, uint8_t* rows, int pitch) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int row = 0; row < height; ++row)
-        std::memcpy(rows + static_cast<size_t>(row) * pitch, bgra.data() + row * rowBytes, rowBytes);
+        std::memcpy(rows + static_cast<size_t>(row) * pitch, from + static_cast<size_t>(row) * fromPitch, rowBytes);
+    return true;
+}
+
+// The texels of another renderer's streaming texture of the same size, copied into `rows`.
+bool copyTexture(SDL_Texture* from, int width, int height, uint8_t* rows, int pitch) {
+    int fromWidth = 0, fromHeight = 0;
+    void* texels = nullptr;
+    int fromPitch = 0;
+    if (SDL_QueryTexture(from, nullptr, nullptr, &fromWidth, &fromHeight) != 0 || fromWidth != width ||
+        fromHeight != height || SDL_LockTexture(from, nullptr, &texels, &fromPitch) != 0)
+        return false;
+    copyRows(static_cast<const uint8_t*>(texels), fromPitch, width, height, rows, pitch);
+    SDL_UnlockTexture(from);
     return true;
 }
 
@@ -407,7 +428,7 @@ void SdlRenderer::releaseIdleCopies() {
     bool released = false;
     for (auto it = _deviceTextures.begin(); it != _deviceTextures.end();) {
         const Texture2D* texture = it->first;
-        const bool idle = _frame - it->second.lastFrameDrawn > _idleFrames;
+        const bool idle = _frame - it->second.lastFrameDrawn > _idleFrames && _kept.count(texture) == 0;
         if (idle && (texture->isImageLoaded() || texture->isImageReloadable())) {
             destroyDeviceTexture(it->second.texture);
             it = _deviceTextures.erase(it);
@@ -431,6 +452,17 @@ void SdlRenderer::prepareTexture(Texture2D* texture, const std::vector<uint8_t>&
         _deviceTextures.find(texture) == _deviceTextures.end())
         decodeToDevice(texture, &decodedBgra);
     deviceTextureFor(texture);
+}
+
+bool SdlRenderer::hasDeviceCopy(const Texture2D* texture) const {
+    const auto found = _deviceTextures.find(texture);
+    return found != _deviceTextures.end() && found->second.version == texture->getVersion();
+}
+
+void SdlRenderer::keepDeviceCopies(const std::vector<Texture2D*>& textures) {
+    _kept.clear();
+    for (const Texture2D* texture : textures)
+        if (texture) _kept.insert(texture);
 }
 
 bool SdlRenderer::decodesToDevice(const Texture2D* texture) const {
@@ -474,10 +506,21 @@ const SdlRenderer::DeviceTexture* SdlRenderer::deviceTextureFor(Texture2D* textu
     return &entry;
 }
 
+const SdlRenderer::DeviceTexture* SdlRenderer::decodedElsewhere(const Texture2D* texture) const {
+    for (const SdlRenderer* other : liveRenderers()) {
+        if (other == this || !other->_renderer || !other->hasDeviceCopy(texture)) continue;
+        const DeviceTexture& copy = other->_deviceTextures.find(texture)->second;
+        if (copy.decoded) return &copy;
+    }
+    return nullptr;
+}
+
 SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* texture,
                                                                   const std::vector<uint8_t>* decodedBgra) {
-    const std::vector<uint8_t> bytes = decodedBgra ? std::vector<uint8_t>()
-                                                   : FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
+    const DeviceTexture* elsewhere = decodedBgra ? nullptr : decodedElsewhere(texture);
+    const std::vector<uint8_t> bytes = decodedBgra || elsewhere
+                                           ? std::vector<uint8_t>()
+                                           : FileUtils::getInstance()->getDataFromFile(texture->getFilePath());
     const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
     // A software texture's memory can be written in place: the file is decoded right into it.
     SDL_Texture* device = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -488,12 +531,16 @@ SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* tex
         return _deviceTextures.end();
     }
     // ARGB8888 words lie in memory as B, G, R, A on a little-endian machine.
-    const bool decoded = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
-                         (decodedBgra ? copyRows(*decodedBgra, width, height, static_cast<uint8_t*>(pixels), pitch)
-                                      : decodePngAsBgra(bytes.data(), bytes.size(), width, height,
-                                                        static_cast<uint8_t*>(pixels), pitch));
-    bool opaque = true;
-    for (int row = 0; decoded && opaque && row < height; ++row) {
+    uint8_t* rows = static_cast<uint8_t*>(pixels);
+    bool decoded = false;
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        if (decodedBgra) decoded = copyRows(decodedBgra->data(), width * 4, width, height, rows, pitch);
+        else if (elsewhere) decoded = copyTexture(elsewhere->texture, width, height, rows, pitch);
+        else decoded = decodePngAsBgra(bytes.data(), bytes.size(), width, height, rows, pitch);
+    }
+    // A copy of another renderer's texels knows already whether they are opaque.
+    bool opaque = elsewhere ? elsewhere->opaque : true;
+    for (int row = 0; decoded && !elsewhere && opaque && row < height; ++row) {
         const uint8_t* texel = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(row) * pitch;
         for (int x = 0; x < width && opaque; ++x) opaque = texel[x * 4 + 3] == 255;
     }
@@ -504,7 +551,7 @@ SdlRenderer::DeviceTextures::iterator SdlRenderer::decodeToDevice(Texture2D* tex
         return _deviceTextures.end();
     }
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
-    return _deviceTextures.emplace(texture, DeviceTexture{device, texture->getVersion(), opaque, _frame}).first;
+    return _deviceTextures.emplace(texture, DeviceTexture{device, texture->getVersion(), opaque, _frame, true}).first;
 }
 
 void SdlRenderer::upload(const Image& image, SDL_Texture* device) {
@@ -527,6 +574,7 @@ void SdlRenderer::destroyDeviceTexture(SDL_Texture* device) {
 }
 
 void SdlRenderer::textureDestroyed(const Texture2D* texture) {
+    _kept.erase(texture);
     auto it = _deviceTextures.find(texture);
     if (it == _deviceTextures.end()) return;
     destroyDeviceTexture(it->second.texture);

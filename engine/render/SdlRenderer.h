@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <SDL.h>
@@ -47,6 +48,8 @@ public:
     Size getOutputSize() const override;
     // Counts as drawn for the idle copies' release, so the copy waits for the screen that draws it.
     void prepareTexture(Texture2D* texture, const std::vector<uint8_t>& decodedBgra) override;
+    bool hasDeviceCopy(const Texture2D* texture) const override;
+    void keepDeviceCopies(const std::vector<Texture2D*>& textures) override;
 
     // The pixels of the frame drawn last (autoreleased), or null when SDL cannot read them. A
     // window's frame is readable between endFrame and its present.
@@ -54,7 +57,8 @@ public:
 
     // Device copies not drawn for this many frames go when their texture can give its pixels
     // again (from memory or its file): what left the screen stops holding memory, and comes
-    // back with one upload (and decode) when it shows again. Zero keeps every copy.
+    // back with one upload (and decode) when it shows again. Zero keeps every copy; the kept
+    // textures' copies (keepDeviceCopies) stay too.
     static constexpr unsigned long kDefaultIdleFrames = 60;
     void setIdleFramesBeforeRelease(unsigned long frames) { _idleFrames = frames; }
     size_t getDeviceTextureCount() const { return _deviceTextures.size(); }
@@ -84,6 +88,7 @@ private:
         unsigned int version = 0;
         bool opaque = false;  // no transparent texel: copies need no blending
         unsigned long lastFrameDrawn = 0;
+        bool decoded = false;  // decoded from the file into a streaming texture, whose texels can be read
     };
 
     // Lets go the device copies not drawn for the idle frames whose pixels can be had again.
@@ -98,6 +103,12 @@ private:
     DeviceTextures::iterator decodeToDevice(Texture2D* texture, const std::vector<uint8_t>* decodedBgra = nullptr);
     // Whether the texture is a picture file the device copy can be decoded from without its pixels.
     bool decodesToDevice(const Texture2D* texture) const;
+    // The texture's current pixels decoded into another renderer's device copy (the screen's, for
+    // a layer composed offscreen), whose texels can be copied instead of decoding the file again;
+    // null when no renderer holds them.
+    const DeviceTexture* decodedElsewhere(const Texture2D* texture) const;
+    // Every live renderer, for decodedElsewhere; all are used on the main thread.
+    static std::vector<const SdlRenderer*>& liveRenderers();
     // The texture's device copy, made or refreshed as needed; null when it cannot be made.
     const DeviceTexture* deviceTextureFor(Texture2D* texture);
     // Copies the pixels into a device texture of their size.
@@ -144,6 +155,7 @@ private:
     bool _software = false;
     std::unique_ptr<TransformedCopyCache> _copies;  // software renderers only
     DeviceTextures _deviceTextures;
+    std::unordered_set<const Texture2D*> _kept;  // whose copies the idle release keeps
     AffineTransform _worldToTarget;
     Color4B _clearColor;
     bool _clearPending = false;

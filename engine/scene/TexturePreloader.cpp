@@ -33,13 +33,24 @@ void TexturePreloader::scheduleOn(Node* owner, std::vector<std::string> paths) {
     auto preloader = std::make_shared<TexturePreloader>(std::move(paths));
     // Scheduled from a touch, the callback would also run in this frame, which has its own work.
     const unsigned long scheduledIn = Director::getInstance()->getTotalFrames();
+    // Each its own key: a node may step two at once (its own pictures and the next screen's).
+    static unsigned long preloaders = 0;
+    const std::string key = kScheduleKey + std::to_string(++preloaders);
     owner->schedule(
-        [owner, preloader, scheduledIn](float) {
+        [owner, preloader, scheduledIn, key](float) {
             if (Director::getInstance()->getTotalFrames() == scheduledIn) return;
             preloader->step();
-            if (preloader->isDone()) owner->unschedule(kScheduleKey);
+            if (preloader->isDone()) owner->unschedule(key);
         },
-        0.f, kScheduleKey);
+        0.f, key);
+}
+
+void TexturePreloader::keepReady(Node* owner, std::vector<std::string> paths) {
+    std::vector<Texture2D*> textures;
+    for (const std::string& path : paths)
+        if (Texture2D* texture = TextureCache::getInstance()->addImage(path)) textures.push_back(texture);
+    if (Renderer* renderer = Director::getInstance()->getRenderer()) renderer->keepDeviceCopies(textures);
+    scheduleOn(owner, std::move(paths));
 }
 
 void TexturePreloader::step() {
@@ -53,8 +64,15 @@ void TexturePreloader::step() {
 }
 
 void TexturePreloader::startNextDecode() {
+    Renderer* renderer = Director::getInstance()->getRenderer();
     Texture2D* texture = nullptr;
-    while (!texture && _next < _paths.size()) texture = TextureCache::getInstance()->addImage(_paths[_next++]);
+    while (!texture && _next < _paths.size()) {
+        texture = TextureCache::getInstance()->addImage(_paths[_next++]);
+        if (texture && renderer && renderer->hasDeviceCopy(texture)) {
+            renderer->prepareTexture(texture, {});
+            texture = nullptr;
+        }
+    }
     if (!texture) return;
     _decoding = texture;
     // Read here, where the files are served; only the decode runs on the worker.

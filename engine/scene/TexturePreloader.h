@@ -25,10 +25,15 @@ public:
     // Steps the pictures on `owner`'s frames from the next one on; stops with the owner (a screen
     // left early simply draws the rest itself).
     static void scheduleOn(Node* owner, std::vector<std::string> paths);
+    // The pictures the screen `owner` draws at a tap, in that very frame: readied as scheduleOn
+    // does, their device copies then stay however long they go undrawn, until another screen
+    // names its own.
+    static void keepReady(Node* owner, std::vector<std::string> paths);
 
     // One frame's share, on the main thread: hands the picture started in the last step to the
     // renderer (waiting for its decode if need be), then starts decoding the next one (a missing
-    // file is passed over).
+    // file is passed over, and so is a picture the renderer holds already: its copy only counts
+    // as drawn, so it waits for the screen that draws it).
     void step();
     bool isDone() const { return _next >= _paths.size() && !_texels.valid(); }
 

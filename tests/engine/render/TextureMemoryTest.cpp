@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/StaticLayer.h"
 #include "engine/scene/TexturePreloader.h"
 
 using namespace engine;
@@ -212,6 +213,50 @@ TEST_F(TextureMemoryTest, APreloadScheduledOnANodeStartsWithTheNextFrameAndStops
     show(TextureCache::getInstance()->getTextureForKey("felt.png"));
     expectColor(centreOf(frame()), kGreen, 0, "the preloaded copy draws");
     EXPECT_EQ(renderer->getDeviceTextureCount(), 1u);
+}
+
+TEST_F(TextureMemoryTest, KeptCopiesOutlastTheIdleReleaseUntilOthersAreNamed) {
+    auto* renderer = dynamic_cast<SdlRenderer*>(Director::getInstance()->getRenderer());
+    ASSERT_NE(renderer, nullptr);
+    renderer->setIdleFramesBeforeRelease(3);
+    writePicture("cover.png", 20, 10, kBlue);
+    writePicture("lobby.png", 20, 10, kYellow);
+    Texture2D* cover = TextureCache::getInstance()->addImage("cover.png");
+    Sprite* covering = show(cover);
+    Sprite* lobby = show(TextureCache::getInstance()->addImage("lobby.png"));
+    frame();
+    renderer->keepDeviceCopies({cover});
+    covering->setVisible(false);
+    lobby->setVisible(false);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 1u) << "the lobby's idle copy went";
+    EXPECT_TRUE(renderer->hasDeviceCopy(cover)) << "the kept one stays however long undrawn";
+
+    renderer->keepDeviceCopies({});
+    frame();
+    EXPECT_EQ(renderer->getDeviceTextureCount(), 0u) << "kept no longer, it goes as any idle copy";
+}
+
+TEST_F(TextureMemoryTest, APictureTheScreenHoldsIsNeitherPreloadedNorDecodedAgainByAStaticLayer) {
+    writePicture("light.png", 20, 10, kYellow);
+    Texture2D* light = TextureCache::getInstance()->addImage("light.png");
+    show(light);
+    frame();
+    // Changed behind the texture's back: only a decode of the file would show blue.
+    writePicture("light.png", 20, 10, kBlue);
+
+    TexturePreloader preloader({"light.png"});
+    preloader.step();
+    EXPECT_TRUE(preloader.isDone()) << "nothing to decode: the screen holds the picture";
+
+    scene->removeAllChildren();
+    StaticLayer* composed = StaticLayer::create();
+    Sprite* sprite = Sprite::createWithTexture(light);
+    sprite->setPosition(Vec2(kWidth / 2.f, kHeight / 2.f));
+    composed->addChild(sprite);
+    scene->addChild(composed);
+    expectColor(centreOf(frame()), kYellow, 0, "composed offscreen from the screen's texels");
+    EXPECT_EQ(composed->getCompositionCount(), 1);
 }
 
 TEST_F(TextureMemoryTest, AFileChangedBehindTheTexturesBackIsNotTakenAtAnotherSize) {

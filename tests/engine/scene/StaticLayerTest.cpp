@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/core/Director.h"
 #include "engine/render/OffscreenFixture.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,25 @@ TEST_F(StaticLayerTest, DrawsWhatItsChildrenWouldAndComposesOnlyWhenTheyChange) 
     ASSERT_EQ(composed.size(), drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(composed[i] == drawn[i]) << "frame " << i;
     EXPECT_EQ(layer->getCompositionCount(), 2) << "once at first, once when the cloth moved";
+}
+
+TEST_F(StaticLayerTest, AComingSceneIsComposedInTheFrameThatAskedForItWhenFramesAreDrawn) {
+    for (const bool drawsEveryFrame : {true, false}) {
+        Director::getInstance()->setDrawsEveryFrame(drawsEveryFrame);
+        StaticLayer* layer = StaticLayer::create();
+        layer->addChild(Sprite::createWithTexture(quarters("quarters", 40)));
+        Scene* next = Scene::create();
+        next->addChild(layer);
+        // Asked for in a frame, as a screen's callback does: that frame still draws the scene before.
+        Director::getInstance()->getRunningScene()->runAction(
+            CallFunc::create([next] { Director::getInstance()->replaceScene(next); }));
+        stepFrames(1);
+        EXPECT_EQ(layer->getCompositionCount(), drawsEveryFrame ? 1 : 0)
+            << "ahead only where frames are drawn (drawing every frame: " << drawsEveryFrame << ")";
+        if (!drawsEveryFrame) continue;
+        frame();
+        EXPECT_EQ(layer->getCompositionCount(), 1) << "its first frame shows the picture composed ahead";
+    }
 }
 
 }  // namespace
