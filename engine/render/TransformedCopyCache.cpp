@@ -139,6 +139,9 @@ void TransformedCopyCache::dropWhere(Drop drop) {
 }
 
 void TransformedCopyCache::endFrame() {
+    // An upright scaled picture (a card turning over shows each face at its own widths) is rarely
+    // drawn again and cheap to make: only turned ones wait for a later frame.
+    dropWhere([this](const Key& key, const Entry& entry) { return key.angle == 0.0 && entry.lastFrame != _frame; });
     if (_bytes > kBudgetBytes) {
         // Down to three quarters of the budget at once, so that a full cache is not trimmed
         // every frame; the pictures of this frame stay.
