@@ -15,6 +15,16 @@ std::map<std::string, std::vector<engine::RefPtr<engine::Node>>> Factory::_total
 namespace {
 // Scene files whose failure is on the log already.
 std::set<std::string> _reportedFiles;
+
+constexpr const char* kMalformedTree = "its node tree is malformed";
+// A file whose animations cannot be read is not a usable scene file: screens play them.
+constexpr const char* kMalformedTimeline = "its timeline is malformed";
+
+// Why the file's `bytes`, parsed as `scene`, are no scene file; empty when they are one.
+std::string problemOfBytes(const std::string& file, const std::vector<uint8_t>& bytes, const engine::SceneFile& scene) {
+    if (bytes.empty()) return engine::FileUtils::getInstance()->isFileExist(file) ? "it is empty" : "it is missing";
+    return scene.getProblem();
+}
 }  // namespace
 
 Factory* Factory::share() {
@@ -55,31 +65,27 @@ engine::Node* Factory::getNodeCSB(const std::string& file) {
 }
 
 std::string Factory::problemOf(const std::string& file) {
-    std::string problem;
-    buildTree(file, getDataCSB(file), problem);
-    return problem;
+    const std::vector<uint8_t> bytes = getDataCSB(file);
+    const engine::SceneFile scene(bytes);
+    if (const std::string problem = problemOfBytes(file, bytes, scene); !problem.empty()) return problem;
+    if (!scene.hasWellFormedTree()) return kMalformedTree;
+    if (!scene.createTimeline()) return kMalformedTimeline;
+    return "";
 }
 
 engine::Node* Factory::buildTree(const std::string& file, const std::vector<uint8_t>& bytes, std::string& problem) {
-    if (bytes.empty()) {
-        problem = engine::FileUtils::getInstance()->isFileExist(file) ? "it is empty" : "it is missing";
-        return nullptr;
-    }
     // Tree and timeline come from one parse of the bytes.
-    engine::SceneFile scene(bytes);
-    if (!scene.isValid()) {
-        problem = scene.getProblem();
-        return nullptr;
-    }
+    const engine::SceneFile scene(bytes);
+    problem = problemOfBytes(file, bytes, scene);
+    if (!problem.empty()) return nullptr;
     engine::Node* root = scene.createNode();
     if (!root) {
-        problem = "its node tree is malformed";
+        problem = kMalformedTree;
         return nullptr;
     }
-    // A file whose animations cannot be read is not a usable scene file: screens play them.
     engine::ActionTimeline* timeline = scene.createTimeline();
     if (!timeline) {
-        problem = "its timeline is malformed";
+        problem = kMalformedTimeline;
         return nullptr;
     }
     root->runAction(timeline);

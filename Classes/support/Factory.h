@@ -26,8 +26,9 @@ public:
     // reason.
     engine::Node* getNodeCSB(const std::string& file);
     // Why the file cannot give a screen its tree (missing, does not parse, a malformed tree or
-    // timeline); empty when it can. Builds a tree to find out; the bytes are kept as for
-    // getNodeCSB, so a screen later builds from exactly the bytes that were checked.
+    // timeline); empty when it can. Reads the tree as a build does but builds none, so no text is
+    // laid out; the bytes are kept as for getNodeCSB, so a screen later builds from exactly the
+    // bytes that were checked.
     std::string problemOf(const std::string& file);
     // Hides the tree and keeps it for the next request of the same file.
     void addToStore(const std::string& file, engine::Node* node);

@@ -35,14 +35,18 @@ size_t TransformedCopyCache::KeyHash::operator()(const Key& key) const {
 
 TransformedCopyCache::Key TransformedCopyCache::keyOf(SDL_Texture* texture, unsigned int version, const SDL_Rect& source,
                                                       const SDL_FRect& target, double angle, SDL_RendererFlip flip) {
+    // An upright picture is made at its target's size in whole pixels (build), so sizes that differ
+    // only by rounding noise (the tiles of a scaled cloth, each placed elsewhere) share one picture.
+    const bool upright = angle == 0.0;
+    const auto wholePixels = [](float size) { return static_cast<float>(std::max(1L, std::lround(size))); };
     return Key{texture,
                version,
                source.x,
                source.y,
                source.w,
                source.h,
-               target.w,
-               target.h,
+               upright ? wholePixels(target.w) : target.w,
+               upright ? wholePixels(target.h) : target.h,
                angle,
                static_cast<int>(flip),
                scaleModeOf(texture)};
@@ -135,6 +139,9 @@ void TransformedCopyCache::dropWhere(Drop drop) {
 }
 
 void TransformedCopyCache::endFrame() {
+    // An upright scaled picture (a card turning over shows each face at its own widths) is rarely
+    // drawn again and cheap to make: only turned ones wait for a later frame.
+    dropWhere([this](const Key& key, const Entry& entry) { return key.angle == 0.0 && entry.lastFrame != _frame; });
     if (_bytes > kBudgetBytes) {
         // Down to three quarters of the budget at once, so that a full cache is not trimmed
         // every frame; the pictures of this frame stay.

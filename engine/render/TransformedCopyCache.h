@@ -12,10 +12,11 @@ namespace engine {
 // For SDL's software renderer, where every turned or scaled copy costs a rotation or a scaled
 // blit into scratch surfaces each frame: each picture is turned and scaled once into a texture
 // of its own, which later frames blit as it is. A picture is made from its key alone (the exact
-// angle and size), so it has the same pixels whichever frame made it, and a frame drawn only in
-// part shows what the whole frame would. The pictures a frame draws or keeps stay; the others
-// stay while all of them fit a memory budget (those drawn least lately go first), so that a card
-// flying or turning over as one did at an earlier deal finds its pictures made. Drawing every
+// angle and size; for an upright one the size in whole pixels, all that its picture depends on),
+// so it has the same pixels whichever frame made it, and a frame drawn only in part shows what
+// the whole frame would. The pictures a frame draws or keeps stay; the other turned ones stay
+// while all of them fit a memory budget (those drawn least lately go first), so that a card
+// flying as one did at an earlier deal finds its pictures made. Drawing every
 // turned or scaled picture through here, the first time too, keeps it on the same pixels from
 // frame to frame.
 class TransformedCopyCache {
@@ -35,15 +36,16 @@ public:
     // still on screen, in a part of the frame not drawn again.
     void keep(SDL_Texture* texture, unsigned int version, const SDL_Rect& source, const SDL_FRect& target, double angle,
               SDL_RendererFlip flip);
-    // Lets go the pictures neither drawn nor kept this frame, the least lately used first, while
-    // all of them hold more than the budget.
+    // Lets go the pictures neither drawn nor kept this frame: upright ones at once, turned ones
+    // the least lately used first while all of them hold more than the budget.
     void endFrame();
     // Drops the pictures made from `texture`, before it is destroyed.
     void forget(SDL_Texture* texture);
     void clear();
     size_t size() const { return _entries.size(); }
-    // A card's turned picture is ~75 KB at 1280x720; the flights of a few deals take 8 to 16 MB.
-    static constexpr size_t kBudgetBytes = 16u << 20;
+    // A card's turned picture is ~75 KB at 1280x720: enough for most of the flights that come
+    // back at later deals, for ~7 MB more at the table's peak in a window.
+    static constexpr size_t kBudgetBytes = 12u << 20;
 
 private:
     struct Key {

@@ -30,6 +30,12 @@ Node* SceneFile::createNode() const {
     return root == _document.MemberEnd() ? nullptr : NodeReader::read(root->value);
 }
 
+bool SceneFile::hasWellFormedTree() const {
+    if (!_valid) return false;
+    auto root = _document.FindMember("root");
+    return root != _document.MemberEnd() && NodeReader::check(root->value);
+}
+
 ActionTimeline* SceneFile::createTimeline() const {
     if (!_valid) return nullptr;
     auto timeline = _document.FindMember("timeline");

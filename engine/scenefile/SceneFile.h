@@ -28,6 +28,9 @@ public:
     const std::string& getProblem() const { return _problem; }
     // The root of a new node tree, autoreleased; null when the tree is malformed.
     Node* createNode() const;
+    // Whether createNode() gives a tree, found by the same reading without giving any node its
+    // fields, so no text is laid out and no picture looked up.
+    bool hasWellFormedTree() const;
     // A new timeline, autoreleased and not started on any tree; null when the timeline is
     // malformed, empty when the file has none.
     ActionTimeline* createTimeline() const;

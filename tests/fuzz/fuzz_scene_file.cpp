@@ -1,4 +1,5 @@
-// Scene files (.csb): a valid file builds the same tree every time, and its timeline.
+// Scene files (.csb): a valid file builds the same tree every time, and its timeline; the check
+// without a build finds the same.
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::Node* first = file.createNode();
         engine::Node* second = file.createNode();
         fuzz::check((first == nullptr) == (second == nullptr), "a file builds a tree every time or never");
+        fuzz::check(file.hasWellFormedTree() == (first != nullptr), "the check finds the trees a build gives");
         if (first) fuzz::check(countNodes(first) == countNodes(second), "every build has the same nodes");
         file.createTimeline();
     }

@@ -18,7 +18,7 @@ uint64_t nameBit(const char* name) {
 
 }  // namespace
 
-JsonFields::JsonFields(const rapidjson::Value& object) : _object(object) {
+JsonFields::JsonFields(const rapidjson::Value& object, Use use) : _object(object), _use(use) {
     if (!object.IsObject()) return;
     for (auto member = object.MemberBegin(); member != object.MemberEnd(); ++member)
         _presentNames |= nameBit(member->name.GetString());
@@ -47,46 +47,46 @@ const rapidjson::Value* JsonFields::member(const char* key, Check shapeOk) {
 }
 
 bool JsonFields::get(const char* key, bool& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsBool(); });
+    const auto* v = handOut(member(key, [](const rapidjson::Value& m) { return m.IsBool(); }));
     if (v) out = v->GetBool();
     return v;
 }
 
 bool JsonFields::get(const char* key, int& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsInt(); });
+    const auto* v = handOut(member(key, [](const rapidjson::Value& m) { return m.IsInt(); }));
     if (v) out = v->GetInt();
     return v;
 }
 
 bool JsonFields::get(const char* key, float& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsNumber(); });
+    const auto* v = handOut(member(key, [](const rapidjson::Value& m) { return m.IsNumber(); }));
     if (v) out = v->GetFloat();
     return v;
 }
 
 bool JsonFields::get(const char* key, std::string& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) { return m.IsString(); });
+    const auto* v = handOut(findText(key));
     if (v) out.assign(v->GetString(), v->GetStringLength());
     return v;
 }
 
 bool JsonFields::get(const char* key, Vec2& out) {
-    const auto* v = member(key, isNumberPair);
+    const auto* v = handOut(member(key, isNumberPair));
     if (v) out = Vec2((*v)[0].GetFloat(), (*v)[1].GetFloat());
     return v;
 }
 
 bool JsonFields::get(const char* key, Size& out) {
-    const auto* v = member(
-        key, [](const rapidjson::Value& m) { return isNumberPair(m) && m[0].GetFloat() >= 0.f && m[1].GetFloat() >= 0.f; });
+    const auto* v = handOut(member(
+        key, [](const rapidjson::Value& m) { return isNumberPair(m) && m[0].GetFloat() >= 0.f && m[1].GetFloat() >= 0.f; }));
     if (v) out = Size((*v)[0].GetFloat(), (*v)[1].GetFloat());
     return v;
 }
 
 bool JsonFields::get(const char* key, Color3B& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) {
+    const auto* v = handOut(member(key, [](const rapidjson::Value& m) {
         return m.IsArray() && m.Size() == 3 && isByte(m[0]) && isByte(m[1]) && isByte(m[2]);
-    });
+    }));
     if (v)
         out = Color3B(static_cast<uint8_t>((*v)[0].GetInt()), static_cast<uint8_t>((*v)[1].GetInt()),
                       static_cast<uint8_t>((*v)[2].GetInt()));
@@ -94,12 +94,12 @@ bool JsonFields::get(const char* key, Color3B& out) {
 }
 
 bool JsonFields::get(const char* key, Color4B& out) {
-    const auto* v = member(key, [](const rapidjson::Value& m) {
+    const auto* v = handOut(member(key, [](const rapidjson::Value& m) {
         if (!m.IsArray() || (m.Size() != 3 && m.Size() != 4)) return false;
         for (const auto& channel : m.GetArray())
             if (!isByte(channel)) return false;
         return true;
-    });
+    }));
     if (!v) return false;
     auto channel = [v](rapidjson::SizeType i) { return static_cast<uint8_t>((*v)[i].GetInt()); };
     out = Color4B(channel(0), channel(1), channel(2), v->Size() == 4 ? channel(3) : 255);
@@ -107,8 +107,18 @@ bool JsonFields::get(const char* key, Color4B& out) {
 }
 
 bool JsonFields::getByte(const char* key, uint8_t& out) {
-    const auto* v = member(key, isByte);
+    const auto* v = handOut(member(key, isByte));
     if (v) out = static_cast<uint8_t>(v->GetInt());
+    return v;
+}
+
+const rapidjson::Value* JsonFields::findText(const char* key) {
+    return member(key, [](const rapidjson::Value& m) { return m.IsString(); });
+}
+
+bool JsonFields::getKind(const char* key, std::string& out) {
+    const rapidjson::Value* v = findText(key);
+    if (v) out.assign(v->GetString(), v->GetStringLength());
     return v;
 }
 

@@ -24,12 +24,13 @@ using ui::Widget;
 bool getImage(JsonFields& f, const char* key, Widget::ResourceData& image) {
     const rapidjson::Value* object = f.getObject(key);
     if (!object) return false;
-    JsonFields source(*object);
-    if (source.get("frame", image.file)) image.type = Widget::TextureResType::PLIST;
-    else if (source.get("file", image.file)) image.type = Widget::TextureResType::LOCAL;
-    else source.fail();
+    JsonFields source(*object, f.use());
+    static constexpr const char* kSources[] = {"frame", "file"};
+    size_t which = 0;
+    const bool named = source.getFirstText(kSources, image.file, which);
+    image.type = which == 0 ? Widget::TextureResType::PLIST : Widget::TextureResType::LOCAL;
     if (!source.ok()) f.fail();
-    return source.ok();
+    return named && source.ok();
 }
 
 void readWidgetFields(Widget* widget, JsonFields& f) {
@@ -210,13 +211,17 @@ bool addItem(Node* parent, Node* child) {
 
 }  // namespace
 
-Node* NodeReader::read(const rapidjson::Value& object) { return read(object, 0); }
+Node* NodeReader::read(const rapidjson::Value& object) { return read(object, 0, JsonFields::Use::READ); }
 
-Node* NodeReader::read(const rapidjson::Value& object, int depth) {
+bool NodeReader::check(const rapidjson::Value& object) { return read(object, 0, JsonFields::Use::CHECK_ONLY); }
+
+// For a check the nodes are made bare, so that what they are (a widget, a list) is found as for a
+// build.
+Node* NodeReader::read(const rapidjson::Value& object, int depth, JsonFields::Use use) {
     if (!object.IsObject() || depth >= MAX_DEPTH) return nullptr;
-    JsonFields f(object);
+    JsonFields f(object, use);
     std::string type;
-    if (!f.get("type", type)) return nullptr;
+    if (!f.getKind("type", type)) return nullptr;
     auto builder = builders().find(type);
     if (builder == builders().end()) return nullptr;
 
@@ -225,14 +230,14 @@ Node* NodeReader::read(const rapidjson::Value& object, int depth) {
     readCommonFields(node, f);
     if (const auto* children = f.getArray("children")) {
         for (const auto& childObject : children->GetArray()) {
-            Node* child = read(childObject, depth + 1);
+            Node* child = read(childObject, depth + 1, use);
             if (!child) return nullptr;
             node->addChild(child);
         }
     }
     if (const auto* items = f.getArray("items")) {
         for (const auto& itemObject : items->GetArray()) {
-            Node* item = read(itemObject, depth + 1);
+            Node* item = read(itemObject, depth + 1, use);
             if (!item || !addItem(node, item)) return nullptr;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/internal/scenefile/JsonFields.h"
+
 namespace engine {
 
 class Node;
@@ -15,9 +17,12 @@ public:
 
     // The tree, autoreleased; null when any object of it is malformed or of an unknown type.
     static Node* read(const rapidjson::Value& object);
+    // Whether read() gives a tree, found by the same reading with no node given its fields: no
+    // text is laid out and no picture looked up.
+    static bool check(const rapidjson::Value& object);
 
 private:
-    static Node* read(const rapidjson::Value& object, int depth);
+    static Node* read(const rapidjson::Value& object, int depth, JsonFields::Use use);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/internal/scenefile/NodeReader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -9,6 +10,7 @@
 #include "engine/scenefile/ActionTimeline.h"
 #include "engine/scenefile/CSLoader.h"
 #include "engine/scenefile/NodePath.h"
+#include "engine/scenefile/SceneFile.h"
 #include "engine/scenefile/SceneFileTestData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -212,8 +214,39 @@ TEST_F(CSLoaderMalformedTest, MalformedTreesGiveNoTree) {
         {"unknown alignment", R"({"type": "Text", "hAlign": "middle"})"},
         {"text colour of two channels", R"({"type": "Text", "textColor": [1, 2]})"},
         {"page not a widget", R"({"type": "PageView", "items": [{"type": "Sprite"}]})"},
+        {"picture frame not a text", R"({"type": "Sprite", "image": {"frame": 5, "file": "a.png"}})"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CSLoader::createNode(scene(c.root)), nullptr) << c.why;
+    for (const Case& c : cases) {
+        EXPECT_EQ(CSLoader::createNode(scene(c.root)), nullptr) << c.why;
+        EXPECT_FALSE(engine::SceneFile(scene(c.root)).hasWellFormedTree()) << c.why;
+    }
+}
+
+// The launch's check reads a tree as a build does, without building it: it agrees with the build
+// and neither looks up a picture nor lays out a text.
+TEST_F(CSLoaderMalformedTest, ACheckFindsTheTreesABuildGivesWithoutLoadingAnything) {
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(BLACKJACK_TEST_DATA) + "/engine/");
+    const std::vector<uint8_t> everyType = sceneFileBytes("every_type.csb");
+    auto scene = [](const std::string& root) { return bytesOf(R"({"version": 1, "root": )" + root + "}"); };
+    const std::vector<uint8_t> wellFormed[] = {
+        everyType,
+        // A picture's frame is taken first: a build never reads the file beside it.
+        scene(R"({"type": "Sprite", "image": {"frame": "a.png", "file": 5}})"),
+        scene(R"({"type": "ListView", "direction": "horizontal", "items": [{"type": "Text", "hAlign": "right"}]})"),
+    };
+    for (const auto& bytes : wellFormed) {
+        EXPECT_TRUE(engine::SceneFile(bytes).hasWellFormedTree()) << std::string(bytes.begin(), bytes.end());
+        EXPECT_NE(CSLoader::createNode(bytes), nullptr) << std::string(bytes.begin(), bytes.end());
+    }
+
+    engine::TextureCache::getInstance()->removeAllTextures();
+    const engine::SceneFile file(everyType);
+    ASSERT_TRUE(file.hasWellFormedTree());
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("scenefile/chip.png"), nullptr);
+    auto* text = dynamic_cast<engine::ui::Text*>(file.createNode()->getChildByName("lb_bet"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("scenefile/chip.png"), nullptr);
+    EXPECT_GT(text->getContentSize().width, 0.f) << "a build lays the text out";
 }
 
 TEST_F(CSLoaderMalformedTest, NestingBeyondTheLimitIsRefusedWithoutExhaustingTheStack) {
@@ -226,6 +259,8 @@ TEST_F(CSLoaderMalformedTest, NestingBeyondTheLimitIsRefusedWithoutExhaustingThe
     };
     EXPECT_NE(CSLoader::createNode(nested(engine::NodeReader::MAX_DEPTH - 1)), nullptr);
     EXPECT_EQ(CSLoader::createNode(nested(engine::NodeReader::MAX_DEPTH)), nullptr);
+    EXPECT_TRUE(engine::SceneFile(nested(engine::NodeReader::MAX_DEPTH - 1)).hasWellFormedTree());
+    EXPECT_FALSE(engine::SceneFile(nested(engine::NodeReader::MAX_DEPTH)).hasWellFormedTree());
     // Far deeper than any stack would take recursively.
     std::string deepJson = std::string(200000, '[') + std::string(200000, ']');
     EXPECT_EQ(CSLoader::createNode(bytesOf(deepJson)), nullptr);
