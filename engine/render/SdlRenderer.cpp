@@ -130,6 +130,15 @@ bool isQuadList(const FrameRecording::BatchView& batch) {
 bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 bool whole(float v) { return near(v, std::round(v)); }
 
+// The pixel edge an upright copy's edge at `v` is drawn at: the left (top) edge of the pixel it
+// falls in, rounding noise just below a whole pixel taken as that pixel. SDL's software renderer
+// cuts a copy's corner and its size to whole pixels each on its own, so two copies meeting at a
+// fractional column could leave that column to neither (a line across a nine-slice panel); with
+// every edge taken to a pixel by this one rule, copies that share an edge share the pixel edge.
+// A copy at its picture's own size lands where SDL put it (right of and below the target's
+// corner), and so do SDL's triangles, which cut each corner alike.
+float pixelEdge(float v) { return std::floor(v + 1e-3f); }
+
 // The pixels a batch of these bounds can touch: SDL truncates copies' and fills' corners to whole
 // pixels, and a turned picture from the copy cache has a pixel of room each side.
 PixelRect pixelsTouched(const Rect& bounds) {
@@ -169,14 +178,11 @@ bool SdlRenderer::drawsExactlyClipped(const FrameRecording::BatchView& batch) co
     // makes of triangle pairs (fills too). Textured triangles it may turn into scaled copies.
     if (!batch.texture) return true;
     if (!isQuadList(batch)) return false;
+    // A copy is a straight blit or one of the copy cache's pictures, which is blitted straight:
+    // an upright copy's size is whole pixels, so one not at its picture's size is a cache picture.
     for (size_t quad = 0; quad < batch.vertexCount; quad += 4) {
         CopyPlan plan;
         if (!planCopy(batch.texture, batch.vertices + quad, plan)) return false;
-        // A straight copy SDL blits as scaled, its target's size being cut to whole pixels.
-        const bool cached = plan.turned || plan.scaled || plan.flip != SDL_FLIP_NONE;
-        if (!cached &&
-            (static_cast<int>(plan.target.w) != plan.source.w || static_cast<int>(plan.target.h) != plan.source.h))
-            return false;
     }
     return true;
 }
@@ -349,7 +355,16 @@ bool SdlRenderer::planCopy(const Texture2D* texture, const Vertex* corners, Copy
     if ((t3.y > t0.y) != vPointsDown) flip |= SDL_FLIP_VERTICAL;
     plan.angle = angle;
     plan.turned = turned;
-    plan.scaled = std::fabs(width - plan.source.w) > 0.01f || std::fabs(height - plan.source.h) > 0.01f;
+    if (!turned && _software) {
+        // Upright, its edges lie along the target's pixel columns and rows: each one taken to a
+        // pixel edge, neighbours meet without a gap (SDL keeps a turned copy's centre instead).
+        const float left = pixelEdge(std::min(p0.x, p2.x)), right = pixelEdge(std::max(p0.x, p2.x));
+        const float top = pixelEdge(std::min(p0.y, p2.y)), bottom = pixelEdge(std::max(p0.y, p2.y));
+        plan.target = SDL_FRect{left, top, right - left, bottom - top};
+        plan.scaled = plan.target.w != plan.source.w || plan.target.h != plan.source.h;
+    } else {
+        plan.scaled = std::fabs(width - plan.source.w) > 0.01f || std::fabs(height - plan.source.h) > 0.01f;
+    }
     plan.flip = flip;
     plan.color = color;
     return true;
@@ -358,6 +373,8 @@ bool SdlRenderer::planCopy(const Texture2D* texture, const Vertex* corners, Copy
 bool SdlRenderer::copyQuad(Texture2D* texture, const Vertex* corners) {
     CopyPlan plan;
     if (!planCopy(texture, corners, plan)) return false;
+    // An upright copy thinner than a pixel between two pixel edges covers no pixel.
+    if (plan.target.w <= 0.f || plan.target.h <= 0.f) return true;
     flush();
     const DeviceTexture* entry = deviceTextureFor(texture);
     if (!entry) return true;
