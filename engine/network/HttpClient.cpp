@@ -41,7 +41,7 @@ void HttpClient::setMainThreadPoster(MainThreadPoster poster) { mainThreadPoster
 
 const MainThreadPoster& HttpClient::getMainThreadPoster() { return mainThreadPoster(); }
 
-HttpClient::HttpClient() : _worker(createHttpBackend()) {}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
     // Joining first: after this no transfer is running, so the requests can go.
@@ -65,10 +65,12 @@ void HttpClient::send(HttpRequest* request) {
     transfer->caFile = _caFile;
     transfer->maxResponseSize = request->getMaxResponseSize();
     if (_sendObserver) _sendObserver(transfer->post ? "POST" : "GET", transfer->url);
-    if (_networkAvailable) {
+    // The transport is made for the first request that goes out: an offline run never loads it.
+    if (_networkAvailable && !_worker && _transportProblem.empty()) _worker = createHttpBackend(_transportProblem);
+    if (_networkAvailable && _worker) {
         _worker->start(std::move(transfer));
     } else {
-        transfer->outcome.errorText = "network is unreachable";
+        transfer->outcome.errorText = _networkAvailable ? _transportProblem : "network is unreachable";
         _refused.push_back(std::move(transfer));
     }
     postDelivery();
@@ -87,7 +89,8 @@ void HttpClient::postDelivery() {
 void HttpClient::deliverCompletions() {
     std::vector<std::unique_ptr<HttpTransfer>> finished = std::move(_refused);
     _refused.clear();
-    for (auto& transfer : _worker->takeFinished()) finished.push_back(std::move(transfer));
+    if (_worker)
+        for (auto& transfer : _worker->takeFinished()) finished.push_back(std::move(transfer));
     for (auto& transfer : finished) {
         HttpRequest* request = transfer->request;
         _outstanding.erase(std::find(_outstanding.begin(), _outstanding.end(), request));

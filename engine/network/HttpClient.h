@@ -64,7 +64,10 @@ private:
     void deliverCompletions();
     void postDelivery();
 
+    // Made with the first request sent while the network is available.
     std::unique_ptr<HttpBackend> _worker;
+    // Why the transport could not be made (each request then fails with it); empty before a try.
+    std::string _transportProblem;
     // Every request sent and not yet answered, each holding the reference taken by send().
     std::vector<HttpRequest*> _outstanding;
     int _connectTimeout = 30;
@@ -72,7 +75,7 @@ private:
     std::string _caFile;
     bool _networkAvailable = true;
     SendObserver _sendObserver;
-    // Requests refused while offline, delivered with the worker's completions.
+    // Requests refused (offline, or with no transport), delivered with the worker's completions.
     std::vector<std::unique_ptr<HttpTransfer>> _refused;
 };
 

@@ -9,8 +9,9 @@ Text* Text::create() { return createAutoreleased<Text>(); }
 Text* Text::create(const std::string& text, const std::string& fontFile, float fontSize) {
     Text* widget = create();
     if (!widget) return nullptr;
-    widget->_label->setFontFile(fontFile);
+    // The size first: a font named before it would be opened at the default size for nothing.
     widget->_label->setFontSize(fontSize);
+    widget->_label->setFontFile(fontFile);
     widget->setString(text);
     return widget;
 }
@@ -77,8 +78,8 @@ void Text::copySpecialProperties(const Widget* model) {
     auto* text = dynamic_cast<const Text*>(model);
     if (!text) return;
     _areaSize = text->_areaSize;
-    _label->setFontFile(text->getFontName());
     _label->setFontSize(text->getFontSize());
+    _label->setFontFile(text->getFontName());
     _label->setTextColor(text->getTextColor());
     _label->setAlignment(text->getTextHorizontalAlignment(), text->getTextVerticalAlignment());
     setString(text->getString());

@@ -118,7 +118,7 @@ void FetchHttpBackend::finish(Running* running, bool answered) {
                                 [running](const std::unique_ptr<Running>& r) { return r.get() == running; }));
 }
 
-std::unique_ptr<HttpBackend> createHttpBackend() { return std::make_unique<FetchHttpBackend>(); }
+std::unique_ptr<HttpBackend> createHttpBackend(std::string&) { return std::make_unique<FetchHttpBackend>(); }
 
 }  // namespace network
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/network/HttpTransfer.h"
@@ -20,8 +21,9 @@ public:
     virtual std::vector<std::unique_ptr<HttpTransfer>> takeFinished() = 0;
 };
 
-// The platform's backend; each platform's build links exactly one definition.
-std::unique_ptr<HttpBackend> createHttpBackend();
+// The platform's backend; each platform's build links exactly one definition. Null when the
+// platform's transport cannot be had, `why` then saying why.
+std::unique_ptr<HttpBackend> createHttpBackend(std::string& why);
 
 }  // namespace network
 }  // namespace engine

@@ -34,30 +34,27 @@ std::string tooLargeText(const HttpTransfer& transfer) {
 
 }  // namespace
 
-std::unique_ptr<HttpBackend> createHttpBackend() {
-    // libcurl's process-wide set-up happens once, before the first worker thread exists.
-    static const bool prepared = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return true;
-    }();
-    (void)prepared;
-    return std::make_unique<HttpWorker>();
+std::unique_ptr<HttpBackend> createHttpBackend(std::string& why) {
+    const CurlLibrary* curl = loadCurlLibrary(why);
+    return curl ? std::make_unique<HttpWorker>(*curl) : nullptr;
 }
 
 // A transfer under way, with what libcurl needs to outlive the call that set it up.
 struct HttpWorker::Running {
+    explicit Running(const CurlLibrary& library) : curl(library) {}
+    ~Running() {
+        if (easy) curl.easy_cleanup(easy);
+        curl.slist_free_all(headers);
+    }
+
+    const CurlLibrary& curl;
     std::unique_ptr<HttpTransfer> transfer;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char error[CURL_ERROR_SIZE] = {};
-
-    ~Running() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
-    }
 };
 
-HttpWorker::HttpWorker() : _multi(curl_multi_init()) {
+HttpWorker::HttpWorker(const CurlLibrary& curl) : _curl(curl), _multi(curl.multi_init()) {
     _thread = std::thread([this] { run(); });
 }
 
@@ -66,9 +63,9 @@ HttpWorker::~HttpWorker() {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
     }
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
     _thread.join();
-    curl_multi_cleanup(_multi);
+    _curl.multi_cleanup(_multi);
 }
 
 void HttpWorker::start(std::unique_ptr<HttpTransfer> transfer) {
@@ -76,7 +73,7 @@ void HttpWorker::start(std::unique_ptr<HttpTransfer> transfer) {
         std::lock_guard<std::mutex> lock(_mutex);
         _queued.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(_multi);
+    _curl.multi_wakeup(_multi);
 }
 
 std::vector<std::unique_ptr<HttpTransfer>> HttpWorker::takeFinished() {
@@ -94,12 +91,12 @@ void HttpWorker::run() {
         }
         startQueued();
         int stillRunning = 0;
-        curl_multi_perform(_multi, &stillRunning);
+        _curl.multi_perform(_multi, &stillRunning);
         collectDone();
-        curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        _curl.multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
     // Aborting: every transfer still running is taken off the connection and dropped unanswered.
-    for (auto& running : _running) curl_multi_remove_handle(_multi, running->easy);
+    for (auto& running : _running) _curl.multi_remove_handle(_multi, running->easy);
     _running.clear();
 }
 
@@ -110,36 +107,36 @@ void HttpWorker::startQueued() {
         queued.swap(_queued);
     }
     for (auto& transfer : queued) {
-        auto running = std::make_unique<Running>();
+        auto running = std::make_unique<Running>(_curl);
         running->transfer = std::move(transfer);
         HttpTransfer& t = *running->transfer;
-        CURL* easy = curl_easy_init();
+        CURL* easy = _curl.easy_init();
         running->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, running.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->error);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.connectTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
-        if (!t.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, t.caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxResponseSize));
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t.outcome.responseHeader);
-        for (const std::string& line : t.headers) running->headers = curl_slist_append(running->headers, line.c_str());
-        if (running->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
+        _curl.easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        _curl.easy_setopt(easy, CURLOPT_PRIVATE, running.get());
+        _curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, running->error);
+        _curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        _curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
+        _curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+        _curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        _curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        _curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.connectTimeoutSeconds);
+        _curl.easy_setopt(easy, CURLOPT_TIMEOUT, t.timeoutSeconds);
+        if (!t.caFile.empty()) _curl.easy_setopt(easy, CURLOPT_CAINFO, t.caFile.c_str());
+        _curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+        _curl.easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        _curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxResponseSize));
+        _curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendBytes);
+        _curl.easy_setopt(easy, CURLOPT_HEADERDATA, &t.outcome.responseHeader);
+        for (const std::string& line : t.headers) running->headers = _curl.slist_append(running->headers, line.c_str());
+        if (running->headers) _curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
         if (t.post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
+            _curl.easy_setopt(easy, CURLOPT_POST, 1L);
+            _curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            _curl.easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
         }
-        if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
+        if (_curl.multi_add_handle(_multi, easy) != CURLM_OK) {
             finish(running.get(), CURLE_FAILED_INIT);
             continue;
         }
@@ -149,12 +146,12 @@ void HttpWorker::startQueued() {
 
 void HttpWorker::collectDone() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+    while (CURLMsg* message = _curl.multi_info_read(_multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Running* running = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
+        _curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
         CURLcode result = message->data.result;
-        curl_multi_remove_handle(_multi, message->easy_handle);
+        _curl.multi_remove_handle(_multi, message->easy_handle);
         finish(running, result);
         _running.erase(std::find_if(_running.begin(), _running.end(),
                                     [running](const std::unique_ptr<Running>& r) { return r.get() == running; }));
@@ -165,7 +162,7 @@ void HttpWorker::finish(Running* running, int curlResult) {
     HttpTransfer& t = *running->transfer;
     HttpOutcome& outcome = t.outcome;
     if (curlResult == CURLE_OK) {
-        curl_easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
+        _curl.easy_getinfo(running->easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
         outcome.succeeded = outcome.statusCode >= 200 && outcome.statusCode <= 299;
         if (!outcome.succeeded) outcome.errorText = "HTTP status " + std::to_string(outcome.statusCode);
     } else {
@@ -174,7 +171,7 @@ void HttpWorker::finish(Running* running, int curlResult) {
         bool tooLarge = curlResult == CURLE_FILESIZE_EXCEEDED || curlResult == CURLE_WRITE_ERROR;
         outcome.errorText = tooLarge            ? tooLargeText(t)
                             : running->error[0] ? running->error
-                                                : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+                                                : _curl.easy_strerror(static_cast<CURLcode>(curlResult));
         outcome.responseData.clear();
     }
     std::lock_guard<std::mutex> lock(_mutex);

@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/internal/network/CurlLibrary.h"
 #include "engine/internal/network/HttpBackend.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace network {
 // not yet collected, and joins the thread, so it returns promptly even while a server stalls.
 class HttpWorker : public HttpBackend {
 public:
-    HttpWorker();
+    explicit HttpWorker(const CurlLibrary& curl);
     ~HttpWorker() override;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
@@ -35,6 +36,7 @@ private:
     void collectDone();
     void finish(Running* running, int curlResult);
 
+    const CurlLibrary& _curl;
     CURLM* _multi;  // created before the thread starts, cleaned up after it ends
     std::mutex _mutex;
     std::vector<std::unique_ptr<HttpTransfer>> _queued;

@@ -119,10 +119,11 @@ Node* buildButton(JsonFields& f) {
     if (getImage(f, "normal", image)) button->loadTextureNormal(image.file, image.type);
     if (getImage(f, "pressed", image)) button->loadTexturePressed(image.file, image.type);
     if (getImage(f, "disabled", image)) button->loadTextureDisabled(image.file, image.type);
-    std::string text;
-    if (f.get("titleFont", text)) button->setTitleFontName(text);
+    // The size before the font, as for a text.
     float size = 0.f;
     if (f.get("titleFontSize", size)) button->setTitleFontSize(size);
+    std::string text;
+    if (f.get("titleFont", text)) button->setTitleFontName(text);
     Color3B color;
     if (f.get("titleColor", color)) button->setTitleColor(color);
     if (f.get("title", text)) button->setTitleText(text);
@@ -135,10 +136,11 @@ Node* buildButton(JsonFields& f) {
 Node* buildText(JsonFields& f) {
     ui::Text* text = ui::Text::create();
     readWidgetFields(text, f);
-    std::string string;
-    if (f.get("font", string)) text->setFontName(string);
+    // The size first: a font named before it would be opened at the default size for nothing.
     float size = 0.f;
     if (f.get("fontSize", size)) text->setFontSize(size);
+    std::string string;
+    if (f.get("font", string)) text->setFontName(string);
     Color4B color;
     if (f.get("textColor", color)) text->setTextColor(color);
     static const std::pair<const char*, TextHAlignment> horizontal[] = {

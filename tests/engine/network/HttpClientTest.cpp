@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/internal/network/CurlLibrary.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "support/EngineFixture.h"
@@ -297,6 +300,29 @@ TEST_F(HttpClientTest, OfflineRequestsFailInTheNextFrameWithoutReachingTheServer
     ASSERT_TRUE(awaitAll({online}));
     EXPECT_TRUE(online->succeed);
     EXPECT_EQ(served, 1);
+}
+
+// libcurl and the libraries it brings are loaded by the first request that goes out.
+TEST_F(HttpClientTest, AnOfflineRunNeverLoadsTheTransport) {
+    auto transportLoaded = [] {
+        void* library = dlopen(engine::network::CurlLibrary::NAME, RTLD_LAZY | RTLD_NOLOAD);
+        if (library) dlclose(library);
+        return library != nullptr;
+    };
+    if (transportLoaded()) GTEST_SKIP() << "an earlier test of this process went online";
+    local.server().Get("/hello",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    HttpClient::getInstance()->setNetworkAvailable(false);
+    auto offline = send(local.baseUrl() + "hello");
+    stepFrames(1);
+    ASSERT_EQ(offline->calls, 1);
+    EXPECT_FALSE(transportLoaded());
+
+    HttpClient::getInstance()->setNetworkAvailable(true);
+    auto online = send(local.baseUrl() + "hello");
+    ASSERT_TRUE(awaitAll({online}));
+    EXPECT_TRUE(online->succeed);
+    EXPECT_TRUE(transportLoaded());
 }
 
 TEST_F(HttpClientTest, CompletionsComeThroughThePosterHandedInOncePerFrameWhateverTheSends) {
