@@ -58,12 +58,10 @@ void ShopFixture::TearDown() {
     engine::JniHelper::unregisterStaticMethod(ZuPlatform::UTILS_CLASS, "isRewardAdReady", "()Z");
     Factory::share()->clear();
     Factory::_dataCSB.clear();
+    // Last: it tears down every singleton (the profile, its save file, the store's packs, the
+    // ads and the remote switches) and then removes the writable folder. Nothing may touch the
+    // profile after it, or the save file is written again into a folder made anew.
     EngineFixture::TearDown();
-    ZuAdsManager::destroyInstance();
-    ZuGame::destroyInstance();
-    DataCoin::share()->load("");
-    SaveXml::destroyInstance();
-    UserData::share()->Load();
 }
 
 void ShopFixture::setChips(int value) { UserData::share()->setchip(value); }

@@ -60,7 +60,7 @@ protected:
         NativeBridge::clearReplies();
         Config::SERVER_URL = local.baseUrl();
         Config::APP_NAME = "blackjack";
-        _picture = pictureBytes(testing_support::makeTempFolder());
+        _picture = pictureBytes(writablePath());
         local.server().Get("/image", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(_mutex);
             std::string key = req.get_param_value("blob-key");
