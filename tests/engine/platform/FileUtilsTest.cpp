@@ -53,8 +53,9 @@ private:
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/fileutils-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        // Under the system's temporary folder (TMPDIR), so the run's check for leftovers sees it.
+        std::string pattern = (std::filesystem::temp_directory_path() / "fileutils-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         _folder = pattern;
         _savedRoot = files()->getDefaultResourceRootPath();
         _savedSearchPaths = files()->getSearchPaths();

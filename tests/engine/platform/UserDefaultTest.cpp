@@ -19,8 +19,9 @@ using engine::UserDefault;
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/userdefault-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        // Under the system's temporary folder (TMPDIR), so the run's check for leftovers sees it.
+        std::string pattern = (std::filesystem::temp_directory_path() / "userdefault-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         _folder = pattern;
         useFolder(_folder + "/first");
     }
