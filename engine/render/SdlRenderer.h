@@ -23,7 +23,10 @@ class Image;
 // triangles of the same texture go to SDL as one batch. Textures get a device copy on first use,
 // refreshed when their pixels change and dropped when they are destroyed; once it is made, a
 // texture that can decode its pixels again from its file lets its own copy go. The concrete targets
-// are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer).
+// are a window (SdlWindowRenderer) and an offscreen surface (OffscreenRenderer). In software, each
+// edge of an upright copy is drawn at the pixel it falls in, so pieces that meet in the scene (a
+// nine-slice's, a tiled picture's) meet on screen at any scale; SDL would cut each copy's corner
+// and size apart.
 //
 // With SDL's software renderer the target keeps the last frame's pixels, so a frame is recorded
 // and only what changed is drawn again: the batches this frame and the last one drawn do not

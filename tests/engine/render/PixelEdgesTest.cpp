@@ -45,7 +45,8 @@ TEST_F(PixelEdgesTest, PiecesMeetingBetweenPixelsLeaveNoGap) {
     repeat.minFilter = repeat.magFilter = Texture2D::Filter::NEAREST;
     repeat.wrapS = repeat.wrapT = Texture2D::Wrap::REPEAT;
     tile->setTexParameters(repeat);
-    // Scales and positions at which SDL's own rounding of each piece left a line between them.
+    // Scales and positions between pixels; at the last three, SDL's own rounding of each copy left
+    // lines between the pieces (SDL's triangles, which draw the bands, cut every corner alike).
     const struct {
         float scale, x, y;
     } placements[] = {{1.0667f, 80.3f, 60.6f}, {0.8f, 79.45f, 61.15f}, {1.3333f, 80.6f, 59.7f}, {0.7f, 80.9f, 60.35f}};
