@@ -75,7 +75,6 @@ void TableFixture::TearDown() {
     casino = nullptr;
     table = nullptr;
     EngineFixture::TearDown();
-    SaveXml::destroyInstance();
 }
 
 WorldGame* TableFixture::openTable(const TestCasino& limits, int balance, bool tablet) {
