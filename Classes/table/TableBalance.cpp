@@ -1,5 +1,7 @@
 #include "table/TableBalance.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/ui/Text.h"
 #include "support/Factory.h"
 #include "table/Money.h"
@@ -11,6 +13,7 @@ namespace {
 // Above the hands and the results, below the pop-ups.
 constexpr int kReadoutZOrder = 100;
 constexpr int kCountTag = 0x7ab1;
+constexpr int kShowTag = 0x7ab2;
 // The count runs while the payout's chips fly to the balance, and is over before a split round's
 // next result (half a second after this one).
 constexpr float kCountDuration = 0.45f;
@@ -25,8 +28,17 @@ void TableBalance::attach(engine::Node* tableRoot) {
     tableRoot->addChild(_root, kReadoutZOrder);
 }
 
-void TableBalance::setShown(bool shown) {
-    if (_root) _root->setVisible(shown);
+void TableBalance::setShown(bool shown, float delay) {
+    if (!_root) return;
+    _root->stopActionByTag(kShowTag);
+    if (!shown || delay <= 0.f) {
+        _root->setVisible(shown);
+        return;
+    }
+    _root->setVisible(false);
+    auto* showing = engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(), nullptr);
+    showing->setTag(kShowTag);
+    _root->runAction(showing);
 }
 
 bool TableBalance::isShown() const { return _root && _root->isVisible(); }

@@ -14,7 +14,9 @@ class TableBalance {
 public:
     // Adds the readout's nodes to `tableRoot`, hidden; does nothing when the scene file is missing.
     void attach(engine::Node* tableRoot);
-    void setShown(bool shown);
+    // Shows the readout `delay` seconds from now (at once when 0), or hides it at once; either
+    // cancels a showing still waiting.
+    void setShown(bool shown, float delay = 0.f);
     // Shows `chips` at once, ending a count under way.
     void show(int chips);
     // Counts from `from` to `to` while the payout's chips fly to the balance.

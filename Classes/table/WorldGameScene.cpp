@@ -168,10 +168,16 @@ void WorldGame::showWoodenPart() {
 }
 
 void WorldGame::hideWoodenPart() {
-    _tableBalance.setShown(true);
-    if (auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject())) {
+    // The felt's readout takes over once the panel, with its own balance plate, has slid away:
+    // shown at once, the two plates would stack with the same amount while the panel leaves.
+    auto* timeline = dynamic_cast<engine::ActionTimeline*>(_rootNode->getUserObject());
+    float slide = 0.f;
+    if (timeline) {
+        const engine::AnimationInfo hide = timeline->getAnimationInfo("hide");
+        slide = static_cast<float>(hide.endIndex - hide.startIndex) / engine::ActionTimeline::FRAME_RATE;
         timeline->play("hide", false);
     }
+    _tableBalance.setShown(true, slide);
 }
 
 namespace {

@@ -129,6 +129,8 @@ TEST_P(TableSceneFilesTest, ThePanelSlidesAwayForTheRoundAndBack) {
     stepSeconds(0.5);
     float restingY = wooden->getPositionY();
     table->hideWoodenPart();
+    stepFrames(2);
+    EXPECT_FALSE(root->getChildByName("table_balance")->isVisible()) << "one balance plate while the panel leaves";
     stepSeconds(0.5);
     EXPECT_FALSE(wooden->isVisible());
     EXPECT_LT(wooden->getPositionY(), restingY);
